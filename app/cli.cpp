@@ -1,0 +1,100 @@
+// ortholux-cli: the program's scripting face, running the same computation as the window.
+#include "cli_befehle.h"
+
+#include "core/berechnen.h"
+#include "core/datentext.h"
+
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const NUTZUNG =
+    "Aufruf:\n"
+    "  ortholux-cli daten (--ecken XA YA XB YB XC YC | --seiten A B C | --winkel ALPHA BETA C)\n"
+    "                     [--r R] [--hofstadter-r-punkt]\n"
+    "  ortholux-cli bild  (--ecken ... | --seiten ... | --winkel ...) [--r R]\n"
+    "                     --ausgabe DATEI.png|DATEI.svg [--groesse BxH] [--zoom Z]\n"
+    "                     [--alles] [--auswahl mnuName,...] [--gitter] [--achsen] [--texte]\n";
+
+class StandardFehler : public Meldungen {
+  public:
+    void zeigen(const std::string& text) override { std::cerr << text << "\n"; }
+};
+
+} // namespace
+
+int nutzungsfehler(const std::string& grund) {
+    if (!grund.empty()) std::cerr << "ortholux-cli: " << grund << "\n";
+    std::cerr << NUTZUNG;
+    return 2;
+}
+
+bool dreieckArgument(const std::vector<std::string>& args, size_t& i, Felder& f) {
+    const std::string& o = args[i];
+    auto werte = [&](std::initializer_list<std::string*> ziele) {
+        if (i + ziele.size() >= args.size()) return false;
+        for (std::string* ziel : ziele) *ziel = args[++i];
+        return true;
+    };
+    if (o == "--ecken") {
+        f.modus = Eingabemodus::Punkte;
+        return werte({&f.xA, &f.yA, &f.xB, &f.yB, &f.xC, &f.yC});
+    }
+    if (o == "--seiten") {
+        f.modus = Eingabemodus::Seiten;
+        return werte({&f.aa, &f.bb, &f.cc});
+    }
+    if (o == "--winkel") {
+        f.modus = Eingabemodus::Winkel;
+        return werte({&f.Alpha, &f.Beta, &f.cc});
+    }
+    if (o == "--r") return werte({&f.RHof});
+    return false;
+}
+
+bool dreieckRechnen(Zustand& z, Felder& f, bool hofstadterR) {
+    StandardFehler meldungen;
+    z.meldungen = &meldungen;
+    const bool ok = EinlesenUndBerechnen(z, f, meldungen, hofstadterR);
+    z.meldungen = nullptr;
+    return ok;
+}
+
+namespace {
+
+int daten(const std::vector<std::string>& args) {
+    Felder f;
+    bool dreieck = false, hofRP = false;
+    for (size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--hofstadter-r-punkt") {
+            hofRP = true;
+            continue;
+        }
+        const bool istDreieck = args[i] != "--r";
+        if (!dreieckArgument(args, i, f))
+            return nutzungsfehler("unbekanntes oder unvollständiges Argument: " + args[i]);
+        dreieck = dreieck || istDreieck;
+    }
+    if (!dreieck) return nutzungsfehler("kein Dreieck angegeben");
+    Zustand z;
+    if (!dreieckRechnen(z, f, hofRP)) return 1;
+    std::cout << DatenText(z, hofRP);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) return nutzungsfehler("");
+    if (args[0] == "daten") return daten(args);
+    if (args[0] == "bild") return bild(argc, argv, args);
+    if (args[0] == "--help" || args[0] == "-h") {
+        std::cout << NUTZUNG;
+        return 0;
+    }
+    return nutzungsfehler("unbekannter Befehl: " + args[0]);
+}

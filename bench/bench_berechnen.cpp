@@ -1,0 +1,31 @@
+#include "core/berechnen.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class Stumm : public Meldungen {
+  public:
+    void zeigen(const std::string&) override {}
+};
+
+void BM_Berechnen(benchmark::State& state) {
+    Zustand z;
+    Stumm m;
+    Felder f;
+    f.xA = "0.3";
+    f.yA = "-0.2";
+    f.xB = "7.1";
+    f.yB = "0.4";
+    f.xC = "2.2";
+    f.yC = "5.3";
+    f.RHof = "0.3";
+    Einlesen(z, f, true);
+    for (auto _ : state) {
+        Berechnen(z, f, m);
+        benchmark::DoNotOptimize(z.e);
+    }
+}
+BENCHMARK(BM_Berechnen);
+
+} // namespace

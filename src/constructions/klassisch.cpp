@@ -1,0 +1,88 @@
+#include "konstruktionen.h"
+
+#include <cmath>
+
+namespace {
+
+// Perpendicular projection of P onto the line through Q and R.
+Punkt lotfuss(Punkt P, Punkt Q, Punkt R) {
+    const Punkt u = R - Q;
+    return Q + (skalar(P - Q, u) / skalar(u, u)) * u;
+}
+
+} // namespace
+
+void UmkreisM(Zustand& z) {
+    const Dreieck& d = z.dreieck;
+    Ergebnisse& e = z.e;
+    setze(e.Ma, {(d.B.x + d.C.x) / 2, (d.B.y + d.C.y) / 2});
+    setze(e.Mb, {(d.A.x + d.C.x) / 2, (d.A.y + d.C.y) / 2});
+    setze(e.Mc, {(d.A.x + d.B.x) / 2, (d.A.y + d.B.y) / 2});
+    setze(e.SenkA, {d.C.y - d.B.y, d.B.x - d.C.x});
+    setze(e.SenkB, {d.C.y - d.A.y, d.A.x - d.C.x});
+    setze(e.SenkC, {d.A.y - d.B.y, d.B.x - d.A.x});
+    setze(e.Mu, Geradenschnitt(e.Ma, e.SenkA, e.Mb, e.SenkB));
+    setze(e.Ru, abstand(e.Mu, d.A));
+}
+
+void InkreisM(Zustand& z) {
+    const Dreieck& d = z.dreieck;
+    Ergebnisse& e = z.e;
+    setze(e.WhA, (d.B - d.A) / d.c + (d.C - d.A) / d.b);
+    setze(e.WhB, (d.A - d.B) / d.c + (d.C - d.B) / d.a);
+    setze(e.WhC, (d.B - d.C) / d.a + (d.A - d.C) / d.b);
+    setze(e.Mi, Geradenschnitt(d.A, e.WhA, d.B, e.WhB));
+    const Punkt A = d.A, B = d.B, M = e.Mi;
+    const Punkt n{A.y - B.y, B.x - A.x};
+    const double t = (A.y * B.x - A.x * B.y - A.y * M.x + B.y * M.x + A.x * M.y - B.x * M.y) /
+                     (-A.y * n.x + B.y * n.x + A.x * n.y - B.x * n.y);
+    setze(e.Ri, std::fabs(t) * std::sqrt(n.x * n.x + n.y * n.y));
+}
+
+void Schwerpunkt(Zustand& z) {
+    const Dreieck& d = z.dreieck;
+    const Punkt m1{(d.B.x + d.C.x) / 2, (d.B.y + d.C.y) / 2};
+    const Punkt m2{(d.A.x + d.B.x) / 2, (d.A.y + d.B.y) / 2};
+    setze(z.e.S, Geradenschnitt(d.A, m1 - d.A, d.C, m2 - d.C));
+}
+
+void HöhenS(Zustand& z) {
+    const Dreieck& d = z.dreieck;
+    Ergebnisse& e = z.e;
+    setze(e.H, Geradenschnitt(d.A, e.SenkA, d.C, e.SenkC));
+    // Projections, not lines through H: H may sit on a vertex (right angle).
+    setze(e.Ha, lotfuss(d.A, d.B, d.C));
+    setze(e.Hb, lotfuss(d.B, d.C, d.A));
+    setze(e.Hc, lotfuss(d.C, d.A, d.B));
+}
+
+void Fläche(Zustand& z) {
+    const Dreieck& d = z.dreieck;
+    const double s = (d.a + d.b + d.c) / 2;
+    setze(z.e.Flaecheninhalt, std::sqrt(s * (s - d.a) * (s - d.b) * (s - d.c)));
+}
+
+namespace {
+
+double abstandZurSeite(Punkt K, Punkt P, Punkt Q) {
+    const double N = K.y * P.x - K.x * P.y - K.y * Q.x + P.y * Q.x + K.x * Q.y - P.x * Q.y;
+    const double dx = P.x - Q.x, dy = P.y - Q.y;
+    const double q = dx * dx + dy * dy;
+    return std::sqrt((dx * dx * N * N + (Q.y - P.y) * (Q.y - P.y) * N * N) / (q * q));
+}
+
+} // namespace
+
+void Ankreise(Zustand& z) {
+    const Dreieck& d = z.dreieck;
+    Ergebnisse& e = z.e;
+    setze(e.WhAusA, {-e.WhA.y, e.WhA.x});
+    setze(e.WhAusB, {-e.WhB.y, e.WhB.x});
+    setze(e.WhAusC, {-e.WhC.y, e.WhC.x});
+    setze(e.AnKa, Geradenschnitt(d.B, e.WhAusB, d.C, e.WhAusC));
+    setze(e.AnKb, Geradenschnitt(d.A, e.WhAusA, d.C, e.WhAusC));
+    setze(e.Ankc, Geradenschnitt(d.B, e.WhAusB, d.A, e.WhAusA));
+    setze(e.AnRa, abstandZurSeite(e.AnKa, d.B, d.C));
+    setze(e.AnRb, abstandZurSeite(e.AnKb, d.A, d.C));
+    setze(e.AnRc, abstandZurSeite(e.Ankc, d.B, d.A));
+}

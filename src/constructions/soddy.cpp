@@ -1,0 +1,4 @@
+#include "konstruktionen.h"
+
+// Not yet built: the results stay undefined.
+void SoddyKreise(Zustand&) {}

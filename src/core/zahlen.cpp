@@ -1,0 +1,174 @@
+#include "zahlen.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+
+std::string KommaPunkt(std::string& t) {
+    const auto k = t.find(',');
+    if (k != std::string::npos) t[k] = '.';
+    return t;
+}
+
+namespace {
+
+bool istBlank(char ch) {
+    return ch == ' ' || ch == '\t';
+}
+
+void blanksUeberspringen(const std::string& t, size_t& i) {
+    while (i < t.size() && istBlank(t[i])) ++i;
+}
+
+// &H and &O integers: up to 16 bits they are signed 16-bit, up to 32 bits signed 32-bit.
+double ganzzahlLesen(const std::string& t, size_t i, int basis) {
+    uint64_t wert = 0;
+    int stellen = 0;
+    bool zuGross = false;
+    for (; i < t.size(); ++i) {
+        const char ch = t[i];
+        int ziffer;
+        if (ch >= '0' && ch <= '9')
+            ziffer = ch - '0';
+        else if (basis == 16 && ch >= 'a' && ch <= 'f')
+            ziffer = ch - 'a' + 10;
+        else if (basis == 16 && ch >= 'A' && ch <= 'F')
+            ziffer = ch - 'A' + 10;
+        else if (istBlank(ch))
+            continue;
+        else
+            break;
+        if (ziffer >= basis) break;
+        if (wert == 0 && ziffer == 0) continue;
+        if (wert > (uint64_t{0xFFFFFFFF} - ziffer) / basis)
+            zuGross = true;
+        else
+            wert = wert * basis + ziffer;
+        ++stellen;
+    }
+    if (zuGross) return std::numeric_limits<double>::infinity();
+    if (wert <= 0xFFFF) return static_cast<double>(static_cast<int16_t>(wert));
+    return static_cast<double>(static_cast<int32_t>(static_cast<uint32_t>(wert)));
+}
+
+} // namespace
+
+double ZahlLesen(const std::string& t) {
+    size_t i = 0;
+    blanksUeberspringen(t, i);
+    if (i + 1 < t.size() && t[i] == '&') {
+        const char art = t[i + 1];
+        if (art == 'H' || art == 'h') return ganzzahlLesen(t, i + 2, 16);
+        if (art == 'O' || art == 'o') return ganzzahlLesen(t, i + 2, 8);
+        return 0.0;
+    }
+    bool negativ = false;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+        negativ = t[i] == '-';
+        ++i;
+    }
+    // Significant digits only; the decimal exponent is tracked separately, so that a thousand
+    // digits or a huge exponent cost nothing and never overflow an integer.
+    std::string ziffern;
+    long long exponent = 0;
+    bool punkt = false, irgendeineZiffer = false;
+    for (; i < t.size(); ++i) {
+        const char ch = t[i];
+        if (istBlank(ch)) continue;
+        if (ch >= '0' && ch <= '9') {
+            irgendeineZiffer = true;
+            if (ziffern.empty() && ch == '0') {
+                if (punkt) --exponent;
+                continue;
+            }
+            if (ziffern.size() < 40) {
+                ziffern.push_back(ch);
+                if (punkt) --exponent;
+            } else if (!punkt) {
+                ++exponent;
+            }
+            continue;
+        }
+        if (ch == '.' && !punkt) {
+            punkt = true;
+            continue;
+        }
+        break;
+    }
+    if (irgendeineZiffer && i < t.size() &&
+        (t[i] == 'E' || t[i] == 'e' || t[i] == 'D' || t[i] == 'd')) {
+        size_t j = i + 1;
+        while (j < t.size() && istBlank(t[j])) ++j;
+        bool expNegativ = false;
+        if (j < t.size() && (t[j] == '+' || t[j] == '-')) {
+            expNegativ = t[j] == '-';
+            ++j;
+        }
+        long long e = 0;
+        for (; j < t.size(); ++j) {
+            if (istBlank(t[j])) continue;
+            if (t[j] < '0' || t[j] > '9') break;
+            if (e < 100000) e = e * 10 + (t[j] - '0');
+        }
+        exponent += expNegativ ? -e : e;
+    }
+    if (ziffern.empty()) return negativ ? -0.0 : 0.0;
+    const long long groesse = exponent + static_cast<long long>(ziffern.size());
+    double wert;
+    if (groesse > 310) {
+        wert = std::numeric_limits<double>::infinity();
+    } else if (groesse < -330) {
+        wert = 0.0;
+    } else {
+        const std::string text = ziffern + "e" + std::to_string(exponent);
+        const auto r = std::from_chars(text.data(), text.data() + text.size(), wert);
+        if (r.ec == std::errc::result_out_of_range)
+            wert = groesse > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return negativ ? -wert : wert;
+}
+
+namespace {
+
+// %.15G with the C library's rules, independent of the C locale: exponent form below 1e-4 and
+// from 1e15, trailing zeros dropped.
+std::string allgemein(double v) {
+    if (v == 0) return "0";
+    char puffer[64];
+    std::to_chars_result r =
+        std::to_chars(puffer, puffer + sizeof puffer, v, std::chars_format::general, 15);
+    std::string s(puffer, r.ptr);
+    const auto e = s.find('e');
+    if (e != std::string::npos) {
+        std::string mantisse = s.substr(0, e);
+        std::string exp = s.substr(e + 1);
+        const char vz = exp[0] == '-' ? '-' : '+';
+        if (exp[0] == '-' || exp[0] == '+') exp.erase(0, 1);
+        while (exp.size() < 2) exp.insert(0, "0");
+        s = mantisse + "E" + vz + exp;
+    }
+    return s;
+}
+
+} // namespace
+
+std::string ZahlText(double v, char dezimal) {
+    if (!std::isfinite(v)) return "undefiniert";
+    std::string s = allgemein(v);
+    for (char& ch : s)
+        if (ch == '.') ch = dezimal;
+    return s;
+}
+
+std::string ZahlSpalte(double v) {
+    if (!std::isfinite(v)) return " undefiniert";
+    std::string s = allgemein(v);
+    if (s.rfind("-0.", 0) == 0)
+        s.erase(1, 1);
+    else if (s.rfind("0.", 0) == 0)
+        s.erase(0, 1);
+    if (s[0] != '-') s.insert(0, " ");
+    return s;
+}

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "punkt.h"
+
+#include <string>
+
+// Every result field, in the order the pipeline computes them.
+// X(name) for points, Z(name) for scalars.
+#define ORTHOLUX_ERGEBNISSE(X, Z)                                                                                         \
+    X(Ma)                                                                                                                 \
+    X(Mb) X(Mc) X(SenkA) X(SenkB) X(SenkC) X(Mu) Z(Ru) X(WhA) X(WhB) X(WhC) X(Mi) Z(Ri) X(S) X(                           \
+        H) X(Ha) X(Hb) X(Hc) Z(Flaecheninhalt) X(WhAusA) X(WhAusB) X(WhAusC) X(AnKa) X(AnKb)                              \
+        X(Ankc) Z(AnRa) Z(AnRb) Z(AnRc) X(FeuerbachM) Z(FeuerbachRadius) X(FeuerbachPunkt) X(                             \
+            Fp1) X(IsogonMa) X(IsogonMb) X(IsogonMc) Z(IsogonRa) Z(IsogonRb) Z(IsogonRc) X(Fp2)                           \
+            X(LesterM) Z(LesterRadius) X(AnKaBa) X(AnKaBb) X(AnkaBc) X(AnKbBa) X(AnKbBb) X(                               \
+                AnkbBc) X(AnKcBa) X(AnKcBb) X(AnkcBc) X(NagelPunkt) X(Ika) X(Ikb) X(Ikc)                                  \
+                X(Gergonne) X(Tia) X(Tib) X(Tic) X(Taa) X(Tab) X(Tac) X(ApollKa) X(ApollKb) X(                            \
+                    ApollKc) Z(Ra) Z(Rb) Z(Rc) Z(omega) X(BrocPre) X(BrocPli) X(SymFa) X(SymFb)                           \
+                    X(SymFc) X(LemoinePunkt) X(LemoinePab) X(LemoinePac) X(LemoinePba) X(LemoinePbc) X(LemoinePca) X(     \
+                        LemoinePcb) X(LemoineKreis) Z(LemoineRadius) X(BrocardKreis) Z(BrocardRadius)                     \
+                        X(CoA) X(CoB) X(CoC) X(TaylorHab) X(TaylorHac) X(TaylorHba) X(TaylorHbc) X(                       \
+                            TaylorHca) X(TaylorHcb) X(TaylorKreis) Z(TaylorRadius) X(KosinusPa) X(KosinusPb)              \
+                            X(KosinusPc) X(KosinusQa) X(KosinusQb) X(                                                     \
+                                KosinusQc) X(KosinusKreis) Z(KosinusRadius) X(IsoDynP1) X(IsoDynP2) X(TangA)              \
+                                X(TangB) X(TangC) X(ExeterPunkt) X(ParryKreis) Z(ParryRadius) X(                          \
+                                    ParryP1) X(ParryP2) X(SpiekerZ) X(NapP1) X(NapP2)                                     \
+                                    X(MittenPunkt) X(SchifflerPunkt) X(IsoPeriPunkt) Z(Perimeter) X(                      \
+                                        AequiDetPunkt) Z(Detour) X(MorleyZ1) X(MorleyZ2) X(MorleyA) X(MorleyB)            \
+                                        X(MorleyC) Z(MorleySeitenlaenge) X(ApollPunkt) X(ApoTKa) X(                       \
+                                            ApoTKb) X(ApoTKc) X(ApollTangKreis)                                           \
+                                            Z(ApollTangRadius) X(AjMalP1) X(                                              \
+                                                AjMalP2) X(AjMalBerPkta) X(AjMalBerPktb) X(AjMalBerPktc)                  \
+                                                X(AjMalKreisa) X(AjMalKreisb) X(                                          \
+                                                    AjMalKreisc) Z(AjMalaRadius) Z(AjMalbRadius) Z(AjMalcRadius)          \
+                                                    X(AjMalBerPkta1) X(AjMalBerPkta2) X(AjMalBerPktb1) X(                 \
+                                                        AjMalBerPktb2) X(AjMalBerPktc1) X(AjMalBerPktc2)                  \
+                                                        X(AequiParPunkt) X(AeqPab) X(AeqPac) X(                           \
+                                                            AeqPba) X(AeqPbc) X(AeqPca)                                   \
+                                                            X(AeqPcb) Z(ParallelenLaenge) X(HofstP0) X(                   \
+                                                                HofstP1) X(HofstRa) X(HofstRb) X(HofstRc)                 \
+                                                                X(HofstRP) X(AequiIsoscPunkt) X(                          \
+                                                                    AeqIab) X(AeqIac) X(AeqIba)                           \
+                                                                    X(AeqIbc) X(                                          \
+                                                                        AeqIca) X(AeqIcb) Z(AequiIsoscelenLaenge)         \
+                                                                        X(YffZentrum) X(                                  \
+                                                                            YffPab) X(YffPac) X(YffPba)                   \
+                                                                            X(YffPbc) X(                                  \
+                                                                                YffPca) X(YffPcb) Z(AeussererSoddyRadius) \
+                                                                                Z(InnererSoddyRadius) X(                  \
+                                                                                    SodaBera) X(SodaBerb)                 \
+                                                                                    X(SodaBerc)                           \
+                                                                                        X(SodiBera)                       \
+                                                                                            X(SodiBerb)                   \
+                                                                                                X(SodiBerc)
+
+// Everything the constructions compute. Starts at 0; a successful computation first marks every
+// field undefined (NaN), so nothing of an earlier triangle survives.
+struct Ergebnisse {
+#define ORTHOLUX_P(n) Punkt n;
+#define ORTHOLUX_Z(n) double n = 0.0;
+    ORTHOLUX_ERGEBNISSE(ORTHOLUX_P, ORTHOLUX_Z)
+#undef ORTHOLUX_P
+#undef ORTHOLUX_Z
+
+    // Scratch trilinears of the last TriKart call, and the user's point; not construction results.
+    double TrilinA = 0.0, TrilinB = 0.0, TrilinC = 0.0;
+    Punkt BelPunkt;
+
+    void alleUndefiniert() {
+#define ORTHOLUX_P(n) n = undefinierterPunkt();
+#define ORTHOLUX_Z(n) n = NaN;
+        ORTHOLUX_ERGEBNISSE(ORTHOLUX_P, ORTHOLUX_Z)
+#undef ORTHOLUX_P
+#undef ORTHOLUX_Z
+    }
+
+    // f(const char* name, Punkt&) for every point, g(const char* name, double&) for every scalar.
+    template <class F, class G> void fuerAlle(F f, G g) {
+#define ORTHOLUX_P(n) f(#n, n);
+#define ORTHOLUX_Z(n) g(#n, n);
+        ORTHOLUX_ERGEBNISSE(ORTHOLUX_P, ORTHOLUX_Z)
+#undef ORTHOLUX_P
+#undef ORTHOLUX_Z
+    }
+};
+
+struct Dreieck {
+    Punkt A, B, C;
+    double a = 0.0, b = 0.0, c = 0.0;
+    double alpha = 0.0, beta = 0.0, gamma = 0.0;
+    double rHofst = 0.0;
+};
+
+struct Laufwerte {
+    double alphaRad = 0.0, betaRad = 0.0, gammaRad = 0.0;
+    int Umlauf = 0;
+    double MinEntfernungssumme = 0.0, SummeFp2 = 0.0, MinSummePAPBmPC = 0.0;
+    bool Abbruch = false;
+    bool NeuZeichnen = true;
+    bool FehlerSchnitt = false;
+    bool FehlerFeuerbach = false;
+    bool FehlerIsoDyn = false;
+    std::string Meldung;
+};
+
+// The one way messages reach the user: the windows show a message box, tests and the command
+// line record or print them.
+class Meldungen {
+  public:
+    virtual ~Meldungen() = default;
+    virtual void zeigen(const std::string& text) = 0;
+};
+
+struct Zustand {
+    Dreieck dreieck;
+    Laufwerte lauf;
+    Ergebnisse e;
+    Meldungen* meldungen = nullptr; // receives TriKart's message; none: silent
+};
+
+// The error trap of the constructions: a value that is not finite marks its target undefined.
+inline void setze(double& ziel, double wert) {
+    ziel = std::isfinite(wert) ? wert : NaN;
+}
+// A point with one undefined coordinate is undefined as a whole.
+inline void setze(Punkt& ziel, Punkt wert) {
+    ziel = definiert(wert) ? wert : undefinierterPunkt();
+}

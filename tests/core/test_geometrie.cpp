@@ -1,0 +1,81 @@
+#include "core/geometrie.h"
+#include "test_hilfen.h"
+
+#include <cmath>
+
+namespace {
+
+TEST(Min3Max3, FrueheresArgumentGewinnt) {
+    EXPECT_EQ(Min3(3, 1, 2), 1);
+    EXPECT_EQ(Max3(3, 1, 2), 3);
+    EXPECT_EQ(Min3(2, 2, 5), 2);
+    EXPECT_EQ(Max3(-1, -5, -1), -1);
+}
+
+struct SchnittFall {
+    double x1, y1, x2, y2, r1, r2;
+    Punkt p1, p2;
+    bool fehler;
+};
+
+TEST(KreisSchnitt, Beispiele) {
+    const double w5 = std::sqrt(5.0), w3 = std::sqrt(3.0);
+    const SchnittFall faelle[] = {
+        {0, 0, 4, 0, 3, 3, {2, w5}, {2, -w5}, false},
+        {0, 0, 0, 4, 3, 3, {w5, 2}, {-w5, 2}, false},
+        {0, 0, 5, 0, 2, 3, {2, 0}, {2, 0}, false},
+        {0, 0, 3, 4, 5, 5, {1.5 + 2 * w3, 2 - 1.5 * w3}, {1.5 - 2 * w3, 2 + 1.5 * w3}, false},
+        {0, 0, 10, 0, 1, 1, {5, 0}, {5, 0}, true},
+        {1, 1, 1, 1, 2, 3, {0, 0}, {0, 0}, true},
+    };
+    for (const auto& f : faelle) {
+        bool fehler1 = false, fehler2 = false;
+        EXPECT_TRUE(nahe(KreisSchnittP1(f.x1, f.y1, f.x2, f.y2, f.r1, f.r2, fehler1), f.p1));
+        EXPECT_TRUE(nahe(KreisSchnittP2(f.x1, f.y1, f.x2, f.y2, f.r1, f.r2, fehler2), f.p2));
+        EXPECT_EQ(fehler1, f.fehler);
+        EXPECT_EQ(fehler2, f.fehler);
+    }
+}
+
+TEST(KreisSchnitt, FastWaagerechteChordaleVerliertKeinenSchnitt) {
+    // Centres differing in y only by rounding noise: the radical line is vertical.
+    bool fehler = false;
+    const Punkt p = KreisSchnittP1(0, 1e-17, 4, 0, 3, 3, fehler);
+    EXPECT_FALSE(fehler);
+    EXPECT_TRUE(nahe(p, {2, std::sqrt(5.0)}, 1, 1e-7));
+}
+
+class Aufzeichner : public Meldungen {
+  public:
+    void zeigen(const std::string& t) override { texte.push_back(t); }
+    std::vector<std::string> texte;
+};
+
+TEST(TriKart, PunkteUndFehlschlag) {
+    Zustand z;
+    Aufzeichner m;
+    z.meldungen = &m;
+    z.dreieck.A = {0, 0};
+    z.dreieck.B = {4, 0};
+    z.dreieck.C = {0, 3};
+    z.dreieck.a = 5;
+    z.dreieck.b = 3;
+    z.dreieck.c = 4;
+    EXPECT_TRUE(nahe(TriKart(z, 1, 1, 1), {1, 1}));
+    EXPECT_TRUE(nahe(TriKart(z, 1, 0, 0), {0, 0}));
+    EXPECT_TRUE(m.texte.empty());
+    // 5*3 + 3*(-5) + 4*0 = 0: no such point.
+    EXPECT_FALSE(definiert(TriKart(z, 3, -5, 0)));
+    ASSERT_EQ(m.texte.size(), 1u);
+    EXPECT_EQ(m.texte[0], "Keinen Punkt mit diesen trilinearen Koordinaten gefunden!");
+}
+
+TEST(Geradenschnitt, SchnittUndParallelen) {
+    EXPECT_TRUE(nahe(Geradenschnitt({0, 0}, {1, 1}, {4, 0}, {-1, 1}), {2, 2}));
+    EXPECT_FALSE(definiert(Geradenschnitt({0, 0}, {1, 1}, {4, 0}, {2, 2})));
+    // Parallel up to rounding: undefined, not a point 1e16 away.
+    EXPECT_FALSE(definiert(Geradenschnitt({0, 0}, {1, 1}, {4, 0}, {1, 1 + 1e-15})));
+    EXPECT_FALSE(definiert(Geradenschnitt({0, 0}, {0, 0}, {4, 0}, {1, 0})));
+}
+
+} // namespace
