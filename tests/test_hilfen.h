@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/punkt.h"
+#include "core/zahlen.h"
 
 #include <gtest/gtest.h>
 
@@ -22,4 +23,50 @@ inline ::testing::AssertionResult nahe(Punkt ist, Punkt soll, double skala = 1.0
     auto y = nahe(ist.y, soll.y, skala, toleranz);
     if (!y) return y << " in y";
     return ::testing::AssertionSuccess();
+}
+
+#include "core/berechnen.h"
+
+#include <string>
+#include <vector>
+
+// Records messages instead of showing them.
+class MeldungsAufzeichner : public Meldungen {
+  public:
+    void zeigen(const std::string& text) override { texte.push_back(text); }
+    std::vector<std::string> texte;
+};
+
+// The whole pipeline for a triangle given by its vertices; r empty: no Hofstadter r-run.
+inline Zustand rechne(Punkt A, Punkt B, Punkt C, const std::string& r = "") {
+    Zustand z;
+    MeldungsAufzeichner m;
+    z.meldungen = &m;
+    Felder f;
+    f.xA = ZahlText(A.x);
+    f.yA = ZahlText(A.y);
+    f.xB = ZahlText(B.x);
+    f.yB = ZahlText(B.y);
+    f.xC = ZahlText(C.x);
+    f.yC = ZahlText(C.y);
+    f.RHof = r;
+    EinlesenUndBerechnen(z, f, m, !r.empty());
+    z.meldungen = nullptr;
+    return z;
+}
+
+// The same for a triangle given by its sides (A = (0, 0), B = (c, 0), C above).
+inline Zustand rechneSeiten(double a, double b, double c, const std::string& r = "") {
+    Zustand z;
+    MeldungsAufzeichner m;
+    z.meldungen = &m;
+    Felder f;
+    f.modus = Eingabemodus::Seiten;
+    f.aa = ZahlText(a);
+    f.bb = ZahlText(b);
+    f.cc = ZahlText(c);
+    f.RHof = r;
+    EinlesenUndBerechnen(z, f, m, !r.empty());
+    z.meldungen = nullptr;
+    return z;
 }
