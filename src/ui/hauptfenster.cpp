@@ -1,0 +1,373 @@
+#include "hauptfenster.h"
+
+#include "meldungsbox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+
+namespace {
+
+constexpr QRgb WEISS = 0xFFFFFF, HELLGELB = 0xFFFFC0, HELLGRAU = 0xE0E0E0, GRAU = 0xC0C0C0;
+
+struct FeldZeile {
+    const char* name;
+    std::string Felder::*text;
+    bool gesperrt;
+    QRgb hintergrund;
+};
+
+// Every text field, with its start lock state and background.
+const FeldZeile FELDER[] = {
+    {"txtxA", &Felder::xA, false, WEISS},       {"txtyA", &Felder::yA, false, WEISS},
+    {"txtxB", &Felder::xB, false, WEISS},       {"txtyB", &Felder::yB, false, WEISS},
+    {"txtxC", &Felder::xC, false, WEISS},       {"txtyC", &Felder::yC, false, WEISS},
+    {"txtaa", &Felder::aa, true, HELLGELB},     {"txtbb", &Felder::bb, true, HELLGELB},
+    {"txtcc", &Felder::cc, true, HELLGELB},     {"txtAlpha", &Felder::Alpha, true, HELLGELB},
+    {"txtBeta", &Felder::Beta, true, HELLGELB}, {"txtGamma", &Felder::Gamma, true, HELLGELB},
+    {"txtRu", &Felder::Ru, true, HELLGRAU},     {"txtMux", &Felder::Mux, true, HELLGRAU},
+    {"txtMuy", &Felder::Muy, true, HELLGRAU},   {"txtRi", &Felder::Ri, true, HELLGRAU},
+    {"txtMix", &Felder::Mix, true, HELLGRAU},   {"txtMiy", &Felder::Miy, true, HELLGRAU},
+    {"txtSx", &Felder::Sx, true, HELLGRAU},     {"txtSy", &Felder::Sy, true, HELLGRAU},
+    {"txtHx", &Felder::Hx, true, HELLGRAU},     {"txtHy", &Felder::Hy, true, HELLGRAU},
+    {"txtArea", &Felder::Area, true, HELLGRAU}, {"txtMinEntf", &Felder::MinEntf, true, HELLGRAU},
+    {"txtRHof", &Felder::RHof, false, GRAU},
+};
+
+enum class Schrift { Gross, Klein, Normal };
+
+struct LabelZeile {
+    const char* name;
+    const char* text;
+    QRgb farbe;
+    Schrift schrift;
+};
+
+const LabelZeile LABELS[] = {
+    {"lblxKoor", "x-Koordinate", 0xFFFFFF, Schrift::Normal},
+    {"lblyKoor", "y-Koordinate", 0xFFFFFF, Schrift::Normal},
+    {"lblA", "A", 0xFF8080, Schrift::Gross},
+    {"lblB", "B", 0xFF8080, Schrift::Gross},
+    {"lblC", "C", 0xFF8080, Schrift::Gross},
+    {"lblaa", "a", 0xFF80FF, Schrift::Gross},
+    {"lblbb", "b", 0xFF80FF, Schrift::Gross},
+    {"lblcc", "c", 0xFF80FF, Schrift::Gross},
+    {"lblAlpha", "Alpha ", 0x80FF80, Schrift::Gross},
+    {"lblBeta", "Beta ", 0x80FF80, Schrift::Gross},
+    {"lblGamma", "Gamma", 0x80FF80, Schrift::Gross},
+    {"lblRu", "Umkreisradius", 0xFF0000, Schrift::Klein},
+    {"lblMu", "Mu", 0xFF0000, Schrift::Klein},
+    {"lblRi", "Inkreisradius ", 0xFF00FF, Schrift::Klein},
+    {"lblMi", "Mi", 0xFF00FF, Schrift::Klein},
+    {"lblS", "S", 0x0000FF, Schrift::Gross},
+    {"lblH", "H", 0x00FF00, Schrift::Gross},
+    {"lblArea", "Flächeninhalt", 0xFFFFFF, Schrift::Klein},
+    {"lblMinEntf", "minimale Entfernungssumme", 0xFFFFFF, Schrift::Normal},
+    {"lblRHof", " r (Hofst.) =", 0xFFFF00, Schrift::Klein},
+};
+
+const char* const CHECKS[] = {"chkUmkreis", "chkMu", "chkInkreis", "chkMi", "chkS", "chkH"};
+
+// The twelve input fields a double-click may clear.
+const char* const EINGABEFELDER[] = {"txtxA", "txtyA", "txtxB", "txtyB",    "txtxC",   "txtyC",
+                                     "txtaa", "txtbb", "txtcc", "txtAlpha", "txtBeta", "txtGamma"};
+
+struct Platz {
+    const char* name;
+    double links, oben, breite, hoehe;
+};
+
+// Positions as fractions of the inner width and height.
+const Platz PLAETZE[] = {
+    {"lblxKoor", 0.04, 0.01, 0.10, 0.04},   {"lblyKoor", 0.14, 0.01, 0.10, 0.04},
+    {"lblA", 0.01, 0.06, 0.03, 0.04},       {"lblB", 0.01, 0.11, 0.03, 0.04},
+    {"lblC", 0.01, 0.16, 0.03, 0.04},       {"txtxA", 0.04, 0.06, 0.10, 0.04},
+    {"txtxB", 0.04, 0.11, 0.10, 0.04},      {"txtxC", 0.04, 0.16, 0.10, 0.04},
+    {"txtyA", 0.14, 0.06, 0.10, 0.04},      {"txtyB", 0.14, 0.11, 0.10, 0.04},
+    {"txtyC", 0.14, 0.16, 0.10, 0.04},      {"lblaa", 0.01, 0.21, 0.08, 0.04},
+    {"lblbb", 0.01, 0.26, 0.08, 0.04},      {"lblcc", 0.01, 0.31, 0.08, 0.04},
+    {"txtaa", 0.09, 0.21, 0.15, 0.04},      {"txtbb", 0.09, 0.26, 0.15, 0.04},
+    {"txtcc", 0.09, 0.31, 0.15, 0.04},      {"lblAlpha", 0.01, 0.36, 0.08, 0.04},
+    {"lblBeta", 0.01, 0.41, 0.08, 0.04},    {"lblGamma", 0.01, 0.46, 0.08, 0.04},
+    {"txtAlpha", 0.09, 0.36, 0.15, 0.04},   {"txtBeta", 0.09, 0.41, 0.15, 0.04},
+    {"txtGamma", 0.09, 0.46, 0.15, 0.04},   {"lblRu", 0.01, 0.51, 0.13, 0.04},
+    {"txtRu", 0.14, 0.51, 0.10, 0.04},      {"chkUmkreis", 0.25, 0.51, 0.02, 0.04},
+    {"lblMu", 0.01, 0.56, 0.03, 0.04},      {"txtMux", 0.04, 0.56, 0.10, 0.04},
+    {"txtMuy", 0.14, 0.56, 0.10, 0.04},     {"chkMu", 0.25, 0.56, 0.02, 0.04},
+    {"lblRi", 0.01, 0.61, 0.13, 0.04},      {"txtRi", 0.14, 0.61, 0.10, 0.04},
+    {"chkInkreis", 0.25, 0.61, 0.02, 0.04}, {"lblMi", 0.01, 0.66, 0.03, 0.04},
+    {"txtMix", 0.04, 0.66, 0.10, 0.04},     {"txtMiy", 0.14, 0.66, 0.10, 0.04},
+    {"chkMi", 0.25, 0.66, 0.02, 0.04},      {"lblS", 0.01, 0.71, 0.03, 0.04},
+    {"txtSx", 0.04, 0.71, 0.10, 0.04},      {"txtSy", 0.14, 0.71, 0.10, 0.04},
+    {"chkS", 0.25, 0.71, 0.02, 0.04},       {"lblH", 0.01, 0.76, 0.03, 0.04},
+    {"txtHx", 0.04, 0.76, 0.10, 0.04},      {"txtHy", 0.14, 0.76, 0.10, 0.04},
+    {"chkH", 0.25, 0.76, 0.02, 0.04},       {"lblArea", 0.01, 0.81, 0.13, 0.04},
+    {"txtArea", 0.14, 0.81, 0.10, 0.04},    {"lblMinEntf", 0.01, 0.86, 0.13, 0.06},
+    {"txtMinEntf", 0.14, 0.86, 0.10, 0.06}, {"lblRHof", 0.28, 0.95, 0.10, 0.035},
+    {"txtRHof", 0.38, 0.95, 0.10, 0.035},
+};
+
+void hintergrundSetzen(QWidget* w, QRgb farbe) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, QColor(farbe));
+    p.setColor(QPalette::Window, QColor(farbe));
+    // Dark backgrounds (blue, red, the window's grey) get white text.
+    const QColor text =
+        QColor(farbe).lightness() < 100 || farbe == 0x0000FF ? Qt::white : Qt::black;
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::WindowText, text);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+QFont schrift(double punkte, bool fett) {
+    QFont f(QStringLiteral("Sans Serif"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(punkte);
+    f.setBold(fett);
+    return f;
+}
+
+} // namespace
+
+Hauptfenster::Hauptfenster(Meldungen* meldungen, QWidget* eltern) : QMainWindow(eltern) {
+    if (!meldungen) {
+        eigeneMeldungen_ = std::make_unique<MeldungsBox>(this);
+        meldungen = eigeneMeldungen_.get();
+    }
+    meldungen_ = meldungen;
+    const QString sep = QLocale::system().decimalPoint();
+    f_.dezimal =
+        sep.size() == 1 && sep[0].unicode() < 128 ? static_cast<char>(sep[0].unicode()) : '.';
+    aufbauen();
+
+    // 0.9 x 0.84375 of the screen, centred.
+    if (QScreen* schirm = QGuiApplication::primaryScreen()) {
+        const QRect r = schirm->geometry();
+        const int breite = static_cast<int>(0.9 * r.width());
+        const int hoehe = static_cast<int>(0.84375 * r.height());
+        resize(breite, hoehe);
+        move(r.x() + (r.width() - breite) / 2, r.y() + (r.height() - hoehe) / 2);
+    }
+    anordnen();
+    z_.lauf.NeuZeichnen = true;
+}
+
+Hauptfenster::~Hauptfenster() = default;
+
+void Hauptfenster::aufbauen() {
+    setWindowTitle(QStringLiteral(" ORTHOLUX"));
+    setObjectName(QStringLiteral("frmTriang"));
+    mitte_ = new QWidget(this);
+    hintergrundSetzen(mitte_, 0x404040);
+    setCentralWidget(mitte_);
+
+    for (const LabelZeile& l : LABELS) {
+        auto* label = new QLabel(QString::fromUtf8(l.text), mitte_);
+        label->setObjectName(QString::fromLatin1(l.name));
+        label->setFrameShape(QFrame::Box);
+        label->setAlignment(std::string(l.name) == "lblRHof" ? Qt::AlignLeft | Qt::AlignVCenter
+                                                             : Qt::AlignCenter);
+        hintergrundSetzen(label, l.farbe);
+        label->setWordWrap(true);
+        if (l.schrift == Schrift::Gross) label->setFont(schrift(9.75, true));
+        if (l.schrift == Schrift::Klein) label->setFont(schrift(8.25, true));
+        labels_[l.name] = label;
+    }
+    // The column heads stand on the dark window: white text, no box.
+    for (const char* kopf : {"lblxKoor", "lblyKoor"}) {
+        QLabel* l = labels_[kopf];
+        l->setAutoFillBackground(false);
+        l->setFrameShape(QFrame::NoFrame);
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, Qt::white);
+        l->setPalette(p);
+    }
+
+    for (const FeldZeile& z : FELDER) {
+        auto* feld = new QLineEdit(QString::fromStdString(f_.*z.text), mitte_);
+        feld->setObjectName(QString::fromLatin1(z.name));
+        feld->setReadOnly(z.gesperrt);
+        hintergrundSetzen(feld, z.hintergrund);
+        feld->installEventFilter(this);
+        felder_[z.name] = feld;
+    }
+
+    for (const char* name : CHECKS) {
+        auto* box = new QCheckBox(mitte_);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setChecked(true);
+        checks_[name] = box;
+    }
+
+    fraPkteSeit_ = new QGroupBox(mitte_);
+    fraPkteSeit_->setObjectName(QStringLiteral("fraPkteSeit"));
+    hintergrundSetzen(fraPkteSeit_, 0x404040);
+    optPkte_ = new QRadioButton(fraPkteSeit_);
+    optPkte_->setObjectName(QStringLiteral("optPkte"));
+    optSeit_ = new QRadioButton(fraPkteSeit_);
+    optSeit_->setObjectName(QStringLiteral("optSeit"));
+    optWink_ = new QRadioButton(fraPkteSeit_);
+    optWink_->setObjectName(QStringLiteral("optWink"));
+    optPkte_->setChecked(true);
+    connect(optPkte_, &QRadioButton::clicked, this, &Hauptfenster::optPkte_Click);
+    connect(optSeit_, &QRadioButton::clicked, this, &Hauptfenster::optSeit_Click);
+    connect(optWink_, &QRadioButton::clicked, this, &Hauptfenster::optWink_Click);
+
+    auto knopf = [&](const char* name, const char* text, double punkte) {
+        auto* k = new QPushButton(QString::fromUtf8(text), mitte_);
+        k->setObjectName(QString::fromLatin1(name));
+        k->setFont(schrift(punkte, true));
+        return k;
+    };
+    cmdZeichnen_ = knopf("cmdZeichnen", "Zeichnen", 9.75);
+    cmdNeu_ = knopf("cmdNeu", "Neu", 9.75);
+    cmdEnde_ = knopf("cmdEnde", "Ende", 13.5);
+    connect(cmdZeichnen_, &QPushButton::clicked, this, &Hauptfenster::cmdZeichnen_Click);
+    connect(cmdNeu_, &QPushButton::clicked, this, &Hauptfenster::cmdNeu_Click);
+    connect(cmdEnde_, &QPushButton::clicked, this, &QWidget::close);
+
+    picZ_ = new QFrame(mitte_);
+    picZ_->setObjectName(QStringLiteral("picZ"));
+    hintergrundSetzen(picZ_, WEISS);
+
+    for (QScrollBar** leiste : {&HScrollZ_, &VScrollZ_}) {
+        *leiste = new QScrollBar(leiste == &HScrollZ_ ? Qt::Horizontal : Qt::Vertical, mitte_);
+        (*leiste)->setRange(0, 200);
+        (*leiste)->setPageStep(10);
+        (*leiste)->setValue(100);
+    }
+    HScrollZ_->setObjectName(QStringLiteral("HScrollZ"));
+    VScrollZ_->setObjectName(QStringLiteral("VScrollZ"));
+
+    QMenu* layout = menuBar()->addMenu(QStringLiteral("Layout"));
+    QAction* ende = layout->addAction(QStringLiteral("Ende"));
+    ende->setObjectName(QStringLiteral("mnuEnde"));
+    ende->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
+    connect(ende, &QAction::triggered, this, &QWidget::close);
+}
+
+void Hauptfenster::anordnen() {
+    const double W = mitte_->width(), H = mitte_->height();
+    auto setzen = [](QWidget* w, double l, double o, double b, double h) {
+        w->setGeometry(qRound(l), qRound(o), qRound(b), qRound(h));
+    };
+    for (const Platz& p : PLAETZE) {
+        QWidget* w = mitte_->findChild<QWidget*>(QString::fromLatin1(p.name));
+        if (w) setzen(w, p.links * W, p.oben * H, p.breite * W, p.hoehe * H);
+    }
+    setzen(fraPkteSeit_, 0.245 * W, 0.05 * H, 0.03 * W, 0.45 * H);
+    // The option buttons sit inside the frame, at fractions of the window; at least their
+    // indicator's size, so they stay clickable.
+    const double knopfB = std::max(0.02 * W, 16.0), knopfH = std::max(0.01 * H, 16.0);
+    setzen(optPkte_, 0.005 * W, 0.065 * H - 0.05 * H, knopfB, knopfH);
+    setzen(optSeit_, 0.005 * W, 0.20 * H - 0.05 * H, knopfB, knopfH);
+    setzen(optWink_, 0.005 * W, 0.34 * H - 0.05 * H, knopfB, knopfH);
+
+    const double picB = 0.70 * W, picH = 0.90 * H;
+    setzen(picZ_, 0.28 * W, 0, picB, picH);
+    setzen(VScrollZ_, 0.98 * W, 0, 0.02 * W, picH);
+    setzen(HScrollZ_, 0.28 * W, picH, picB + 0.02 * W, 0.02 * W);
+
+    const double kB = 0.10 * W, kH = 0.05 * H;
+    setzen(cmdZeichnen_, 0.05 * kB, H - 1.1 * kH, kB, kH);
+    setzen(cmdNeu_, 1.1 * kB, H - 1.1 * kH, kB, kH);
+    setzen(cmdEnde_, W - 1.05 * kB, H - 1.1 * kH, kB, kH);
+}
+
+void Hauptfenster::resizeEvent(QResizeEvent* ereignis) {
+    QMainWindow::resizeEvent(ereignis);
+    anordnen();
+}
+
+QLineEdit* Hauptfenster::feld(const std::string& name) const {
+    const auto it = felder_.find(name);
+    return it == felder_.end() ? nullptr : it->second;
+}
+
+void Hauptfenster::modusSetzen(Eingabemodus modus) {
+    f_.modus = modus;
+    const bool punkte = modus == Eingabemodus::Punkte, seiten = modus == Eingabemodus::Seiten,
+               winkel = modus == Eingabemodus::Winkel;
+    const std::pair<const char*, bool> offen[] = {
+        {"txtxA", punkte},    {"txtyA", punkte},   {"txtxB", punkte},
+        {"txtyB", punkte},    {"txtxC", punkte},   {"txtyC", punkte},
+        {"txtaa", seiten},    {"txtbb", seiten},   {"txtcc", seiten || winkel},
+        {"txtAlpha", winkel}, {"txtBeta", winkel}, {"txtGamma", false}};
+    for (const auto& [name, eingabe] : offen) {
+        QLineEdit* f = felder_.at(name);
+        f->setReadOnly(!eingabe);
+        hintergrundSetzen(f, eingabe ? WEISS : HELLGELB);
+    }
+}
+
+void Hauptfenster::optPkte_Click() {
+    optPkte_->setChecked(true);
+    modusSetzen(Eingabemodus::Punkte);
+}
+
+void Hauptfenster::optSeit_Click() {
+    optSeit_->setChecked(true);
+    modusSetzen(Eingabemodus::Seiten);
+}
+
+void Hauptfenster::optWink_Click() {
+    optWink_->setChecked(true);
+    modusSetzen(Eingabemodus::Winkel);
+    felder_.at("txtcc")->setText(QStringLiteral("10"));
+}
+
+bool Hauptfenster::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (ereignis->type() == QEvent::MouseButtonDblClick) {
+        auto* f = qobject_cast<QLineEdit*>(objekt);
+        if (f && f->objectName() == QLatin1String("txtRHof")) {
+            f->clear();
+            return true;
+        }
+        for (const char* name : EINGABEFELDER)
+            if (f && f->objectName() == QLatin1String(name)) {
+                if (!f->isReadOnly()) f->clear();
+                return true;
+            }
+    }
+    return QMainWindow::eventFilter(objekt, ereignis);
+}
+
+void Hauptfenster::felderLesen() {
+    for (const FeldZeile& z : FELDER) f_.*z.text = felder_.at(z.name)->text().toStdString();
+}
+
+void Hauptfenster::felderSchreiben() {
+    for (const FeldZeile& z : FELDER) {
+        QLineEdit* feld = felder_.at(z.name);
+        const QString text = QString::fromStdString(f_.*z.text);
+        if (feld->text() != text) feld->setText(text);
+    }
+    hintergrundSetzen(felder_.at("txtRHof"), f_.rHofWeiss ? WEISS : HELLGRAU);
+}
+
+bool Hauptfenster::hofstadterRGewaehlt() const {
+    return false;
+}
+
+void Hauptfenster::cmdZeichnen_Click() {
+    felderLesen();
+    const bool ok = EinlesenUndBerechnen(z_, f_, *meldungen_, hofstadterRGewaehlt());
+    felderSchreiben();
+    if (!ok) return;
+    z_.lauf.NeuZeichnen = false;
+}
+
+void Hauptfenster::cmdNeu_Click() {
+    z_.lauf.NeuZeichnen = true;
+}
