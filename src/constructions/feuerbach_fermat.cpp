@@ -1,7 +1,98 @@
 #include "konstruktionen.h"
 
-// Not yet built: the results stay undefined.
-void FeuerbachK(Zustand&) {}
-void FermatP1(Zustand&) {}
-void FermatP2(Zustand&) {}
-void LesterK(Zustand&) {}
+#include <cmath>
+
+namespace {
+
+Punkt mitte(Punkt P, Punkt Q) {
+    return {(P.x + Q.x) / 2, (P.y + Q.y) / 2};
+}
+
+bool gleichseitig(const Dreieck& d) {
+    return fastGleich(d.a, d.b) && fastGleich(d.b, d.c) && fastGleich(d.c, d.a);
+}
+
+bool gleichschenklig(const Dreieck& d) {
+    return fastGleich(d.a, d.b) || fastGleich(d.b, d.c) || fastGleich(d.c, d.a);
+}
+
+// Apex of the equilateral triangle over the side P-Q; seite = -1 outside, +1 inside (for U = +1).
+Punkt spitze(Punkt P, Punkt Q, int U, double seite, double k) {
+    return {(P.x + Q.x) / 2 + seite * U * k * (P.y - Q.y),
+            (P.y + Q.y) / 2 + seite * U * k * (Q.x - P.x)};
+}
+
+} // namespace
+
+void FeuerbachK(Zustand& z) {
+    const Dreieck& d = z.dreieck;
+    Ergebnisse& e = z.e;
+    const Punkt m1 = mitte(e.Mb, e.Mc);
+    const Punkt m2 = mitte(e.Ma, e.Mc);
+    const Punkt u{e.Mc.y - e.Mb.y, e.Mb.x - e.Mc.x};
+    const Punkt v{e.Mc.y - e.Ma.y, e.Ma.x - e.Mc.x};
+    setze(e.FeuerbachM, Geradenschnitt(m1, u, m2, v));
+    setze(e.FeuerbachRadius, abstand(e.FeuerbachM, e.Ma));
+
+    // The circles touch from inside, so the touching point is FeuerbachM + FeuerbachRadius times
+    // the unit vector towards Mi. Formed from the sides (weights (b+c-a)(b-c)^2 ...), the same
+    // point keeps its accuracy where Mi and FeuerbachM nearly coincide; in an equilateral
+    // triangle they coincide and there is no such point.
+    if (gleichseitig(d)) {
+        e.FeuerbachPunkt = undefinierterPunkt();
+    } else {
+        const double wA = (d.b + d.c - d.a) * (d.b - d.c) * (d.b - d.c);
+        const double wB = (d.c + d.a - d.b) * (d.c - d.a) * (d.c - d.a);
+        const double wC = (d.a + d.b - d.c) * (d.a - d.b) * (d.a - d.b);
+        const double n = wA + wB + wC;
+        setze(e.FeuerbachPunkt, (wA * d.A + wB * d.B + wC * d.C) / n);
+    }
+    if (!definiert(e.FeuerbachPunkt)) z.lauf.FehlerFeuerbach = true;
+    z.lauf.FehlerSchnitt = false;
+}
+
+void FermatP1(Zustand& z) {
+    const Dreieck& d = z.dreieck;
+    Ergebnisse& e = z.e;
+    const int U = z.lauf.Umlauf;
+    const double w32 = std::sqrt(3.0) / 2, w36 = std::sqrt(3.0) / 6;
+    const Punkt apexA = spitze(d.B, d.C, U, -1, w32);
+    const Punkt apexB = spitze(d.C, d.A, U, -1, w32);
+    setze(e.Fp1, Geradenschnitt(d.A, apexA - d.A, d.B, apexB - d.B));
+
+    // Computed for every triangle; only the drawing of the circles keeps the 120-degree test.
+    setze(e.IsogonMa, spitze(d.B, d.C, U, -1, w36));
+    setze(e.IsogonMb, spitze(d.C, d.A, U, -1, w36));
+    setze(e.IsogonMc, spitze(d.A, d.B, U, -1, w36));
+    setze(e.IsogonRb, abstand(e.IsogonMb, d.A));
+    setze(e.IsogonRa, abstand(e.IsogonMa, d.B));
+    setze(e.IsogonRc, abstand(e.IsogonMc, d.A));
+}
+
+void FermatP2(Zustand& z) {
+    const Dreieck& d = z.dreieck;
+    const int U = z.lauf.Umlauf;
+    const double w32 = std::sqrt(3.0) / 2;
+    // In an equilateral triangle the inner apexes fall on the opposite vertices: no lines.
+    const Punkt uA = Richtung(d, d.A, spitze(d.B, d.C, U, +1, w32));
+    const Punkt uB = Richtung(d, d.B, spitze(d.C, d.A, U, +1, w32));
+    setze(z.e.Fp2, Geradenschnitt(d.A, uA, d.B, uB));
+}
+
+void LesterK(Zustand& z) {
+    const Dreieck& d = z.dreieck;
+    Ergebnisse& e = z.e;
+    // With two equal sides Mu, FeuerbachM and both Fermat points lie on the axis: no circle.
+    // Decided by the sides, since rounding leaves the four points a hair off that line.
+    if (gleichschenklig(d)) {
+        e.LesterM = undefinierterPunkt();
+        e.LesterRadius = NaN;
+        return;
+    }
+    const Punkt m1 = mitte(e.Mu, e.FeuerbachM);
+    const Punkt u{e.FeuerbachM.y - e.Mu.y, e.Mu.x - e.FeuerbachM.x};
+    const Punkt m2 = mitte(e.Fp1, e.Fp2);
+    const Punkt v{e.Fp2.y - e.Fp1.y, e.Fp1.x - e.Fp2.x};
+    setze(e.LesterM, Geradenschnitt(m1, u, m2, v));
+    setze(e.LesterRadius, abstand(e.LesterM, e.FeuerbachM));
+}
