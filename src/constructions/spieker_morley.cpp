@@ -1,10 +1,125 @@
 #include "konstruktionen.h"
 
-// Not yet built: the results stay undefined.
-void SpiekerZ(Zustand&) {}
-void NaposPkte(Zustand&) {}
-void MittenPunkt(Zustand&) {}
-void SchifflerPkt(Zustand&) {}
-void IsoPerimeter(Zustand&) {}
-void ÄquiDetour(Zustand&) {}
-void MorleyZentren(Zustand&) {}
+#include <cmath>
+
+namespace {
+
+// Counter-clockwise rotation of v by w radians.
+Punkt drehe(Punkt v, double w) {
+    return {v.x * std::cos(w) - v.y * std::sin(w), v.x * std::sin(w) + v.y * std::cos(w)};
+}
+
+// A direction perpendicular to Q - P.
+Punkt senkrecht(Punkt P, Punkt Q) {
+    return {Q.y - P.y, P.x - Q.x};
+}
+
+// Euler line of the triangle P, Q, Mi as a point and a direction.
+void eulerGerade(Punkt P, Punkt Q, Punkt Mi, Punkt& G, Punkt& richtung) {
+    G = (P + Q + Mi) / 3;
+    const Punkt O = Geradenschnitt((P + Q) / 2, senkrecht(P, Q), (Mi + Q) / 2, senkrecht(Mi, Q));
+    richtung = O - G;
+}
+
+} // namespace
+
+void SpiekerZ(Zustand& z) {
+    const Dreieck& d = z.dreieck;
+    Ergebnisse& e = z.e;
+    const Punkt u = 2 * (e.Mb - e.Ma) / d.c + 2 * (e.Mc - e.Ma) / d.b;
+    const Punkt v = 2 * (e.Mb - e.Ma) / d.c + 2 * (e.Mb - e.Mc) / d.a;
+    setze(e.SpiekerZ, Geradenschnitt(e.Ma, u, e.Mb, v));
+}
+
+void NaposPkte(Zustand& z) {
+    const Dreieck& d = z.dreieck;
+    Ergebnisse& e = z.e;
+    const Punkt A = d.A, B = d.B, C = d.C;
+    const double k = std::sqrt(3.0) / 6;
+    const Punkt nA{B.y - C.y, C.x - B.x};
+    const Punkt nB{C.y - A.y, A.x - C.x};
+    const Punkt Na = (B + C) / 2 - k * nA;
+    const Punkt Nb = (C + A) / 2 - k * nB;
+    setze(e.NapP1, Geradenschnitt(A, Na - A, B, Nb - B));
+    const Punkt Na2 = (B + C) / 2 + k * nA;
+    const Punkt Nb2 = (C + A) / 2 + k * nB;
+    setze(e.NapP2, Geradenschnitt(A, Na2 - A, B, Nb2 - B));
+}
+
+void MittenPunkt(Zustand& z) {
+    Ergebnisse& e = z.e;
+    setze(e.MittenPunkt, Geradenschnitt(e.Ma, e.AnKa - e.Ma, e.Mb, e.AnKb - e.Mb));
+}
+
+void SchifflerPkt(Zustand& z) {
+    const Dreieck& d = z.dreieck;
+    Ergebnisse& e = z.e;
+    // Equilateral: every Euler line collapses, and the point is the centre.
+    if (definiert(e.Mu) && definiert(e.S) && abstand(e.Mu, e.S) <= 1e-12 * laengsteSeite(d)) {
+        setze(e.SchifflerPunkt, e.S);
+        return;
+    }
+    // With two equal sides at a vertex, the Euler line of the opposite side's triangle with Mi
+    // is the triangle's own axis; the other side's triangle still cuts it.
+    Punkt P = d.B, Q = d.C;
+    if (fastGleich(d.b, d.c)) {
+        P = d.C;
+        Q = d.A;
+        if (fastGleich(d.c, d.a)) {
+            P = d.A;
+            Q = d.B;
+        }
+    }
+    Punkt G1, richtung;
+    eulerGerade(P, Q, e.Mi, G1, richtung);
+    setze(e.SchifflerPunkt, Geradenschnitt(G1, richtung, e.Mu, e.S - e.Mu));
+}
+
+void IsoPerimeter(Zustand& z) {
+    const Dreieck& d = z.dreieck;
+    const Laufwerte& l = z.lauf;
+    Ergebnisse& e = z.e;
+    const double cA = std::cos(l.alphaRad / 2), cB = std::cos(l.betaRad / 2),
+                 cC = std::cos(l.gammaRad / 2);
+    setze(e.TrilinA, cB * cC / cA - 1);
+    setze(e.TrilinB, cA * cC / cB - 1);
+    setze(e.TrilinC, cB * cA / cC - 1);
+    setze(e.IsoPeriPunkt, TriKart(z, e.TrilinA, e.TrilinB, e.TrilinC));
+    setze(e.Perimeter, abstand(e.IsoPeriPunkt, d.A) + abstand(e.IsoPeriPunkt, d.B) + d.c);
+}
+
+void ÄquiDetour(Zustand& z) {
+    const Dreieck& d = z.dreieck;
+    const Laufwerte& l = z.lauf;
+    Ergebnisse& e = z.e;
+    const double cA = std::cos(l.alphaRad / 2), cB = std::cos(l.betaRad / 2),
+                 cC = std::cos(l.gammaRad / 2);
+    setze(e.TrilinA, cC * cB / cA + 1);
+    setze(e.TrilinB, cC * cA / cB + 1);
+    setze(e.TrilinC, cA * cB / cC + 1);
+    setze(e.AequiDetPunkt, TriKart(z, e.TrilinA, e.TrilinB, e.TrilinC));
+    setze(e.Detour, abstand(e.AequiDetPunkt, d.A) + abstand(e.AequiDetPunkt, d.B));
+}
+
+void MorleyZentren(Zustand& z) {
+    const Dreieck& d = z.dreieck;
+    const Laufwerte& l = z.lauf;
+    Ergebnisse& e = z.e;
+    const double al = l.alphaRad, be = l.betaRad, ga = l.gammaRad;
+    const double U = l.Umlauf;
+    setze(e.TrilinA, std::cos(al / 3) + 2 * std::cos(be / 3) * std::cos(ga / 3));
+    setze(e.TrilinB, std::cos(be / 3) + 2 * std::cos(ga / 3) * std::cos(al / 3));
+    setze(e.TrilinC, std::cos(ga / 3) + 2 * std::cos(al / 3) * std::cos(be / 3));
+    setze(e.MorleyZ1, TriKart(z, e.TrilinA, e.TrilinB, e.TrilinC));
+    setze(e.TrilinA, 1 / std::cos(al / 3));
+    setze(e.TrilinB, 1 / std::cos(be / 3));
+    setze(e.TrilinC, 1 / std::cos(ga / 3));
+    setze(e.MorleyZ2, TriKart(z, e.TrilinA, e.TrilinB, e.TrilinC));
+    setze(e.MorleyA, Geradenschnitt(d.B, drehe(d.C - d.B, (U * be) / 3), d.C,
+                                    drehe(d.A - d.C, ((U * 2) * ga) / 3)));
+    setze(e.MorleyB, Geradenschnitt(d.C, drehe(U * (d.A - d.C), (U * ga) / 3), d.A,
+                                    drehe(U * (d.B - d.A), ((U * 2) * al) / 3)));
+    const Punkt MA = e.MorleyA, MB = e.MorleyB;
+    setze(e.MorleyC, (MA + MB) / 2 - (U * std::sqrt(3.0) / 2) * Punkt{MB.y - MA.y, MA.x - MB.x});
+    setze(e.MorleySeitenlaenge, abstand(MA, MB));
+}
