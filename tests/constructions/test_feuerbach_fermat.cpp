@@ -1,41 +1,11 @@
 #include "constructions/konstruktionen.h"
-#include "test_hilfen.h"
+#include "testdreiecke.h"
 
 #include <cmath>
 
 namespace {
 
 const double W3 = std::sqrt(3.0);
-
-// Angle at Q between Q->P and Q->R, in degrees.
-double winkel(Punkt P, Punkt Q, Punkt R) {
-    const Punkt u = P - Q, v = R - Q;
-    return std::atan2(std::fabs(kreuz(u, v)), skalar(u, v)) * 180 / M_PI;
-}
-
-// Triangles for the defining properties; each is also run with B and C swapped.
-struct Dreieck3 {
-    Punkt A, B, C;
-};
-const Dreieck3 DREIECKE[] = {
-    {{0, 0}, {7, 0}, {2, 5}},
-    {{1, 1}, {2, 6}, {8, 2}},
-    {{0, 0}, {4, 0}, {0, 3}},
-    {{0, 0}, {6, 0}, {-1.5, 2}},
-    {{5000, 3000}, {9000, 3000}, {5000, 6000}},
-};
-
-template <class F> void fuerAlleDreiecke(F pruefe) {
-    for (const auto& t : DREIECKE)
-        for (bool gedreht : {false, true}) {
-            const Zustand z = gedreht ? rechne(t.A, t.C, t.B) : rechne(t.A, t.B, t.C);
-            SCOPED_TRACE(testing::Message()
-                         << "A=(" << z.dreieck.A.x << "," << z.dreieck.A.y << ") B=("
-                         << z.dreieck.B.x << "," << z.dreieck.B.y << ") C=(" << z.dreieck.C.x << ","
-                         << z.dreieck.C.y << ")");
-            pruefe(z, laengsteSeite(z.dreieck));
-        }
-}
 
 TEST(FeuerbachFermat, RechtwinkligesBeispiel) {
     for (bool gedreht : {false, true}) {
@@ -80,9 +50,9 @@ TEST(FeuerbachFermat, FermatpunktSiehtJedeSeiteUnter120Grad) {
         const Dreieck& d = z.dreieck;
         const Ergebnisse& e = z.e;
         if (Max3(d.alpha, d.beta, d.gamma) >= 120) return;
-        EXPECT_TRUE(nahe(winkel(d.A, e.Fp1, d.B), 120));
-        EXPECT_TRUE(nahe(winkel(d.B, e.Fp1, d.C), 120));
-        EXPECT_TRUE(nahe(winkel(d.C, e.Fp1, d.A), 120));
+        EXPECT_TRUE(nahe(winkelBei(d.A, e.Fp1, d.B), 120));
+        EXPECT_TRUE(nahe(winkelBei(d.B, e.Fp1, d.C), 120));
+        EXPECT_TRUE(nahe(winkelBei(d.C, e.Fp1, d.A), 120));
         // Each 120-degree circle runs through the ends of its side and the Fermat point.
         const std::tuple<Punkt, double, Punkt, Punkt> kreise[] = {
             {e.IsogonMa, e.IsogonRa, d.B, d.C},
@@ -127,9 +97,7 @@ TEST(FeuerbachFermat, StumpferWinkelAb120Grad) {
 // Typed by sides or by vertices rounded to 15 digits, an equilateral triangle has no Feuerbach
 // point (flagged), no second Fermat point and no Lester circle; an isosceles one no Lester circle.
 TEST(FeuerbachFermat, GleichseitigUndGleichschenklig) {
-    const Zustand faelle[] = {rechneSeiten(2, 2, 2), rechne({0, 0}, {2, 0}, {1, 1.73205080756888}),
-                              rechne({0, 0}, {1.73205080756888, 1}, {0, 2})};
-    for (const Zustand& z : faelle) {
+    for (const Zustand& z : gleichseitigeDreiecke()) {
         EXPECT_FALSE(definiert(z.e.FeuerbachPunkt));
         EXPECT_TRUE(z.lauf.FehlerFeuerbach);
         EXPECT_FALSE(definiert(z.e.Fp2));
