@@ -1,0 +1,111 @@
+#include "ansicht.h"
+
+#include "core/geometrie.h"
+#include "core/zahlen.h"
+
+#include <cmath>
+
+void Ansicht::MinMax(const Dreieck& d) {
+    xMin = Min3(d.A.x, d.B.x, d.C.x);
+    xMax = Max3(d.A.x, d.B.x, d.C.x);
+    yMin = Min3(d.A.y, d.B.y, d.C.y);
+    yMax = Max3(d.A.y, d.B.y, d.C.y);
+    if (Zoomfaktor >= 1) {
+        const double m = 0.1 * Zoomfaktor;
+        xMax = xMax + m * (xMax - xMin);
+        xMin = xMin - m * (xMax - xMin);
+        yMax = yMax + m * (yMax - yMin);
+        yMin = yMin - m * (yMax - yMin);
+    } else {
+        const float k = (1 - Zoomfaktor) / 2;
+        xMax = xMax - k * (xMax - xMin);
+        xMin = xMin + k * (xMax - xMin);
+        yMax = yMax - k * (yMax - yMin);
+        yMin = yMin + k * (yMax - yMin);
+    }
+    WeltBreite = xMax - xMin;
+    WeltHoehe = yMax - yMin;
+}
+
+Ansicht::Abbildung Ansicht::abbildung() const {
+    // The classic mapping divides by both extents; an empty window maps nothing.
+    if (WeltBreite == 0 || WeltHoehe == 0 || BildHoehe == 0) return {NaN, NaN, NaN};
+    const double bb = BildBreite, bh = BildHoehe;
+    if (WeltBreite / WeltHoehe <= bb / bh) {
+        const double s = bh / WeltHoehe;
+        return {s, (bb - WeltBreite * s) / 2, 0.0};
+    }
+    const double s = bb / WeltBreite;
+    return {s, 0.0, (bh - WeltHoehe * s) / 2};
+}
+
+double Ansicht::BildX(double x) const {
+    const Abbildung a = abbildung();
+    return (x - xMin) * a.s + a.dx;
+}
+
+double Ansicht::BildY(double y) const {
+    const Abbildung a = abbildung();
+    return (y - yMin) * a.s + a.dy;
+}
+
+double Ansicht::BildL(double d) const {
+    return d * abbildung().s;
+}
+
+double Ansicht::WeltX(double bx) const {
+    const Abbildung a = abbildung();
+    return (bx - a.dx) / a.s + xMin;
+}
+
+double Ansicht::WeltY(double by) const {
+    const Abbildung a = abbildung();
+    return (by - a.dy) / a.s + yMin;
+}
+
+bool Ansicht::MausZoom(Maustaste taste) {
+    const float z = Zoomfaktor;
+    float neu;
+    if (taste == Maustaste::Links)
+        neu = z >= 1 ? z + 1 : z / (1 - z);
+    else if (taste == Maustaste::Rechts)
+        neu = z > 1 ? z - 1 : z / (z + 1);
+    else
+        return false;
+    // A factor reached from a negative one can divide by zero; keep the old one then.
+    if (std::isfinite(neu) && neu != 0) Zoomfaktor = neu;
+    return true;
+}
+
+bool Ansicht::Schieben(Schieberichtung r, int wert, bool& neuZeichnen) {
+    neuZeichnen = false;
+    if (wert == 100) return false;
+    double& lo = r == Schieberichtung::Waagrecht ? xMin : yMin;
+    double& hi = r == Schieberichtung::Waagrecht ? xMax : yMax;
+    const double t = (hi - lo) / 40;
+    if (wert > 100) {
+        lo = lo + t;
+        hi = hi + t;
+    } else {
+        lo = lo - t;
+        hi = hi - t;
+    }
+    return true;
+}
+
+float ZoomAusText(std::string& text) {
+    KommaPunkt(text);
+    const float z = static_cast<float>(ZahlLesen(text));
+    if (z == 0 || !std::isfinite(z)) return 1.0f;
+    return z;
+}
+
+long kPlus1(float zoom, int n) {
+    const float v = (zoom + 1) * static_cast<float>(n);
+    return std::isfinite(v) ? std::lrint(v) : 0;
+}
+
+long kMal(float zoom, int n) {
+    const float v = static_cast<float>(n) * zoom;
+    return std::isfinite(v) ? std::lrint(v) : 0;
+}

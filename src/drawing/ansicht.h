@@ -1,0 +1,58 @@
+#pragma once
+
+// The window onto the world: its bounds, the mapping to picture pixels, zoom and panning.
+// No Qt.
+
+#include "core/zustand.h"
+
+#include <cstdint>
+#include <string>
+
+enum class Maustaste { Links, Rechts, Andere };
+enum class Schieberichtung { Waagrecht, Senkrecht };
+
+struct Ansicht {
+    float BildBreite = 0.0f;
+    int16_t BildHoehe = 0;
+    float Zoomfaktor = 1.0f;
+    double xMin = 0.0, xMax = 0.0, yMin = 0.0, yMax = 0.0;
+    double WeltBreite = 0.0, WeltHoehe = 0.0;
+
+    Ansicht() = default;
+    Ansicht(float breite, int16_t hoehe) : BildBreite(breite), BildHoehe(hoehe) {}
+
+    // World bounds from the three vertices and the zoom factor.
+    void MinMax(const Dreieck& d);
+
+    // World to picture (origin bottom-left, y up). A zero-size world window gives values that
+    // are not finite; the drawing leaves such values out.
+    double BildX(double x) const;
+    double BildY(double y) const;
+    double BildL(double d) const;
+    // The inverse of BildX and BildY.
+    double WeltX(double bx) const;
+    double WeltY(double by) const;
+
+    // One step of the mouse ladder. False: the button changes nothing (no redraw).
+    bool MausZoom(Maustaste taste);
+
+    // A scroll bar moved to `wert` (0..200, rest 100): pans by exactly one step. Clears
+    // neuZeichnen as every change does. True: the picture must be cleared and redrawn.
+    bool Schieben(Schieberichtung r, int wert, bool& neuZeichnen);
+
+  private:
+    // Scale and the two offsets of the mapping.
+    struct Abbildung {
+        double s, dx, dy;
+    };
+    Abbildung abbildung() const;
+};
+
+// The zoom dialog's text to a factor, after its first comma became a point (written back):
+// 0, no number, or a value beyond single precision give 1.
+float ZoomAusText(std::string& text);
+
+// Integer multiples for the full lines: (Zoomfaktor + 1) * n, rounded halves to even.
+long kPlus1(float zoom, int n);
+// n * Zoomfaktor, rounded halves to even.
+long kMal(float zoom, int n);

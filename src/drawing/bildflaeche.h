@@ -1,0 +1,86 @@
+#pragma once
+
+// The picture surface with the classic pen state. Coordinates are picture pixels with the origin
+// at the bottom-left corner and y upward. Values that are not finite are left out; far lines
+// and huge circles are clipped here before they reach the painter.
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QPointF>
+#include <QRgb>
+#include <QString>
+
+#include <vector>
+
+// The pen state that lives as long as the picture: each drawing starts from what the last one
+// left.
+struct Stift {
+    int breite = 1;
+    QRgb farbe = qRgb(0, 0, 0);
+    double x = 0.0, y = 0.0;         // current point
+    double schrift = 8.25;           // font size in points
+    double textX = 0.0, textY = 0.0; // top-left corner of the next text
+};
+
+class Zeichenflaeche {
+  public:
+    // Draws onto `geraet`, whose picture is breite x hoehe pixels.
+    Zeichenflaeche(QPaintDevice& geraet, double breite, double hoehe, Stift& stift);
+
+    double breite() const { return breite_; }
+    double hoehe() const { return hoehe_; }
+
+    void stiftBreite(int b) { stift_.breite = b; }
+    void farbe(QRgb f) { stift_.farbe = f; }
+    void schriftGroesse(double punkte) { stift_.schrift = punkte; }
+    void textPosition(double x, double y);
+
+    // A dot of the pen's width; it becomes the current point.
+    void setzePunkt(double x, double y);
+    // Many dots at once, the last one becoming the current point.
+    void setzePunkte(const std::vector<QPointF>& punkte);
+    void linieZu(double x, double y);
+    void linie(double x1, double y1, double x2, double y2);
+    // The line from (mx + hx, my + hy) to (mx - hx, my - hy): full lines given by a point and a
+    // long half, without the loss of precision of far ends.
+    void linieMitte(double mx, double my, double hx, double hy);
+    // Fills a rectangle of the picture in the pen's colour.
+    void flaeche(double x1, double y1, double x2, double y2);
+    // Outline; width 1 by the pen's colour.
+    void kreis(double x, double y, double r);
+    // At the text position, in the pen's colour; the position moves to the next line.
+    void text(const QString& t);
+    void loeschen(QRgb farbe = qRgb(255, 255, 255));
+
+    // The plain sans-serif face used for every text of the picture.
+    static QFont schrift(double punkte);
+
+  private:
+    QPointF geraet(double x, double y) const { return {x, hoehe_ - y}; }
+    bool imRand(double x, double y, double rand) const;
+    void strich(double mx, double my, double hx, double hy);
+    void stiftSetzen(int breite);
+
+    QPainter maler_;
+    double breite_, hoehe_;
+    Stift& stift_;
+    QFont font_;
+    double schriftPunkte_;
+    QFontMetricsF metrik_;
+};
+
+// A persistent picture: its bitmap and pen state keep their content until cleared.
+class Bild {
+  public:
+    Bild(int breite, int hoehe);
+    QImage& bitmap() { return bild_; }
+    const QImage& bitmap() const { return bild_; }
+    Stift& stift() { return stift_; }
+    void loeschen();
+
+  private:
+    QImage bild_;
+    Stift stift_;
+};

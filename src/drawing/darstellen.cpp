@@ -1,0 +1,299 @@
+#include "darstellen.h"
+
+#include "farben.h"
+#include "katalog.h"
+
+#include <QFile>
+#include <QSvgGenerator>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+class Lauf {
+  public:
+    Lauf(Zeichenflaeche& f, const Ansicht& v, const Zustand& z, const Auswahl& a, bool rLeer)
+        : f_(f), v_(v), z_(z), a_(a), rLeer_(rLeer), d_(0.02 * v.BildBreite) {}
+
+    void alles() {
+        gitter();
+        achsen();
+        dreieck();
+        eckenBeschriften();
+        verlaengern();
+        for (const Posten& p : KatalogLinien()) posten(p);
+        for (const Posten& p : KatalogKreise()) posten(p);
+        for (const Posten& p : KatalogPunkte()) posten(p);
+    }
+
+  private:
+    double X(double x) const { return v_.BildX(x); }
+    double Y(double y) const { return v_.BildY(y); }
+    double breite() const { return v_.BildBreite; }
+    double hoehe() const { return v_.BildHoehe; }
+
+    void punkt(Punkt p) { f_.setzePunkt(X(p.x), Y(p.y)); }
+    void linieZu(Punkt p) { f_.linieZu(X(p.x), Y(p.y)); }
+    void strecke(Punkt p, Punkt q) { f_.linie(X(p.x), Y(p.y), X(q.x), Y(q.y)); }
+    // From m + h to m - h, the long half mapped as a length.
+    void mitteHalb(Punkt m, Punkt h) {
+        f_.linieMitte(X(m.x), Y(m.y), v_.BildL(h.x), v_.BildL(h.y));
+    }
+    // From p + k(p - q) to q + k(q - p).
+    void verlaengert(Punkt p, Punkt q, long k) {
+        mitteHalb((p + q) / 2, (static_cast<double>(k) + 0.5) * (p - q));
+    }
+
+    void gitter();
+    void gitterRichtung(bool senkrecht, bool einheit);
+    void achsen();
+    void dreieck();
+    void eckenBeschriften();
+    void verlaengern();
+    void posten(const Posten& p);
+    void strich(const Strich& s);
+    void legende(const Posten& p);
+
+    Zeichenflaeche& f_;
+    const Ansicht& v_;
+    const Zustand& z_;
+    const Auswahl& a_;
+    bool rLeer_;
+    double d_;
+};
+
+QString einheitText(long long i) {
+    return QString::fromStdString((i >= 0 ? " " : "") + std::to_string(i));
+}
+
+void Lauf::gitter() {
+    if (!a_.ist("mnuGitter")) return;
+    f_.stiftBreite(1);
+    f_.farbe(pal(8));
+    f_.schriftGroesse(10);
+    const bool einheit = a_.ist("mnuEinheit");
+    gitterRichtung(true, einheit);
+    gitterRichtung(false, einheit);
+}
+
+// One line per world unit from Int(min) - 10 to Int(max) + 10, as the classic loop; only the
+// lines and numbers that can reach the picture are visited, so the cost stays bounded by the
+// picture's size. Lines closer than a pixel cover every pixel column between the first and the
+// last one: that band is filled at once, and only numbers reaching out of it are printed.
+void Lauf::gitterRichtung(bool senkrecht, bool einheit) {
+    const double wMin = senkrecht ? v_.xMin : v_.yMin, wMax = senkrecht ? v_.xMax : v_.yMax;
+    const double ausdehnung = senkrecht ? breite() : hoehe();
+    const double s = v_.BildL(1);
+    const double lo0 = std::floor(wMin) - 10, hi0 = std::floor(wMax) + 10;
+    constexpr double GRENZE = 4503599627370496.0; // 2^52: beyond, whole numbers are not exact
+    if (!std::isfinite(s) || s == 0 || !(std::fabs(lo0) < GRENZE) || !(std::fabs(hi0) < GRENZE) ||
+        hi0 < lo0)
+        return;
+    auto pos = [&](double w) { return senkrecht ? X(w) : Y(w); };
+    auto welt = [&](double p) { return senkrecht ? v_.WeltX(p) : v_.WeltY(p); };
+
+    const QFontMetricsF fm(Zeichenflaeche::schrift(10));
+    const double textBreite =
+        fm.horizontalAdvance(einheitText(static_cast<long long>(std::min(lo0, -std::fabs(hi0)))));
+    const double rand = 2 * d_ + textBreite + fm.height() + 2;
+    const double w1 = welt(-rand), w2 = welt(ausdehnung + rand);
+    const double lo = std::max(lo0, std::ceil(std::min(w1, w2)));
+    const double hi = std::min(hi0, std::floor(std::max(w1, w2)));
+    if (!(lo <= hi)) return;
+
+    // Where a number of this line sits: its top-left corner.
+    auto nummer = [&](double i) {
+        f_.textPosition(senkrecht ? pos(i) - d_ : X(0) - 2 * d_, senkrecht ? Y(0) - d_ : pos(i));
+        f_.text(einheitText(static_cast<long long>(i)));
+    };
+    auto linie = [&](double p) {
+        if (senkrecht)
+            f_.linie(p, 0, p, hoehe());
+        else
+            f_.linie(0, p, breite(), p);
+    };
+
+    if (std::fabs(s) >= 1) {
+        for (double i = lo; i <= hi; ++i) {
+            const double p = pos(i);
+            if (p >= -1 && p <= ausdehnung + 1) linie(p);
+            if (einheit) nummer(i);
+        }
+        return;
+    }
+    const double pa = std::min(pos(lo0), pos(hi0)), pb = std::max(pos(lo0), pos(hi0));
+    const double b0 = std::max(0.0, std::floor(pa)), b1 = std::min(ausdehnung, std::floor(pb) + 1);
+    if (b0 < b1) {
+        if (senkrecht)
+            f_.flaeche(b0, 0, b1, hoehe());
+        else
+            f_.flaeche(0, b0, breite(), b1);
+    }
+    if (!einheit) return;
+    // A number inside the band is grey on grey; only those reaching out of it can show.
+    const double quer = senkrecht ? textBreite : fm.height();
+    const double start = std::max(-rand, std::min(pos(lo), pos(hi)));
+    const double ende = std::min(ausdehnung + rand, std::max(pos(lo), pos(hi)));
+    for (double p = std::floor(start); p <= ende; ++p) {
+        const double t0 = senkrecht ? p - d_ : p - quer, t1 = t0 + quer;
+        if (std::max(t0, 0.0) >= b0 && std::min(t1, ausdehnung) <= b1) continue;
+        const double i = std::clamp(std::round(welt(p)), lo, hi);
+        nummer(i);
+    }
+}
+
+void Lauf::achsen() {
+    if (!a_.ist("mnuAchsen")) return;
+    f_.stiftBreite(2);
+    f_.farbe(pal(0));
+    f_.linie(0, Y(0), breite(), Y(0));
+    f_.linie(X(0), 0, X(0), hoehe());
+}
+
+void Lauf::dreieck() {
+    if (!a_.ist("mnuDreieck")) return;
+    const Dreieck& d = z_.dreieck;
+    f_.stiftBreite(2);
+    f_.farbe(pal(1));
+    punkt(d.A);
+    linieZu(d.B);
+    linieZu(d.C);
+    linieZu(d.A);
+}
+
+void Lauf::eckenBeschriften() {
+    if (!a_.ist("mnuEckText")) return;
+    const Dreieck& d = z_.dreieck;
+    f_.farbe(pal(8));
+    f_.schriftGroesse(10);
+    f_.textPosition(X(d.A.x) - d_, Y(d.A.y));
+    f_.text("A");
+    f_.textPosition(X(d.B.x) + d_, Y(d.B.y));
+    f_.text("B");
+    f_.textPosition(X(d.C.x), Y(d.C.y) + 2 * d_);
+    f_.text("C");
+}
+
+void Lauf::verlaengern() {
+    if (!a_.ist("mnuVerlängern")) return;
+    const Dreieck& d = z_.dreieck;
+    const long k = kPlus1(v_.Zoomfaktor, 10);
+    f_.stiftBreite(2);
+    f_.farbe(pal(1));
+    verlaengert(d.C, d.B, k);
+    verlaengert(d.A, d.C, k);
+    verlaengert(d.A, d.B, k);
+}
+
+void Lauf::strich(const Strich& s) {
+    const Punkt p = s.p.wert(z_), q = s.q.wert(z_);
+    const double k = static_cast<double>(vielfaches(s.k, v_.Zoomfaktor));
+    switch (s.art) {
+    case StrichArt::Strecke:
+        strecke(p, q);
+        break;
+    case StrichArt::Richtung:
+        mitteHalb(p, k * q);
+        break;
+    case StrichArt::Differenz:
+        mitteHalb(p, k * (p - q));
+        break;
+    case StrichArt::Verlaengert:
+        verlaengert(p, q, static_cast<long>(k));
+        break;
+    }
+}
+
+void Lauf::posten(const Posten& p) {
+    if (!a_.ist(p.name) || !gilt(p.bedingung, z_, rLeer_)) return;
+    f_.farbe(p.farbe);
+    switch (p.form) {
+    case Form::Linien:
+        f_.stiftBreite(1);
+        for (const Strich& s : p.striche) strich(s);
+        break;
+    case Form::Dreieck:
+        f_.stiftBreite(2);
+        punkt(p.elemente[0].p.wert(z_));
+        linieZu(p.elemente[1].p.wert(z_));
+        linieZu(p.elemente[2].p.wert(z_));
+        linieZu(p.elemente[0].p.wert(z_));
+        break;
+    case Form::Kreise: {
+        f_.stiftBreite(1);
+        const long k = kPlus1(v_.Zoomfaktor, 10);
+        for (const Element& e : p.elemente) {
+            if (gilt(e.bedingung, z_, rLeer_)) {
+                const Punkt m = e.p.wert(z_);
+                f_.kreis(X(m.x), Y(m.y), v_.BildL(e.r.wert(z_)));
+            } else if (e.ersatzLinie) {
+                verlaengert(e.ersatzP.wert(z_), e.ersatzQ.wert(z_), k);
+            }
+        }
+        break;
+    }
+    case Form::Marken:
+        f_.stiftBreite(5);
+        for (const Element& e : p.elemente)
+            if (gilt(e.bedingung, z_, rLeer_)) punkt(e.p.wert(z_));
+        break;
+    }
+    legende(p);
+}
+
+void Lauf::legende(const Posten& p) {
+    if (!a_.ist("mnuTexte") || p.legende.empty() || !p.slot.spalte) return;
+    if (!gilt(p.textBedingung, z_, rLeer_)) return;
+    f_.farbe(p.textFarbe ? p.textFarbe : p.farbe);
+    f_.schriftGroesse(8);
+    const QPointF pos = SlotPosition(p.slot, v_);
+    f_.textPosition(pos.x(), pos.y());
+    f_.text(QString::fromStdString(p.legende));
+}
+
+} // namespace
+
+QPointF SlotPosition(const Slot& s, const Ansicht& v) {
+    const float b = v.BildBreite;
+    const double x = s.spalte == 'L'   ? 5.0
+                     : s.spalte == 'M' ? std::floor(2 * b / 5)
+                                       : std::floor(b - b / 5);
+    const double y = s.familie == 'T' ? v.BildHoehe - (1 + 13 * s.n) : 13.0 * s.n;
+    return {x, y};
+}
+
+void Darstellen(Zeichenflaeche& f, const Ansicht& v, const Zustand& z, const Auswahl& a,
+                bool rFeldLeer) {
+    Lauf(f, v, z, a, rFeldLeer).alles();
+}
+
+QImage BildRendern(const Ansicht& v, const Zustand& z, const Auswahl& a, bool rFeldLeer) {
+    Bild bild(static_cast<int>(v.BildBreite), v.BildHoehe);
+    {
+        Zeichenflaeche f(bild.bitmap(), v.BildBreite, v.BildHoehe, bild.stift());
+        Darstellen(f, v, z, a, rFeldLeer);
+    }
+    return bild.bitmap();
+}
+
+bool SvgSchreiben(const QString& datei, const Ansicht& v, const Zustand& z, const Auswahl& a,
+                  bool rFeldLeer) {
+    QFile ausgabe(datei);
+    if (!ausgabe.open(QIODevice::WriteOnly)) return false;
+    QSvgGenerator svg;
+    svg.setOutputDevice(&ausgabe);
+    const QSize groesse(static_cast<int>(v.BildBreite), v.BildHoehe);
+    svg.setSize(groesse);
+    svg.setViewBox(QRect(QPoint(0, 0), groesse));
+    svg.setResolution(96);
+    svg.setTitle("Ortholux");
+    Stift stift;
+    {
+        Zeichenflaeche f(svg, v.BildBreite, v.BildHoehe, stift);
+        f.loeschen();
+        Darstellen(f, v, z, a, rFeldLeer);
+    }
+    return ausgabe.error() == QFileDevice::NoError;
+}
