@@ -1,0 +1,92 @@
+#include "kurven.h"
+
+#include "../core/geometrie.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+double umfang(Punkt P1, Punkt P2, Punkt P3) {
+    return abstand(P1, P2) + abstand(P2, P3) + abstand(P3, P1);
+}
+
+// Far more steps than a shrinking pursuit needs from any finite triangle.
+constexpr int MAX_SCHRITTE = 100000;
+
+} // namespace
+
+void PursuitR(const Zustand& z, Kurve& kurve) {
+    const Dreieck& d = z.dreieck;
+    kurve.punkte.clear();
+    kurve.stiftbreite = 2;
+    kurve.paletteIndex = -1;
+    kurve.rot = 55;
+    kurve.gruen = 155;
+    kurve.blau = 180;
+
+    const double n = 100;
+    Punkt P1 = d.A, P2 = d.B, P3 = d.C;
+    // Each step shrinks the perimeter by at least about 1.5 / n.
+    const double start = umfang(P1, P2, P3);
+    const double schaetzung = start > 0.01 ? std::log(start / 0.01) * n / 1.4 + 2 : 1;
+    kurve.punkte.reserve(3 * static_cast<size_t>(std::min<double>(schaetzung, MAX_SCHRITTE)));
+
+    double L = 1;
+    for (int schritt = 0; L > 0.01 && schritt < MAX_SCHRITTE; ++schritt) {
+        P1.x = P1.x + (P2.x - P1.x) / n;
+        P1.y = P1.y + (P2.y - P1.y) / n;
+        P2.x = P2.x + (P3.x - P2.x) / n;
+        P2.y = P2.y + (P3.y - P2.y) / n;
+        P3.x = P3.x + (P1.x - P3.x) / n;
+        P3.y = P3.y + (P1.y - P3.y) / n;
+        kurve.punkte.push_back(P1);
+        kurve.punkte.push_back(P2);
+        kurve.punkte.push_back(P3);
+        const double neu = umfang(P1, P2, P3);
+        // Far from the origin rounding freezes the pursuers above 0.01; stop there.
+        if (schritt > 0 && !(neu < L)) break;
+        L = neu;
+    }
+}
+
+void IsogonalKurvA(const Zustand& z, Kurve& kurve) {
+    const Dreieck& d = z.dreieck;
+    const Punkt A = d.A, B = d.B, C = d.C;
+    const double U = z.lauf.Umlauf;
+    kurve.punkte.clear();
+    kurve.punkte.reserve(149 * 6);
+    kurve.stiftbreite = 1;
+    kurve.paletteIndex = 0;
+    kurve.rot = kurve.gruen = kurve.blau = 0;
+
+    const float schritt = 90.0f / 150.0f;
+    for (int i = 1; i <= 149; ++i) {
+        const double phi = static_cast<float>(i) * schritt;
+        const double t = std::tan(PI_KLASSISCH * (90 - phi) / 180);
+        const Punkt Ma{(B.x + C.x) / 2 - U * t * (B.y - C.y) / 2,
+                       (B.y + C.y) / 2 - U * t * (C.x - B.x) / 2};
+        const Punkt Mb{(C.x + A.x) / 2 - U * t * (C.y - A.y) / 2,
+                       (C.y + A.y) / 2 - U * t * (A.x - C.x) / 2};
+        const Punkt Mc{(B.x + A.x) / 2 - U * t * (A.y - B.y) / 2,
+                       (B.y + A.y) / 2 - U * t * (B.x - A.x) / 2};
+        const double ra = abstand(Ma, B), rb = abstand(Mb, A), rc = abstand(Mc, A);
+        struct Paar {
+            Punkt M1, M2;
+            double r1, r2;
+            Punkt ecke; // the vertex both circles pass through
+        };
+        const Paar paare[3] = {{Ma, Mb, ra, rb, C}, {Ma, Mc, ra, rc, B}, {Mc, Mb, rc, rb, A}};
+        for (int zweig = 0; zweig < 2; ++zweig) {
+            for (const Paar& p : paare) {
+                bool fehler = false;
+                const Punkt q =
+                    zweig == 0 ? KreisSchnittP1(p.M1.x, p.M1.y, p.M2.x, p.M2.y, p.r1, p.r2, fehler)
+                               : KreisSchnittP2(p.M1.x, p.M1.y, p.M2.x, p.M2.y, p.r1, p.r2, fehler);
+                if (fehler || !definiert(q)) continue;
+                if (q.x == p.ecke.x && q.y == p.ecke.y) continue;
+                kurve.punkte.push_back(q);
+            }
+        }
+    }
+}
