@@ -53,7 +53,8 @@ TEST(Kurven, VerfolgungWinzigesDreieckEinSchritt) {
     EXPECT_EQ(k.punkte.size(), 3u);
 }
 
-// Mend: far from the origin rounding freezes the pursuers above 0.01; the design loops forever.
+// Far from the origin rounding freezes the pursuers above 0.01; a loop on the perimeter alone
+// would never end.
 TEST(Kurven, VerfolgungEndetFernVomUrsprung) {
     const Zustand z = rechne({1e15, 1e15}, {1e15 + 400, 1e15}, {1e15, 1e15 + 300});
     ASSERT_FALSE(z.lauf.Abbruch);
@@ -65,7 +66,7 @@ TEST(Kurven, VerfolgungEndetFernVomUrsprung) {
 
 // From each point two of the sides are seen under equal or supplementary angles. The trivial
 // intersection at a shared vertex is left out only when it is that vertex exactly; the copies
-// that rounding moves off it stay, as designed, and mark the vertex.
+// that rounding moves off it stay and mark the vertex.
 bool zweiSeitenGleichGesehen(Punkt q, const Dreieck& d, double toleranz) {
     const double L = std::fmax(d.a, std::fmax(d.b, d.c));
     for (Punkt V : {d.A, d.B, d.C})
@@ -118,7 +119,7 @@ TEST(Kurven, IsogonalUnabhaengigVomUmlauf) {
     for (size_t i = 0; i < pg.size(); ++i) EXPECT_TRUE(nahe(pg[i], pu[i], 8));
 }
 
-// Mend: a failed intersection is no point (the design plots (0, 0)). Far from the origin the
+// A failed intersection is no point (its miss value would plot (0, 0)). Far from the origin the
 // circles that touch at a vertex miss each other through rounding.
 TEST(Kurven, IsogonalKeinPunktAusFehlschnitt) {
     const Punkt faelle[][3] = {
