@@ -8,8 +8,10 @@ Punkt mitte(Punkt P, Punkt Q) {
     return {(P.x + Q.x) / 2, (P.y + Q.y) / 2};
 }
 
+// Two pairs of equal sides make all three equal, also where rounding leaves the third pair just
+// beyond the tolerance.
 bool gleichseitig(const Dreieck& d) {
-    return fastGleich(d.a, d.b) && fastGleich(d.b, d.c) && fastGleich(d.c, d.a);
+    return fastGleich(d.a, d.b) + fastGleich(d.b, d.c) + fastGleich(d.c, d.a) >= 2;
 }
 
 bool gleichschenklig(const Dreieck& d) {
