@@ -40,6 +40,7 @@ std::vector<Token> zerlegen(const std::string& zeile) {
     std::string text;
     for (size_t i = 0; i < zeile.size();) {
         if (zeile.compare(i, 11, "undefiniert") == 0) {
+            if (!text.empty() && text.back() == ' ') text.pop_back();
             t.push_back({false, text, 0});
             text.clear();
             t.push_back({true, "undefiniert", NAN});
@@ -56,6 +57,8 @@ std::vector<Token> zerlegen(const std::string& zeile) {
                 j += 2;
                 while (j < zeile.size() && std::isdigit(static_cast<unsigned char>(zeile[j]))) ++j;
             }
+            // The sign column belongs to the number: " 0" and "-5E-17" differ by rounding only.
+            if (zeile[i] != '-' && !text.empty() && text.back() == ' ') text.pop_back();
             t.push_back({false, text, 0});
             text.clear();
             const std::string zahl = zeile.substr(i, j - i);
@@ -107,8 +110,7 @@ double laengsteSeite(const std::vector<std::string>& soll) {
 
 class Testdaten : public ::testing::TestWithParam<std::string> {};
 
-// Enabled once every construction is built; run with --gtest_also_run_disabled_tests.
-TEST_P(Testdaten, DISABLED_DatenuebersichtStimmtUeberein) {
+TEST_P(Testdaten, DatenuebersichtStimmtUeberein) {
     const fs::path ordner = ORTHOLUX_TESTDATEN;
     const std::string name = GetParam();
     std::string args = lesen(ordner / (name + ".args"));
