@@ -1,0 +1,67 @@
+#include "daten_fenster.h"
+
+#include "core/datentext.h"
+
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+
+DatenFenster::DatenFenster(const Zustand& z, bool hofstadterRPunkt, Meldungen& meldungen,
+                           DruckerQuelle drucker, QWidget* eltern)
+    : QMainWindow(eltern), meldungen_(meldungen), drucker_(std::move(drucker)) {
+    setObjectName(QStringLiteral("frmDaten"));
+    setWindowTitle(QStringLiteral("Daten des Dreiecks"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(255, 255, 192));
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    QMenu* befehle = menuBar()->addMenu(QStringLiteral("Befehle"));
+    QAction* drucken = befehle->addAction(QStringLiteral("Drucken"));
+    drucken->setObjectName(QStringLiteral("mnuDrucken"));
+    connect(drucken, &QAction::triggered, this, &DatenFenster::mnuDrucken_Click);
+    QAction* aus = befehle->addAction(QStringLiteral("Ende"));
+    aus->setObjectName(QStringLiteral("mnuAus"));
+    connect(aus, &QAction::triggered, this, &DatenFenster::mnuAus_Click);
+
+    auto* flaeche = new QWidget(this);
+    setCentralWidget(flaeche);
+    txtDaten_ = new QPlainTextEdit(flaeche);
+    txtDaten_->setObjectName(QStringLiteral("txtDaten"));
+    txtDaten_->setReadOnly(true);
+    txtDaten_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtDaten_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtDaten_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont schrift(QStringLiteral("Sans Serif"));
+    schrift.setStyleHint(QFont::SansSerif);
+    schrift.setPointSizeF(8.25);
+    schrift.setBold(true);
+    txtDaten_->setFont(schrift);
+
+    // 0.65 of the screen in both directions, centred.
+    if (QScreen* schirm = QGuiApplication::primaryScreen()) {
+        const QRect r = schirm->geometry();
+        const int b = static_cast<int>(0.65 * r.width()), h = static_cast<int>(0.65 * r.height());
+        resize(b, h);
+        move(r.x() + (r.width() - b) / 2, r.y() + (r.height() - h) / 2);
+    }
+
+    datenText_ = QString::fromStdString(::DatenText(z, hofstadterRPunkt));
+    txtDaten_->setPlainText(datenText_);
+}
+
+void DatenFenster::resizeEvent(QResizeEvent* ereignis) {
+    QMainWindow::resizeEvent(ereignis);
+    const QWidget* innen = centralWidget();
+    txtDaten_->setGeometry(0, 0, innen->width(), static_cast<int>(0.98 * innen->height()));
+}
+
+void DatenFenster::mnuDrucken_Click() {
+    DruckProg(datenText_, drucker_, meldungen_);
+}
+
+void DatenFenster::mnuAus_Click() {
+    close();
+}

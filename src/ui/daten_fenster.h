@@ -1,0 +1,31 @@
+#pragma once
+
+#include "druck.h"
+
+#include <QMainWindow>
+
+class QPlainTextEdit;
+
+// frmDaten: the data overview of the last computation, built once when the window opens.
+class DatenFenster : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    DatenFenster(const Zustand& z, bool hofstadterRPunkt, Meldungen& meldungen,
+                 DruckerQuelle drucker, QWidget* eltern = nullptr);
+
+    const QString& DatenText() const { return datenText_; }
+    QPlainTextEdit* txtDaten() const { return txtDaten_; }
+
+    void mnuDrucken_Click();
+    void mnuAus_Click();
+
+  protected:
+    void resizeEvent(QResizeEvent* ereignis) override;
+
+  private:
+    QString datenText_;
+    QPlainTextEdit* txtDaten_;
+    Meldungen& meldungen_;
+    DruckerQuelle drucker_;
+};

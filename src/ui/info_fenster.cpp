@@ -1,0 +1,107 @@
+#include "info_fenster.h"
+
+#include "rtfleser.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QTextDocument>
+
+namespace {
+
+void mittigAufDemSchirm(QWidget* w, double anteil) {
+    if (QScreen* schirm = QGuiApplication::primaryScreen()) {
+        const QRect r = schirm->geometry();
+        const int b = static_cast<int>(anteil * r.width()),
+                  h = static_cast<int>(anteil * r.height());
+        w->resize(b, h);
+        w->move(r.x() + (r.width() - b) / 2, r.y() + (r.height() - h) / 2);
+    }
+}
+
+QFont fett(double punkte) {
+    QFont f(QStringLiteral("Sans Serif"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(punkte);
+    f.setBold(true);
+    return f;
+}
+
+void hintergrund(QWidget* w, QColor farbe) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, farbe);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+} // namespace
+
+HinweiseFenster::HinweiseFenster(const QString& pfad, QWidget* eltern) : QDialog(eltern) {
+    setObjectName(QStringLiteral("frmHinweise"));
+    setWindowTitle(QStringLiteral("Hinweise"));
+    hintergrund(this, QColor(255, 192, 255));
+    rtfHinweise_ = new QTextBrowser(this);
+    rtfHinweise_->setObjectName(QStringLiteral("rtfHinweise"));
+    QFont arial(QStringLiteral("Arial"));
+    arial.setStyleHint(QFont::SansSerif);
+    rtfHinweise_->document()->setDefaultFont(arial);
+    // A missing or unreadable document leaves the view empty, without a message.
+    rtfDateiLaden(pfad, *rtfHinweise_->document());
+    cmdOK_ = new QPushButton(QStringLiteral("Ok"), this);
+    cmdOK_->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK_->setFont(fett(9.75));
+    connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
+    mittigAufDemSchirm(this, 0.7);
+}
+
+void HinweiseFenster::resizeEvent(QResizeEvent* ereignis) {
+    QDialog::resizeEvent(ereignis);
+    const double B = width(), H = height();
+    const double kb = 0.1 * B, kh = 0.05 * H;
+    cmdOK_->setGeometry(qRound((B - kb) / 2), qRound(H - 1.1 * kh), qRound(kb), qRound(kh));
+    const double vb = 0.98 * B;
+    rtfHinweise_->setGeometry(qRound((B - vb) / 2), qRound(0.02 * H), qRound(vb), qRound(0.92 * H));
+}
+
+const char* const AutorFenster::ZEILE1 = "ORTHOLUX – Dreiecksgeometrie";
+const char* const AutorFenster::ZEILE2 = "© die Ortholux-Entwickler";
+
+AutorFenster::AutorFenster(QWidget* eltern) : QDialog(eltern) {
+    setObjectName(QStringLiteral("frmAutor"));
+    setWindowTitle(QStringLiteral("Autor"));
+    hintergrund(this, QColor(128, 128, 255));
+    cmdRaus_ = new QPushButton(QStringLiteral("OK"), this);
+    cmdRaus_->setObjectName(QStringLiteral("cmdRaus"));
+    cmdRaus_->setFont(fett(13.5));
+    QPalette p = cmdRaus_->palette();
+    p.setColor(QPalette::Button, Qt::white);
+    cmdRaus_->setPalette(p);
+    connect(cmdRaus_, &QPushButton::clicked, this, &QDialog::accept);
+    mittigAufDemSchirm(this, 0.25);
+}
+
+void AutorFenster::resizeEvent(QResizeEvent* ereignis) {
+    QDialog::resizeEvent(ereignis);
+    const double B = width(), H = height();
+    const double kb = 0.4 * B, kh = 0.2 * H;
+    cmdRaus_->setGeometry(qRound((B - kb) / 2), qRound(H - 1.2 * kh), qRound(kb), qRound(kh));
+}
+
+void AutorFenster::paintEvent(QPaintEvent* ereignis) {
+    QDialog::paintEvent(ereignis);
+    QPainter maler(this);
+    maler.setPen(Qt::black);
+    // Print positions as on the classic surface: top-left corners, in pixels.
+    QFont gross = fett(18);
+    maler.setFont(gross);
+    const QFontMetrics m1(gross);
+    const double y1 = 2 * gross.pointSizeF();
+    maler.drawText(QPointF(0.2 * width(), y1 + m1.ascent()), QString::fromUtf8(ZEILE1));
+    QFont klein = fett(12);
+    maler.setFont(klein);
+    const QFontMetrics m2(klein);
+    const double y2 = y1 + m1.height() + klein.pointSizeF();
+    maler.drawText(QPointF(0.15 * width(), y2 + m2.ascent()), QString::fromUtf8(ZEILE2));
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+class QTextBrowser;
+
+// frmHinweise: the explanations document "Ortholux.rtf" from the program's working folder.
+class HinweiseFenster : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit HinweiseFenster(const QString& pfad = QStringLiteral("Ortholux.rtf"),
+                             QWidget* eltern = nullptr);
+    QTextBrowser* rtfHinweise() const { return rtfHinweise_; }
+
+  protected:
+    void resizeEvent(QResizeEvent* ereignis) override;
+
+  private:
+    QTextBrowser* rtfHinweise_;
+    QPushButton* cmdOK_;
+};
+
+// frmAutor: two lines of credits.
+class AutorFenster : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit AutorFenster(QWidget* eltern = nullptr);
+    static const char* const ZEILE1;
+    static const char* const ZEILE2;
+
+  protected:
+    void resizeEvent(QResizeEvent* ereignis) override;
+    void paintEvent(QPaintEvent* ereignis) override;
+
+  private:
+    QPushButton* cmdRaus_;
+};

@@ -1,0 +1,320 @@
+#include "werkzeug_fenster.h"
+
+#include "core/geometrie.h"
+#include "core/zahlen.h"
+#include "hauptfenster.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+struct Wahl {
+    const char* option;
+    const char* label;
+    Punkt Ergebnisse::*A;
+    Punkt Ergebnisse::*B;
+    Punkt Ergebnisse::*C;
+};
+
+const Wahl WAHLEN[] = {
+    {"optMittD", "   Mitten-Dreieck", &Ergebnisse::Ma, &Ergebnisse::Mb, &Ergebnisse::Mc},
+    {"optAnkD", "   AnkreisMp-Dreieck", &Ergebnisse::AnKa, &Ergebnisse::AnKb, &Ergebnisse::Ankc},
+    {"optCsymD", "   Cosymmedisches Dreieck", &Ergebnisse::CoA, &Ergebnisse::CoB, &Ergebnisse::CoC},
+    {"optTangD", "   Tangential-Dreieck", &Ergebnisse::TangA, &Ergebnisse::TangB,
+     &Ergebnisse::TangC},
+    {"optMorD", "   Morley-Dreieck", &Ergebnisse::MorleyA, &Ergebnisse::MorleyB,
+     &Ergebnisse::MorleyC},
+    {"optKos1D", "   1. Kosinus-Dreieck", &Ergebnisse::KosinusPa, &Ergebnisse::KosinusPb,
+     &Ergebnisse::KosinusPc},
+    {"optKos2D", "   2. Kosinus-Dreieck", &Ergebnisse::KosinusQa, &Ergebnisse::KosinusQb,
+     &Ergebnisse::KosinusQc},
+    {"optHöfD", "   Höhenfußpunkt-Dreieck", &Ergebnisse::Ha, &Ergebnisse::Hb, &Ergebnisse::Hc},
+    {"optInkD", "   Inkreis-Berührpunkt-Dreieck", &Ergebnisse::Ika, &Ergebnisse::Ikb,
+     &Ergebnisse::Ikc},
+    {"optAnkBD", "   Ankreis-Berührpunkt-Dreieck (i)", &Ergebnisse::AnKaBa, &Ergebnisse::AnKbBb,
+     &Ergebnisse::AnkcBc},
+    {"optApoD", "   ApolloniuskreisMp-Dreieck", &Ergebnisse::ApollKa, &Ergebnisse::ApollKb,
+     &Ergebnisse::ApollKc},
+    {"optHarmD", "   Harmon.-Teilpunkt-Dreieck (i)", &Ergebnisse::Tia, &Ergebnisse::Tib,
+     &Ergebnisse::Tic},
+    {"optSymmD", "   Symmedianpunkte-Dreieck", &Ergebnisse::SymFa, &Ergebnisse::SymFb,
+     &Ergebnisse::SymFc},
+    {"optApollD", "   Apollonius-Tangential-Dreieck", &Ergebnisse::ApoTKa, &Ergebnisse::ApoTKb,
+     &Ergebnisse::ApoTKc},
+    {"optAjMalK", "   Ajima-Malfatti-Kreis-Mp", &Ergebnisse::AjMalKreisa, &Ergebnisse::AjMalKreisb,
+     &Ergebnisse::AjMalKreisc},
+    {"optAjMalBer", "   Ajima-Malfatti-Berührpunkte", &Ergebnisse::AjMalBerPkta,
+     &Ergebnisse::AjMalBerPktb, &Ergebnisse::AjMalBerPktc},
+};
+
+void hintergrund(QWidget* w, QColor farbe) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, farbe);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+QLineEdit* neuesFeld(QWidget* eltern, const char* name, const QString& text, bool gesperrt) {
+    auto* f = new QLineEdit(text, eltern);
+    f->setObjectName(QString::fromUtf8(name));
+    f->setReadOnly(gesperrt);
+    return f;
+}
+
+QPushButton* neuerKnopf(QWidget* eltern, const char* name, const char* text) {
+    auto* k = new QPushButton(QString::fromUtf8(text), eltern);
+    k->setObjectName(QString::fromUtf8(name));
+    return k;
+}
+
+// Reads a field the classic way and writes the comma repair back.
+double feldLesen(QLineEdit* f) {
+    std::string t = f->text().toStdString();
+    KommaPunkt(t);
+    f->setText(QString::fromStdString(t));
+    return ZahlLesen(t);
+}
+
+bool doppelklickLeert(QObject* objekt, QEvent* ereignis, std::initializer_list<const char*> namen) {
+    if (ereignis->type() != QEvent::MouseButtonDblClick) return false;
+    auto* f = qobject_cast<QLineEdit*>(objekt);
+    if (!f) return false;
+    for (const char* n : namen)
+        if (f->objectName() == QString::fromUtf8(n)) {
+            f->clear();
+            return true;
+        }
+    return false;
+}
+
+} // namespace
+
+DreieckWechseln::DreieckWechseln(Hauptfenster& haupt, QWidget* eltern)
+    : QWidget(eltern, Qt::Window), haupt_(haupt) {
+    setObjectName(QStringLiteral("frmDreiKop"));
+    setWindowTitle(QStringLiteral("Dreieck wechseln"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* rahmen = new QGroupBox(QStringLiteral("Welches Dreieck soll kopiert werden?"), this);
+    auto* gitter = new QGridLayout(rahmen);
+    auto* gruppe = new QButtonGroup(this);
+    int zeile = 0;
+    for (const Wahl& w : WAHLEN) {
+        auto* opt = new QRadioButton(rahmen);
+        opt->setObjectName(QString::fromUtf8(w.option));
+        gruppe->addButton(opt);
+        auto* label = new QLabel(QString::fromUtf8(w.label), rahmen);
+        label->setBuddy(opt);
+        gitter->addWidget(opt, zeile, 0);
+        gitter->addWidget(label, zeile, 1);
+        ++zeile;
+    }
+    auto* kopieren = neuerKnopf(this, "cmdCopy", "Kopieren");
+    auto* zeichnen = neuerKnopf(this, "cmdCopZei", "kopieren + zeichnen");
+    connect(kopieren, &QPushButton::clicked, this, [this] { cmdCopy_Click(); });
+    connect(zeichnen, &QPushButton::clicked, this, &DreieckWechseln::cmdCopZei_Click);
+    hinweis_ = new QLabel(this);
+    hinweis_->setObjectName(QStringLiteral("lblHinweis"));
+    auto* spalte = new QVBoxLayout(this);
+    spalte->addWidget(rahmen);
+    spalte->addWidget(kopieren);
+    spalte->addWidget(zeichnen);
+    spalte->addWidget(hinweis_);
+}
+
+QRadioButton* DreieckWechseln::option(const char* name) const {
+    return findChild<QRadioButton*>(QString::fromUtf8(name));
+}
+
+bool DreieckWechseln::cmdCopy_Click() {
+    hinweis_->clear();
+    const Ergebnisse& e = haupt_.zustand().e;
+    for (const Wahl& w : WAHLEN) {
+        if (!option(w.option)->isChecked()) continue;
+        const Punkt ecken[3] = {e.*w.A, e.*w.B, e.*w.C};
+        // Copying an undefined vertex would put a word into a number field.
+        for (const Punkt& p : ecken)
+            if (!definiert(p)) {
+                hinweis_->setText(
+                    QStringLiteral("Dieses Dreieck gibt es für das aktuelle Dreieck nicht."));
+                return false;
+            }
+        const char dezimal = haupt_.felder().dezimal;
+        const char* felder[6] = {"txtxA", "txtyA", "txtxB", "txtyB", "txtxC", "txtyC"};
+        for (int i = 0; i < 3; ++i) {
+            haupt_.feld(felder[2 * i])
+                ->setText(QString::fromStdString(ZahlText(ecken[i].x, dezimal)));
+            haupt_.feld(felder[2 * i + 1])
+                ->setText(QString::fromStdString(ZahlText(ecken[i].y, dezimal)));
+        }
+        return true;
+    }
+    return false;
+}
+
+void DreieckWechseln::cmdCopZei_Click() {
+    cmdCopy_Click();
+    haupt_.cmdZeichnen_Click();
+}
+
+PunktFenster::PunktFenster(Hauptfenster& haupt, PunktMarkierer markieren, QWidget* eltern)
+    : QWidget(eltern, Qt::Window), haupt_(haupt), markieren_(std::move(markieren)) {
+    setObjectName(QStringLiteral("frmPunkt"));
+    setWindowTitle(QStringLiteral("Beliebigen Punkt setzen"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    hintergrund(this, QColor(0xE0, 0xE0, 0xE0));
+    auto* gitter = new QGridLayout(this);
+    const std::tuple<const char*, const char*, const char*, bool> zeilen[] = {
+        {"x (Punkt)", "txtxPunkt", "0", false},
+        {"y (Punkt)", "txtyPunkt", "0", false},
+        {" PA+PB+PC", "txtEntfS", "0", true},
+        {"(PA+PB+PC)/ min", "txtProzent", "0%", true}};
+    int zeile = 0;
+    for (const auto& [label, name, text, gesperrt] : zeilen) {
+        gitter->addWidget(new QLabel(QString::fromUtf8(label), this), zeile, 0);
+        QLineEdit* f = neuesFeld(this, name, QString::fromUtf8(text), gesperrt);
+        f->installEventFilter(this);
+        gitter->addWidget(f, zeile++, 1);
+    }
+    auto* uebern = neuerKnopf(this, "cmdÜbern", "Übernehmen");
+    auto* ende = neuerKnopf(this, "cmdEndeP", "Ende");
+    connect(uebern, &QPushButton::clicked, this, &PunktFenster::cmdÜbern_Click);
+    connect(ende, &QPushButton::clicked, this, &QWidget::close);
+    gitter->addWidget(uebern, zeile, 0);
+    gitter->addWidget(ende, zeile, 1);
+}
+
+QLineEdit* PunktFenster::feld(const char* name) const {
+    return findChild<QLineEdit*>(QString::fromUtf8(name));
+}
+
+bool PunktFenster::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (doppelklickLeert(objekt, ereignis, {"txtxPunkt", "txtyPunkt"})) return true;
+    return QWidget::eventFilter(objekt, ereignis);
+}
+
+void PunktFenster::cmdÜbern_Click() {
+    Zustand& z = haupt_.zustand();
+    if (z.dreieck.a == 0) return;
+    Ergebnisse& e = z.e;
+    e.BelPunkt.x = feldLesen(feld("txtxPunkt"));
+    e.BelPunkt.y = feldLesen(feld("txtyPunkt"));
+    const Punkt P = e.BelPunkt;
+    const double s = abstand(P, z.dreieck.C) + abstand(P, z.dreieck.B) + abstand(P, z.dreieck.A);
+    const char dezimal = haupt_.felder().dezimal;
+    feld("txtEntfS")->setText(QString::fromStdString(ZahlText(s, dezimal)));
+    const double verhaeltnis = s / z.lauf.MinEntfernungssumme;
+    QString prozent = std::isfinite(verhaeltnis)
+                          ? QString::number(verhaeltnis * 100, 'f', 6) + QLatin1Char('%')
+                          : QStringLiteral("undefiniert");
+    prozent.replace(QLatin1Char('.'), QLatin1Char(dezimal));
+    feld("txtProzent")->setText(prozent);
+    if (markieren_ && definiert(P)) markieren_(P);
+}
+
+TriLinFenster::TriLinFenster(Hauptfenster& haupt, PunktMarkierer markieren, Meldungen& meldungen,
+                             QWidget* eltern)
+    : QWidget(eltern, Qt::Window), haupt_(haupt), markieren_(std::move(markieren)),
+      meldungen_(meldungen) {
+    setObjectName(QStringLiteral("frmTriLin"));
+    setWindowTitle(QStringLiteral("Trilinear -> Kartesisch"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    hintergrund(this, QColor(0xC0, 0xC0, 0xC0));
+    QFont schrift(QStringLiteral("Sans Serif"));
+    schrift.setStyleHint(QFont::SansSerif);
+    schrift.setPointSizeF(13.5);
+    schrift.setBold(true);
+    setFont(schrift);
+
+    auto* gitter = new QGridLayout(this);
+    // Room for the title text painted at the top left.
+    gitter->setRowMinimumHeight(0, 2 * fontMetrics().height());
+    const char* namen[3] = {"txtTria", "txtTrib", "txtTric"};
+    const char* labels[3] = {"tri-a", "tri-b", "tri-c"};
+    for (int i = 0; i < 3; ++i) {
+        auto* label = new QLabel(QString::fromUtf8(labels[i]), this);
+        label->setAlignment(Qt::AlignCenter);
+        gitter->addWidget(label, 1, 2 * i);
+        QLineEdit* f = neuesFeld(this, namen[i], QStringLiteral("1"), false);
+        f->installEventFilter(this);
+        gitter->addWidget(f, 2, 2 * i);
+        if (i < 2) {
+            // The colon between two coordinates: two short thick strokes, as in a : b : c.
+            for (int zeile : {1, 2}) {
+                auto* doppelpunkt = new QLabel(QStringLiteral(":"), this);
+                doppelpunkt->setAlignment(Qt::AlignCenter);
+                gitter->addWidget(doppelpunkt, zeile, 2 * i + 1);
+            }
+        }
+    }
+    const std::pair<const char*, const char*> ergebnisse[] = {{"x", "txtxKoord"},
+                                                              {"y", "txtyKoord"}};
+    int spalte = 0;
+    for (const auto& [label, name] : ergebnisse) {
+        gitter->addWidget(new QLabel(QString::fromUtf8(label), this), 3, spalte);
+        QLineEdit* f = neuesFeld(this, name, QString(), true);
+        QPalette p = f->palette();
+        p.setColor(QPalette::Base, QColor(255, 255, 0));
+        f->setPalette(p);
+        gitter->addWidget(f, 4, spalte);
+        spalte += 2;
+    }
+    auto* uebern = neuerKnopf(this, "cmdÜbernK", "Übernehmen");
+    auto* ende = neuerKnopf(this, "cmdEndeTri", "Ende");
+    connect(uebern, &QPushButton::clicked, this, &TriLinFenster::cmdÜbernK_Click);
+    connect(ende, &QPushButton::clicked, this, &QWidget::close);
+    gitter->addWidget(uebern, 5, 0);
+    gitter->addWidget(ende, 5, 4);
+}
+
+QLineEdit* TriLinFenster::feld(const char* name) const {
+    return findChild<QLineEdit*>(QString::fromUtf8(name));
+}
+
+bool TriLinFenster::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (doppelklickLeert(objekt, ereignis, {"txtTria", "txtTrib", "txtTric"})) return true;
+    return QWidget::eventFilter(objekt, ereignis);
+}
+
+void TriLinFenster::paintEvent(QPaintEvent* ereignis) {
+    QWidget::paintEvent(ereignis);
+    QPainter maler(this);
+    maler.setFont(font());
+    maler.drawText(QPoint(0, fontMetrics().ascent() + 4),
+                   QStringLiteral("      Trilineare Koordinaten: "));
+}
+
+void TriLinFenster::cmdÜbernK_Click() {
+    Zustand& z = haupt_.zustand();
+    if (z.dreieck.a == 0) return;
+    Ergebnisse& e = z.e;
+    const double a = feldLesen(feld("txtTria"));
+    const double b = feldLesen(feld("txtTrib"));
+    const double c = feldLesen(feld("txtTric"));
+    e.TrilinA = a;
+    e.TrilinB = b;
+    e.TrilinC = c;
+    // One conversion: a point that does not exist is reported once and marked nowhere.
+    Meldungen* vorher = z.meldungen;
+    z.meldungen = &meldungen_;
+    const Punkt p = TriKart(z, e.TrilinA, e.TrilinB, e.TrilinC);
+    z.meldungen = vorher;
+    if (!definiert(p)) {
+        feld("txtxKoord")->clear();
+        feld("txtyKoord")->clear();
+        return;
+    }
+    e.BelPunkt = p;
+    const char dezimal = haupt_.felder().dezimal;
+    feld("txtxKoord")->setText(QString::fromStdString(ZahlText(p.x, dezimal)));
+    feld("txtyKoord")->setText(QString::fromStdString(ZahlText(p.y, dezimal)));
+    if (markieren_) markieren_(p);
+}

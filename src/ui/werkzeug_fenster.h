@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/zustand.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class Hauptfenster;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+// Marks a world point in the main window's picture (black, 5 pixels).
+using PunktMarkierer = std::function<void(Punkt)>;
+
+// frmDreiKop: copies one of 16 derived triangles into the vertex fields.
+class DreieckWechseln : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit DreieckWechseln(Hauptfenster& haupt, QWidget* eltern = nullptr);
+
+    QRadioButton* option(const char* name) const;
+    QLabel* hinweis() const { return hinweis_; }
+    // False when nothing was copied (no option chosen, or the triangle does not exist).
+    bool cmdCopy_Click();
+    void cmdCopZei_Click();
+
+  private:
+    Hauptfenster& haupt_;
+    QLabel* hinweis_;
+};
+
+// frmPunkt: any point by its coordinates, with its distance sum.
+class PunktFenster : public QWidget {
+    Q_OBJECT
+
+  public:
+    PunktFenster(Hauptfenster& haupt, PunktMarkierer markieren, QWidget* eltern = nullptr);
+    void cmdÜbern_Click();
+    QLineEdit* feld(const char* name) const;
+
+  protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+  private:
+    Hauptfenster& haupt_;
+    PunktMarkierer markieren_;
+};
+
+// frmTriLin: a point by trilinear coordinates.
+class TriLinFenster : public QWidget {
+    Q_OBJECT
+
+  public:
+    TriLinFenster(Hauptfenster& haupt, PunktMarkierer markieren, Meldungen& meldungen,
+                  QWidget* eltern = nullptr);
+    void cmdÜbernK_Click();
+    QLineEdit* feld(const char* name) const;
+
+  protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    void paintEvent(QPaintEvent* ereignis) override;
+
+  private:
+    Hauptfenster& haupt_;
+    PunktMarkierer markieren_;
+    Meldungen& meldungen_;
+};

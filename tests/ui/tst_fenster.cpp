@@ -1,0 +1,218 @@
+#include "core/datentext.h"
+#include "test_hilfen_ui.h"
+#include "ui/daten_fenster.h"
+#include "ui/hauptfenster.h"
+#include "ui/info_fenster.h"
+#include "ui/werkzeug_fenster.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QtTest>
+
+#include <clocale>
+
+namespace {
+
+void dreieck(Hauptfenster& w, const char* xB, const char* yC) {
+    w.feld("txtxA")->setText(QStringLiteral("0"));
+    w.feld("txtyA")->setText(QStringLiteral("0"));
+    w.feld("txtxB")->setText(QString::fromLatin1(xB));
+    w.feld("txtyB")->setText(QStringLiteral("0"));
+    w.feld("txtxC")->setText(QStringLiteral("0"));
+    w.feld("txtyC")->setText(QString::fromLatin1(yC));
+    w.cmdZeichnen_Click();
+}
+
+double zahl(QLineEdit* f) {
+    QString t = f->text();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    return t.toDouble();
+}
+
+} // namespace
+
+class TestFenster : public QObject {
+    Q_OBJECT
+
+  private:
+    MeldungsRecorder meldungen;
+
+  private slots:
+    void init() { meldungen.texte.clear(); }
+
+    void datenuebersichtZeigtDatenText() {
+        Hauptfenster w(&meldungen);
+        dreieck(w, "4", "3");
+        DatenFenster d(w.zustand(), false, meldungen, nullptr);
+        QCOMPARE(d.windowTitle(), QStringLiteral("Daten des Dreiecks"));
+        const QString soll = QString::fromStdString(DatenText(w.zustand(), false));
+        QCOMPARE(d.DatenText(), soll);
+        QCOMPARE(d.txtDaten()->toPlainText(), soll);
+        QVERIFY(d.txtDaten()->isReadOnly());
+        QVERIFY(d.txtDaten()->toPlainText().contains(QStringLiteral("   Umfang =  12")));
+    }
+
+    void ohneDruckerMeldetJederSchritt() {
+        Hauptfenster w(&meldungen);
+        Druck(
+            *w.centralWidget(), [] { return std::unique_ptr<QPrinter>(); }, meldungen);
+        QCOMPARE(meldungen.texte.size(), size_t(3));
+        meldungen.texte.clear();
+        DruckProg(
+            QStringLiteral("Text"), [] { return std::unique_ptr<QPrinter>(); }, meldungen);
+        QCOMPARE(meldungen.texte.size(), size_t(5));
+        for (const auto& t : meldungen.texte)
+            QCOMPARE(t, std::string("Die Form kann nicht gedruckt werden."));
+    }
+
+    void druckInPdfIstEineQuerseiteA4() {
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(QStringLiteral("fenster.pdf"));
+        Hauptfenster w(&meldungen);
+        w.resize(1200, 700);
+        dreieck(w, "4", "3");
+        Druck(
+            *w.centralWidget(),
+            [&] {
+                auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+                p->setOutputFormat(QPrinter::PdfFormat);
+                p->setOutputFileName(datei);
+                return p;
+            },
+            meldungen);
+        QVERIFY(meldungen.texte.empty());
+        QFile f(datei);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray pdf = f.readAll();
+        QCOMPARE(pdf.count("/Type /Page\n") + pdf.count("/Type /Page "), qsizetype(1));
+        const QRegularExpression box(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
+        const auto m = box.match(QString::fromLatin1(pdf));
+        QVERIFY(m.hasMatch());
+        QVERIFY(qAbs(m.captured(1).toDouble() - 841.9) < 1);
+        QVERIFY(qAbs(m.captured(2).toDouble() - 595.3) < 1);
+    }
+
+    void dreieckWechselnKopiertMittendreieck() {
+        Hauptfenster w(&meldungen);
+        dreieck(w, "4", "3");
+        DreieckWechseln d(w);
+        // None chosen: nothing changes.
+        QVERIFY(!d.cmdCopy_Click());
+        QCOMPARE(w.feld("txtxB")->text(), QStringLiteral("4"));
+        d.option("optMittD")->setChecked(true);
+        QVERIFY(d.cmdCopy_Click());
+        const std::pair<const char*, double> soll[] = {
+            {"txtxA", 2}, {"txtyA", 1.5}, {"txtxB", 0}, {"txtyB", 1.5}, {"txtxC", 2}, {"txtyC", 0}};
+        for (const auto& [name, wert] : soll) QCOMPARE(zahl(w.feld(name)), wert);
+        d.cmdCopZei_Click();
+        QVERIFY(meldungen.texte.empty());
+        QCOMPARE(w.zustand().dreieck.a, 2.5);
+        QCOMPARE(w.zustand().dreieck.c, 2.0);
+    }
+
+    void dreieckWechselnKopiertKeinUndefiniertesDreieck() {
+        Hauptfenster w(&meldungen);
+        w.optSeit_Click();
+        w.feld("txtaa")->setText(QStringLiteral("2"));
+        w.feld("txtbb")->setText(QStringLiteral("2"));
+        w.feld("txtcc")->setText(QStringLiteral("2"));
+        w.cmdZeichnen_Click();
+        w.optPkte_Click();
+        // The equilateral triangle has no Apollonius circles.
+        DreieckWechseln d(w);
+        const QString vorher = w.feld("txtxC")->text();
+        d.option("optApoD")->setChecked(true);
+        QVERIFY(!d.cmdCopy_Click());
+        QCOMPARE(w.feld("txtxC")->text(), vorher);
+        QVERIFY(d.hinweis()->text().contains(QStringLiteral("nicht")));
+    }
+
+    void beliebigerPunkt() {
+        Hauptfenster w(&meldungen);
+        std::vector<Punkt> marken;
+        PunktFenster p(w, [&](Punkt q) { marken.push_back(q); });
+        p.cmdÜbern_Click();
+        QCOMPARE(p.feld("txtProzent")->text(), QStringLiteral("0%"));
+        QVERIFY(marken.empty());
+
+        dreieck(w, "4", "3");
+        p.cmdÜbern_Click();
+        QCOMPARE(zahl(p.feld("txtEntfS")), 7.0);
+        QCOMPARE(marken.size(), size_t(1));
+
+        const Punkt F = w.zustand().e.Fp1;
+        p.feld("txtxPunkt")->setText(QString::number(F.x, 'g', 17));
+        p.feld("txtyPunkt")
+            ->setText(QString::number(F.y, 'g', 17).replace(QLatin1Char('.'), QLatin1Char(',')));
+        p.cmdÜbern_Click();
+        QVERIFY(!p.feld("txtyPunkt")->text().contains(QLatin1Char(',')));
+        QString prozent = p.feld("txtProzent")->text();
+        prozent.replace(QLatin1Char(','), QLatin1Char('.'));
+        QCOMPARE(prozent, QStringLiteral("100.000000%"));
+    }
+
+    void trilinearePunkte() {
+        Hauptfenster w(&meldungen);
+        dreieck(w, "4", "3");
+        std::vector<Punkt> marken;
+        TriLinFenster t(
+            w, [&](Punkt q) { marken.push_back(q); }, meldungen);
+        const std::tuple<const char*, const char*, const char*, double, double> faelle[] = {
+            {"1", "1", "1", 1, 1}, {"0", "1", "1", 12.0 / 7, 12.0 / 7}, {"2", "2", "2", 1, 1}};
+        for (const auto& [a, b, c, x, y] : faelle) {
+            t.feld("txtTria")->setText(QString::fromLatin1(a));
+            t.feld("txtTrib")->setText(QString::fromLatin1(b));
+            t.feld("txtTric")->setText(QString::fromLatin1(c));
+            t.cmdÜbernK_Click();
+            QVERIFY(qAbs(zahl(t.feld("txtxKoord")) - x) < 1e-12);
+            QVERIFY(qAbs(zahl(t.feld("txtyKoord")) - y) < 1e-12);
+        }
+        QCOMPARE(marken.size(), size_t(3));
+        QVERIFY(meldungen.texte.empty());
+
+        for (const char* name : {"txtTria", "txtTrib", "txtTric"})
+            t.feld(name)->setText(QStringLiteral("0"));
+        t.cmdÜbernK_Click();
+        QCOMPARE(meldungen.texte.size(), size_t(1));
+        QCOMPARE(meldungen.texte[0],
+                 std::string("Keinen Punkt mit diesen trilinearen Koordinaten gefunden!"));
+        QCOMPARE(t.feld("txtxKoord")->text(), QString());
+        QCOMPARE(t.feld("txtyKoord")->text(), QString());
+        QCOMPARE(marken.size(), size_t(3));
+    }
+
+    void hinweiseOhneDateiBleibenLeer() {
+        HinweiseFenster h(QStringLiteral("/gibt/es/nicht.rtf"));
+        QCOMPARE(h.windowTitle(), QStringLiteral("Hinweise"));
+        QVERIFY(h.rtfHinweise()->toPlainText().isEmpty());
+    }
+
+    void hinweiseZeigenDasMitgelieferteDokument() {
+        HinweiseFenster h;
+        QVERIFY(h.rtfHinweise()->toPlainText().contains(QStringLiteral("Feuerbach")));
+    }
+
+    void autorNenntKeinePerson() {
+        AutorFenster a;
+        QCOMPARE(a.windowTitle(), QStringLiteral("Autor"));
+        QVERIFY(QString::fromUtf8(AutorFenster::ZEILE2)
+                    .contains(QStringLiteral("die Ortholux-Entwickler")));
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    TestFenster t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_fenster.moc"
