@@ -10,26 +10,23 @@ Punkt normale(Punkt P, Punkt Q) {
     return Punkt{P.y - Q.y, Q.x - P.x} / l;
 }
 
-// Touch point of the circle (M, r) with the side line P-Q, on the side that U picks.
-Punkt beruehrpunkt(Punkt M, double r, int U, Punkt P, Punkt Q) {
-    return M + (U * r) * normale(P, Q);
-}
-
 } // namespace
 
 void Nagel(Zustand& z) {
     const Dreieck& d = z.dreieck;
     Ergebnisse& e = z.e;
     const int U = z.lauf.Umlauf;
-    setze(e.AnKaBa, beruehrpunkt(e.AnKa, e.AnRa, U, d.B, d.C));
-    setze(e.AnKaBb, beruehrpunkt(e.AnKa, e.AnRa, U, d.A, d.C));
-    setze(e.AnkaBc, beruehrpunkt(e.AnKa, e.AnRa, U, d.B, d.A));
-    setze(e.AnKbBa, beruehrpunkt(e.AnKb, e.AnRb, U, d.C, d.B));
-    setze(e.AnKbBb, beruehrpunkt(e.AnKb, e.AnRb, U, d.C, d.A));
-    setze(e.AnkbBc, beruehrpunkt(e.AnKb, e.AnRb, U, d.B, d.A));
-    setze(e.AnKcBa, beruehrpunkt(e.Ankc, e.AnRc, U, d.C, d.B));
-    setze(e.AnKcBb, beruehrpunkt(e.Ankc, e.AnRc, U, d.A, d.C));
-    setze(e.AnkcBc, beruehrpunkt(e.Ankc, e.AnRc, U, d.A, d.B));
+    // n(Q, P) = -n(P, Q) exactly, so each side's normal is formed once.
+    const Punkt nBC = normale(d.B, d.C), nAC = normale(d.A, d.C), nBA = normale(d.B, d.A);
+    setze(e.AnKaBa, e.AnKa + (U * e.AnRa) * nBC);
+    setze(e.AnKaBb, e.AnKa + (U * e.AnRa) * nAC);
+    setze(e.AnkaBc, e.AnKa + (U * e.AnRa) * nBA);
+    setze(e.AnKbBa, e.AnKb + (U * e.AnRb) * (-1.0 * nBC));
+    setze(e.AnKbBb, e.AnKb + (U * e.AnRb) * (-1.0 * nAC));
+    setze(e.AnkbBc, e.AnKb + (U * e.AnRb) * nBA);
+    setze(e.AnKcBa, e.Ankc + (U * e.AnRc) * (-1.0 * nBC));
+    setze(e.AnKcBb, e.Ankc + (U * e.AnRc) * nAC);
+    setze(e.AnkcBc, e.Ankc + (U * e.AnRc) * (-1.0 * nBA));
     setze(e.NagelPunkt, Geradenschnitt(d.A, e.AnKaBa - d.A, d.B, e.AnKbBb - d.B));
 }
 
@@ -37,9 +34,9 @@ void Gergonne(Zustand& z) {
     const Dreieck& d = z.dreieck;
     Ergebnisse& e = z.e;
     const int U = z.lauf.Umlauf;
-    setze(e.Ika, beruehrpunkt(e.Mi, e.Ri, U, d.C, d.B));
-    setze(e.Ikb, beruehrpunkt(e.Mi, e.Ri, U, d.A, d.C));
-    setze(e.Ikc, beruehrpunkt(e.Mi, e.Ri, U, d.B, d.A));
+    setze(e.Ika, e.Mi + (U * e.Ri) * normale(d.C, d.B));
+    setze(e.Ikb, e.Mi + (U * e.Ri) * normale(d.A, d.C));
+    setze(e.Ikc, e.Mi + (U * e.Ri) * normale(d.B, d.A));
     setze(e.Gergonne, Geradenschnitt(d.A, e.Ika - d.A, d.B, e.Ikb - d.B));
 }
 
