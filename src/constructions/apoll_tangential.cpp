@@ -1,3 +1,4 @@
+#include "bausteine.h"
 #include "konstruktionen.h"
 
 #include <cmath>
@@ -13,11 +14,6 @@ Punkt fernerSchnitt(Punkt V, Punkt P, Punkt K, double r) {
     const double e = skalar(K - V, K - V) - r * r;
     const double t = (2 * p + std::sqrt(4 * p * p - 4 * q * e)) / (2 * q);
     return V + t * D;
-}
-
-// A direction perpendicular to Q - P.
-Punkt senkrechtZu(Punkt P, Punkt Q) {
-    return {Q.y - P.y, P.x - Q.x};
 }
 
 } // namespace
@@ -37,6 +33,6 @@ void ApollTangentialKreis(Zustand& z) {
     // Centre of the circle through the three touch points: two perpendicular bisectors meet.
     const Punkt m1 = (e.ApoTKa + e.ApoTKb) / 2, m2 = (e.ApoTKb + e.ApoTKc) / 2;
     setze(e.ApollTangKreis,
-          Geradenschnitt(m1, senkrechtZu(e.ApoTKa, e.ApoTKb), m2, senkrechtZu(e.ApoTKb, e.ApoTKc)));
+          Geradenschnitt(m1, senkrecht(e.ApoTKa, e.ApoTKb), m2, senkrecht(e.ApoTKb, e.ApoTKc)));
     setze(e.ApollTangRadius, abstand(e.ApollTangKreis, e.ApoTKa));
 }

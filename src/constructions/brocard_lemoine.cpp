@@ -1,3 +1,4 @@
+#include "bausteine.h"
 #include "konstruktionen.h"
 
 #include <cmath>
@@ -12,16 +13,6 @@ Punkt dreh(Punkt v, double cosT, double sinT) {
 // that vertex, each on the far end.
 Punkt symmedianFuss(Punkt P, double p2, Punkt Q, double q2) {
     return (p2 * P + q2 * Q) / (p2 + q2);
-}
-
-// Second point where the line from V (on the circumcircle) through F meets the circumcircle.
-Punkt zweiterSchnitt(Punkt V, Punkt F, Punkt Mu, double Ru) {
-    const Punkt w = V - F, m = V - Mu;
-    const double p = skalar(w, m);
-    const double q = skalar(w, w);
-    const double r = skalar(m, m) - Ru * Ru;
-    const double tau = (2 * p + std::sqrt(4 * p * p - 4 * q * r)) / (2 * q);
-    return V - tau * w;
 }
 
 } // namespace

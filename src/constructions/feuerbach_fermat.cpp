@@ -1,22 +1,9 @@
+#include "bausteine.h"
 #include "konstruktionen.h"
 
 #include <cmath>
 
 namespace {
-
-Punkt mitte(Punkt P, Punkt Q) {
-    return {(P.x + Q.x) / 2, (P.y + Q.y) / 2};
-}
-
-// Two pairs of equal sides make all three equal, also where rounding leaves the third pair just
-// beyond the tolerance.
-bool gleichseitig(const Dreieck& d) {
-    return fastGleich(d.a, d.b) + fastGleich(d.b, d.c) + fastGleich(d.c, d.a) >= 2;
-}
-
-bool gleichschenklig(const Dreieck& d) {
-    return fastGleich(d.a, d.b) || fastGleich(d.b, d.c) || fastGleich(d.c, d.a);
-}
 
 // Apex of the equilateral triangle over the side P-Q; seite = -1 outside, +1 inside (for U = +1).
 Punkt spitze(Punkt P, Punkt Q, int U, double seite, double k) {

@@ -1,3 +1,4 @@
+#include "bausteine.h"
 #include "konstruktionen.h"
 
 #include <cmath>
@@ -8,11 +9,6 @@ namespace {
 Punkt aufSeite(Punkt P, Punkt r, Punkt U, Punkt V) {
     const double t = kreuz(P - U, r) / kreuz(V - U, r);
     return U + t * (V - U);
-}
-
-// Counter-clockwise rotation of v by w radians.
-Punkt drehe(Punkt v, double w) {
-    return {v.x * std::cos(w) - v.y * std::sin(w), v.x * std::sin(w) + v.y * std::cos(w)};
 }
 
 // The six ends of the isoscelizers through P, in the fixed order bc, ba, ab, ac, ca, cb.

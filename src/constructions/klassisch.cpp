@@ -1,16 +1,9 @@
+#include "bausteine.h"
 #include "konstruktionen.h"
 
 #include <cmath>
 
-namespace {
-
-// Perpendicular projection of P onto the line through Q and R.
-Punkt lotfuss(Punkt P, Punkt Q, Punkt R) {
-    const Punkt u = R - Q;
-    return Q + (skalar(P - Q, u) / skalar(u, u)) * u;
-}
-
-} // namespace
+namespace {} // namespace
 
 void UmkreisM(Zustand& z) {
     const Dreieck& d = z.dreieck;

@@ -1,18 +1,9 @@
+#include "bausteine.h"
 #include "konstruktionen.h"
 
 #include <cmath>
 
 namespace {
-
-// Counter-clockwise rotation of v by w radians.
-Punkt drehe(Punkt v, double w) {
-    return {v.x * std::cos(w) - v.y * std::sin(w), v.x * std::sin(w) + v.y * std::cos(w)};
-}
-
-// A direction perpendicular to Q - P.
-Punkt senkrecht(Punkt P, Punkt Q) {
-    return {Q.y - P.y, P.x - Q.x};
-}
 
 // Euler line of the triangle P, Q, Mi as a point and a direction.
 void eulerGerade(Punkt P, Punkt Q, Punkt Mi, Punkt& G, Punkt& richtung) {

@@ -1,3 +1,4 @@
+#include "bausteine.h"
 #include "konstruktionen.h"
 
 #include <cmath>
@@ -5,40 +6,9 @@
 
 namespace {
 
-Punkt mitte(Punkt P, Punkt Q) {
-    return {(P.x + Q.x) / 2, (P.y + Q.y) / 2};
-}
-
-// A direction perpendicular to Q - P.
-Punkt senkrecht(Punkt P, Punkt Q) {
-    return {Q.y - P.y, P.x - Q.x};
-}
-
-// Foot of the perpendicular from X on the line P-Q.
-Punkt lot(Punkt X, Punkt P, Punkt Q) {
-    const Punkt u = Q - P;
-    return P + u * (skalar(X - P, u) / (u.x * u.x + u.y * u.y));
-}
-
-// Second point where the line from V (on the circumcircle) through F meets the circumcircle.
-Punkt zweiterSchnitt(Punkt V, Punkt F, Punkt Mu, double Ru) {
-    const Punkt w = V - F, m = V - Mu;
-    const double p = skalar(w, m);
-    const double q = skalar(w, w);
-    const double r = skalar(m, m) - Ru * Ru;
-    const double tau = (2 * p + std::sqrt(4 * p * p - 4 * q * r)) / (2 * q);
-    return V - tau * w;
-}
-
 // Centre of the circle through P, Q, R; undefined when they (nearly) lie on one line.
 Punkt umkreismitte(Punkt P, Punkt Q, Punkt R) {
     return Geradenschnitt(mitte(P, Q), senkrecht(P, Q), mitte(Q, R), senkrecht(Q, R));
-}
-
-// Two pairs of equal sides make all three equal, also where rounding leaves the third pair just
-// beyond the tolerance.
-bool gleichseitig(const Dreieck& d) {
-    return fastGleich(d.a, d.b) + fastGleich(d.b, d.c) + fastGleich(d.c, d.a) >= 2;
 }
 
 // The two points in root order of the circle intersection: larger x first, larger y first when
@@ -74,12 +44,12 @@ bool kreisSchnitt(Punkt M1, double r1, Punkt M2, double r2, Punkt& P1, Punkt& P2
 void TaylorKreis(Zustand& z) {
     const Dreieck& d = z.dreieck;
     Ergebnisse& e = z.e;
-    setze(e.TaylorHca, lot(e.Hc, d.C, d.B));
-    setze(e.TaylorHcb, lot(e.Hc, d.C, d.A));
-    setze(e.TaylorHbc, lot(e.Hb, d.A, d.B));
-    setze(e.TaylorHba, lot(e.Hb, d.C, d.B));
-    setze(e.TaylorHac, lot(e.Ha, d.A, d.B));
-    setze(e.TaylorHab, lot(e.Ha, d.A, d.C));
+    setze(e.TaylorHca, lotfuss(e.Hc, d.C, d.B));
+    setze(e.TaylorHcb, lotfuss(e.Hc, d.C, d.A));
+    setze(e.TaylorHbc, lotfuss(e.Hb, d.A, d.B));
+    setze(e.TaylorHba, lotfuss(e.Hb, d.C, d.B));
+    setze(e.TaylorHac, lotfuss(e.Ha, d.A, d.B));
+    setze(e.TaylorHab, lotfuss(e.Ha, d.A, d.C));
 
     const Punkt u = senkrecht(e.TaylorHca, e.TaylorHcb);
     const Punkt v = senkrecht(e.TaylorHbc, e.TaylorHba);

@@ -1,0 +1,47 @@
+#pragma once
+
+// Small pieces several construction families share.
+
+#include "../core/geometrie.h"
+
+#include <cmath>
+
+inline Punkt mitte(Punkt P, Punkt Q) {
+    return {(P.x + Q.x) / 2, (P.y + Q.y) / 2};
+}
+
+// A direction perpendicular to Q - P.
+inline Punkt senkrecht(Punkt P, Punkt Q) {
+    return {Q.y - P.y, P.x - Q.x};
+}
+
+// Foot of the perpendicular from X on the line P-Q.
+inline Punkt lotfuss(Punkt X, Punkt P, Punkt Q) {
+    const Punkt u = Q - P;
+    return P + u * (skalar(X - P, u) / (u.x * u.x + u.y * u.y));
+}
+
+// Second point where the line from V (on the circumcircle) through F meets the circumcircle.
+inline Punkt zweiterSchnitt(Punkt V, Punkt F, Punkt Mu, double Ru) {
+    const Punkt w = V - F, m = V - Mu;
+    const double p = skalar(w, m);
+    const double q = skalar(w, w);
+    const double r = skalar(m, m) - Ru * Ru;
+    const double tau = (2 * p + std::sqrt(4 * p * p - 4 * q * r)) / (2 * q);
+    return V - tau * w;
+}
+
+// Counter-clockwise rotation of v by w radians.
+inline Punkt drehe(Punkt v, double w) {
+    return {v.x * std::cos(w) - v.y * std::sin(w), v.x * std::sin(w) + v.y * std::cos(w)};
+}
+
+// Two pairs of equal sides make all three equal, also where rounding leaves the third pair just
+// beyond the tolerance.
+inline bool gleichseitig(const Dreieck& d) {
+    return fastGleich(d.a, d.b) + fastGleich(d.b, d.c) + fastGleich(d.c, d.a) >= 2;
+}
+
+inline bool gleichschenklig(const Dreieck& d) {
+    return fastGleich(d.a, d.b) || fastGleich(d.b, d.c) || fastGleich(d.c, d.a);
+}
