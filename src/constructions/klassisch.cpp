@@ -3,8 +3,6 @@
 
 #include <cmath>
 
-namespace {} // namespace
-
 void UmkreisM(Zustand& z) {
     const Dreieck& d = z.dreieck;
     Ergebnisse& e = z.e;
