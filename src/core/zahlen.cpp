@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 std::string KommaPunkt(std::string& t) {
@@ -133,42 +134,62 @@ double ZahlLesen(const std::string& t) {
 namespace {
 
 // %.15G with the C library's rules, independent of the C locale: exponent form below 1e-4 and
-// from 1e15, trailing zeros dropped.
-std::string allgemein(double v) {
-    if (v == 0) return "0";
-    char puffer[64];
-    std::to_chars_result r =
-        std::to_chars(puffer, puffer + sizeof puffer, v, std::chars_format::general, 15);
-    std::string s(puffer, r.ptr);
-    const auto e = s.find('e');
-    if (e != std::string::npos) {
-        std::string mantisse = s.substr(0, e);
-        std::string exp = s.substr(e + 1);
-        const char vz = exp[0] == '-' ? '-' : '+';
-        if (exp[0] == '-' || exp[0] == '+') exp.erase(0, 1);
-        while (exp.size() < 2) exp.insert(0, "0");
-        s = mantisse + "E" + vz + exp;
+// from 1e15, trailing zeros dropped. Written into a buffer: this runs for every result field.
+size_t allgemein(double v, char* puffer, size_t groesse) {
+    if (v == 0) {
+        puffer[0] = '0';
+        return 1;
     }
-    return s;
+    const auto r = std::to_chars(puffer, puffer + groesse, v, std::chars_format::general, 15);
+    size_t n = static_cast<size_t>(r.ptr - puffer);
+    char* e = static_cast<char*>(std::memchr(puffer, 'e', n));
+    if (!e) return n;
+    // "1e-16" becomes "1E-16", "1e+15" "1E+15", "1e-05" stays two-digit.
+    *e = 'E';
+    char* exp = e + 1;
+    if (*exp != '-' && *exp != '+') {
+        std::memmove(exp + 1, exp, static_cast<size_t>(puffer + n - exp));
+        *exp = '+';
+        ++n;
+    }
+    const size_t ziffern = static_cast<size_t>(puffer + n - (exp + 1));
+    if (ziffern < 2) {
+        std::memmove(exp + 2, exp + 1, ziffern);
+        exp[1] = '0';
+        ++n;
+    }
+    return n;
 }
 
 } // namespace
 
 std::string ZahlText(double v, char dezimal) {
     if (!std::isfinite(v)) return "undefiniert";
-    std::string s = allgemein(v);
-    for (char& ch : s)
-        if (ch == '.') ch = dezimal;
-    return s;
+    char puffer[40];
+    const size_t n = allgemein(v, puffer, sizeof puffer);
+    char* punkt = static_cast<char*>(std::memchr(puffer, '.', n));
+    if (punkt) *punkt = dezimal;
+    return std::string(puffer, n);
 }
 
 std::string ZahlSpalte(double v) {
     if (!std::isfinite(v)) return " undefiniert";
-    std::string s = allgemein(v);
-    if (s.rfind("-0.", 0) == 0)
-        s.erase(1, 1);
-    else if (s.rfind("0.", 0) == 0)
-        s.erase(0, 1);
-    if (s[0] != '-') s.insert(0, " ");
-    return s;
+    char puffer[40] = {' '};
+    size_t n = allgemein(v, puffer + 1, sizeof puffer - 1) + 1;
+    char* text = puffer;
+    if (puffer[1] == '-') {
+        ++text;
+        --n;
+        // "-0.25" loses its 0: "-.25".
+        if (text[1] == '0' && text[2] == '.') {
+            text[1] = '-';
+            ++text;
+            --n;
+        }
+    } else if (puffer[1] == '0' && puffer[2] == '.') {
+        puffer[1] = ' ';
+        ++text;
+        --n;
+    }
+    return std::string(text, n);
 }
