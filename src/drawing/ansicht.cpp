@@ -64,12 +64,14 @@ double Ansicht::WeltY(double by) const {
 }
 
 bool Ansicht::MausZoom(Maustaste taste) {
-    const float z = Zoomfaktor;
+    // Worked out in double and stored once in single precision, so that the rungs 1/3, 1/2, 1,
+    // 2 of the ladder are met exactly.
+    const double z = Zoomfaktor;
     float neu;
     if (taste == Maustaste::Links)
-        neu = z >= 1 ? z + 1 : z / (1 - z);
+        neu = static_cast<float>(z >= 1 ? z + 1 : z / (1 - z));
     else if (taste == Maustaste::Rechts)
-        neu = z > 1 ? z - 1 : z / (z + 1);
+        neu = static_cast<float>(z > 1 ? z - 1 : z / (z + 1));
     else
         return false;
     // A factor reached from a negative one can divide by zero; keep the old one then.
@@ -100,12 +102,22 @@ float ZoomAusText(std::string& text) {
     return z;
 }
 
+namespace {
+
+// Far beyond any picture, and still an exact integer.
+long runden(float v) {
+    constexpr float GRENZE = 1e15f;
+    if (!(std::fabs(v) < GRENZE))
+        return std::isnan(v) ? 0 : v > 0 ? 1000000000000000L : -1000000000000000L;
+    return std::lrint(v);
+}
+
+} // namespace
+
 long kPlus1(float zoom, int n) {
-    const float v = (zoom + 1) * static_cast<float>(n);
-    return std::isfinite(v) ? std::lrint(v) : 0;
+    return runden((zoom + 1) * static_cast<float>(n));
 }
 
 long kMal(float zoom, int n) {
-    const float v = static_cast<float>(n) * zoom;
-    return std::isfinite(v) ? std::lrint(v) : 0;
+    return runden(static_cast<float>(n) * zoom);
 }

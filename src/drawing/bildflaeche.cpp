@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 
 #include <algorithm>
+#include <unordered_set>
 #include <cmath>
 
 namespace {
@@ -40,13 +41,19 @@ double einrasten(double v, int breite) {
 
 } // namespace
 
-Zeichenflaeche::Zeichenflaeche(QPaintDevice& geraet, double breite, double hoehe, Stift& stift)
+Zeichenflaeche::Zeichenflaeche(QPaintDevice& geraet, double breite, double hoehe, Stift& stift,
+                               Textspeicher* texte)
     : maler_(&geraet), breite_(breite), hoehe_(hoehe), stift_(stift), font_(schrift(stift.schrift)),
-      schriftPunkte_(stift.schrift), metrik_(font_, &geraet) {
+      schriftPunkte_(stift.schrift), metrik_(font_, &geraet),
+      texte_(geraet.devType() == QInternal::Image ? texte : nullptr) {
     maler_.setRenderHint(QPainter::Antialiasing, true);
     maler_.setRenderHint(QPainter::TextAntialiasing, true);
     maler_.setClipRect(QRectF(0, 0, breite_, hoehe_));
 }
+
+Zeichenflaeche::Zeichenflaeche(Bild& bild)
+    : Zeichenflaeche(bild.bitmap(), bild.bitmap().width(), bild.bitmap().height(), bild.stift(),
+                     &bild.texte()) {}
 
 QFont Zeichenflaeche::schrift(double punkte) {
     QFont f;
@@ -58,9 +65,16 @@ QFont Zeichenflaeche::schrift(double punkte) {
 }
 
 void Zeichenflaeche::stiftSetzen(int breite) {
-    QPen pen(QColor(stift_.farbe), std::max(1, breite), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    maler_.setPen(pen);
+    breite = std::max(1, breite);
+    // A pen change costs the painter more than a short line; most lines share the last pen.
+    if (stiftGesetzt_ && breite == gesetzteBreite_ && stift_.farbe == gesetzteFarbe_) return;
+    // Square caps: round ones make Qt's stroker many times slower on wide lines, and a square
+    // cap closes the corners of outlines drawn segment by segment just as well.
+    maler_.setPen(QPen(QColor(stift_.farbe), breite, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     maler_.setBrush(Qt::NoBrush);
+    stiftGesetzt_ = true;
+    gesetzteBreite_ = breite;
+    gesetzteFarbe_ = stift_.farbe;
 }
 
 bool Zeichenflaeche::imRand(double x, double y, double rand) const {
@@ -73,32 +87,70 @@ void Zeichenflaeche::textPosition(double x, double y) {
 }
 
 void Zeichenflaeche::setzePunkt(double x, double y) {
-    if (!endlich(x, y)) return;
-    stift_.x = x;
-    stift_.y = y;
-    if (!imRand(x, y, stift_.breite)) return;
-    stiftSetzen(stift_.breite);
-    maler_.drawPoint(geraet(x, y));
+    setzePunkte({QPointF(x, y)});
 }
 
+// Dots of width 3 and more are round and smooth. Narrower ones are whole pixels, as the classic
+// surface set them: a curve of thousands of such dots then costs little, and a dot set twice on
+// the same pixels is set once.
 void Zeichenflaeche::setzePunkte(const std::vector<QPointF>& punkte) {
-    std::vector<QPointF> sichtbar;
-    sichtbar.reserve(punkte.size());
-    QPointF letzter(NAN, NAN);
+    const int b = std::max(1, stift_.breite);
+    std::vector<QPointF> rund;
+    std::vector<QRect> kaestchen;
+    std::unordered_set<long long> gesetzt;
     for (const QPointF& p : punkte) {
         if (!endlich(p.x(), p.y())) continue;
         stift_.x = p.x();
         stift_.y = p.y();
-        if (!imRand(p.x(), p.y(), stift_.breite)) continue;
-        // A dot on the very same spot again changes nothing visible.
+        if (!imRand(p.x(), p.y(), b)) continue;
         const QPointF g = geraet(p.x(), p.y());
-        if (g == letzter) continue;
-        letzter = g;
-        sichtbar.push_back(g);
+        if (b >= 3) {
+            rund.push_back(g);
+            continue;
+        }
+        const int px = static_cast<int>(std::floor(g.x() - (b - 1) / 2.0));
+        const int py = static_cast<int>(std::floor(g.y() - (b - 1) / 2.0));
+        if (gesetzt.insert((static_cast<long long>(px) << 32) ^ static_cast<unsigned>(py)).second)
+            kaestchen.emplace_back(px, py, b, b);
     }
-    if (sichtbar.empty()) return;
-    stiftSetzen(stift_.breite);
-    maler_.drawPoints(sichtbar.data(), static_cast<int>(sichtbar.size()));
+    if (!rund.empty() && !texte_) {
+        maler_.setPen(QPen(QColor(stift_.farbe), b, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        stiftGesetzt_ = false;
+        maler_.drawPoints(rund.data(), static_cast<int>(rund.size()));
+    } else if (!rund.empty()) {
+        // On a raster picture a round dot is stamped, rendered once per colour and per half-pixel
+        // phase, instead of being stroked anew each time.
+        const int rand = b / 2 + 2;
+        for (const QPointF& g : rund) {
+            const double hx = std::round(g.x() * 2) / 2, hy = std::round(g.y() * 2) / 2;
+            const double ix = std::floor(hx), iy = std::floor(hy);
+            const QString schluessel = QStringLiteral("\x1f%1 %2 %3 %4")
+                                           .arg(b)
+                                           .arg(stift_.farbe, 0, 16)
+                                           .arg(hx - ix)
+                                           .arg(hy - iy);
+            auto it = texte_->bilder.constFind(schluessel);
+            if (it == texte_->bilder.constEnd()) {
+                QImage s(2 * rand + 1, 2 * rand + 1, QImage::Format_ARGB32_Premultiplied);
+                s.fill(Qt::transparent);
+                QPainter p(&s);
+                p.setRenderHint(QPainter::Antialiasing, true);
+                p.setPen(QPen(QColor(stift_.farbe), b, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                p.drawPoint(QPointF(rand + hx - ix, rand + hy - iy));
+                p.end();
+                it = texte_->bilder.insert(schluessel, s);
+            }
+            maler_.drawImage(QPoint(static_cast<int>(ix) - rand, static_cast<int>(iy) - rand), *it);
+        }
+    }
+    if (!kaestchen.empty()) {
+        maler_.save();
+        maler_.setRenderHint(QPainter::Antialiasing, false);
+        maler_.setPen(Qt::NoPen);
+        maler_.setBrush(QColor(stift_.farbe));
+        maler_.drawRects(kaestchen.data(), static_cast<int>(kaestchen.size()));
+        maler_.restore();
+    }
 }
 
 void Zeichenflaeche::linieZu(double x, double y) {
@@ -132,8 +184,21 @@ void Zeichenflaeche::strich(double mx, double my, double hx, double hy) {
     double ax = mx + s1 * hx, ay = my + s1 * hy, bx = mx + s0 * hx, by = my + s0 * hy;
     if (hx == 0) ax = bx = einrasten(ax, stift_.breite);
     if (hy == 0) ay = by = hoehe_ - einrasten(hoehe_ - ay, stift_.breite);
-    stiftSetzen(stift_.breite);
-    maler_.drawLine(geraet(ax, ay), geraet(bx, by));
+    if (stift_.breite != 2) {
+        stiftSetzen(stift_.breite);
+        maler_.drawLine(geraet(ax, ay), geraet(bx, by));
+        return;
+    }
+    // A line two pixels wide as two hairlines side by side, each half a pixel off the middle and
+    // half a pixel longer at both ends: it covers what the wide line covers, while Qt draws
+    // hairlines several times faster than it strokes wide lines.
+    const double lx = bx - ax, ly = by - ay, l = std::hypot(lx, ly);
+    const double ux = l > 0 ? lx / l / 2 : 0.5, uy = l > 0 ? ly / l / 2 : 0;
+    stiftSetzen(1);
+    const QLineF paar[2] = {
+        QLineF(geraet(ax - ux - uy, ay - uy + ux), geraet(bx + ux - uy, by + uy + ux)),
+        QLineF(geraet(ax - ux + uy, ay - uy - ux), geraet(bx + ux + uy, by + uy - ux))};
+    maler_.drawLines(paar, 2);
 }
 
 void Zeichenflaeche::flaeche(double x1, double y1, double x2, double y2) {
@@ -155,30 +220,50 @@ void Zeichenflaeche::kreis(double x, double y, double r) {
     const double fy = std::max(std::fabs(y - ylo), std::fabs(y - yhi));
     if (std::hypot(nx, ny) > r || std::hypot(fx, fy) < r) return;
     stiftSetzen(stift_.breite);
-    const double diagonale = std::hypot(xhi - xlo, yhi - ylo);
-    if (r <= 2 * diagonale) {
+    // Qt strokes a circle well, skipping what lies outside, as long as its coordinates stay
+    // within the range its rasterizer works in.
+    if (r <= 20000 && std::fabs(x) < 40000 && std::fabs(y) < 40000) {
         maler_.drawEllipse(geraet(x, y), r, r);
         return;
     }
-    // A huge circle: only the short arc across the picture, as a fine polyline. The centre then
-    // lies far outside, so the picture's corners span less than half a turn.
-    const double mitte = std::atan2((ylo + yhi) / 2 - y, (xlo + xhi) / 2 - x);
-    double lo = 0, hi = 0;
-    for (double cx : {xlo, xhi})
-        for (double cy : {ylo, yhi}) {
-            double w = std::atan2(cy - y, cx - x) - mitte;
-            w = std::remainder(w, 2 * PI);
-            lo = std::min(lo, w);
-            hi = std::max(hi, w);
-        }
-    const int n = 256;
+    // A large circle: only its arcs across the picture, as a polyline fine enough to look round
+    // (segments of about 8 pixels).
+    double lo = -PI, hi = PI, mitte = 0;
+    if (x < xlo || x > xhi || y < ylo || y > yhi) {
+        // From a centre outside, the picture's corners span less than half a turn.
+        mitte = std::atan2((ylo + yhi) / 2 - y, (xlo + xhi) / 2 - x);
+        lo = hi = 0;
+        for (double cx : {xlo, xhi})
+            for (double cy : {ylo, yhi}) {
+                const double w = std::remainder(std::atan2(cy - y, cx - x) - mitte, 2 * PI);
+                lo = std::min(lo, w);
+                hi = std::max(hi, w);
+            }
+    }
+    const int n = static_cast<int>(std::clamp(std::ceil(r * (hi - lo) / 8), 8.0, 20000.0));
     std::vector<QPointF> bogen;
-    bogen.reserve(n + 1);
+    auto zeichnen = [&] {
+        if (bogen.size() > 1) maler_.drawPolyline(bogen.data(), static_cast<int>(bogen.size()));
+        bogen.clear();
+    };
+    double px = 0, py = 0;
     for (int i = 0; i <= n; ++i) {
         const double w = mitte + lo + (hi - lo) * i / n;
-        bogen.push_back(geraet(x + r * std::cos(w), y + r * std::sin(w)));
+        const double qx = x + r * std::cos(w), qy = y + r * std::sin(w);
+        // Keep only the pieces that touch the picture.
+        double s0 = 0, s1 = 1;
+        const bool sichtbar =
+            i > 0 && klippen(px, py, qx - px, qy - py, xlo, xhi, ylo, yhi, s0, s1);
+        if (sichtbar) {
+            if (bogen.empty()) bogen.push_back(geraet(px, py));
+            bogen.push_back(geraet(qx, qy));
+        } else {
+            zeichnen();
+        }
+        px = qx;
+        py = qy;
     }
-    maler_.drawPolyline(bogen.data(), static_cast<int>(bogen.size()));
+    zeichnen();
 }
 
 void Zeichenflaeche::text(const QString& t) {
@@ -193,10 +278,36 @@ void Zeichenflaeche::text(const QString& t) {
     stift_.textX = 0;
     if (!endlich(x, y)) return;
     if (y < -fm.height() || y > hoehe_ + fm.height() || x > breite_) return;
-    if (x + fm.horizontalAdvance(t) < 0) return;
-    maler_.setFont(font_);
-    maler_.setPen(QColor(stift_.farbe));
-    maler_.drawText(QPointF(x, hoehe_ - y + fm.ascent()), t);
+    if (!texte_) {
+        if (x + fm.horizontalAdvance(t) + 2 < 0) return;
+        maler_.setFont(font_);
+        maler_.setPen(QColor(stift_.farbe));
+        stiftGesetzt_ = false;
+        maler_.drawText(QPointF(x, hoehe_ - y + fm.ascent()), t);
+        return;
+    }
+    // On a raster picture the same legend is drawn on every run: lay it out and render it once,
+    // then stamp it at whole pixels.
+    const QString schluessel = t + QChar(0x1f) + QString::number(font_.pixelSize()) + QChar(0x1f) +
+                               QString::number(stift_.farbe, 16);
+    auto it = texte_->bilder.constFind(schluessel);
+    if (it == texte_->bilder.constEnd()) {
+        if (texte_->bilder.size() > 4000) texte_->bilder.clear();
+        QImage s(static_cast<int>(std::ceil(fm.horizontalAdvance(t))) + 4,
+                 static_cast<int>(std::ceil(fm.height())) + 4, QImage::Format_ARGB32_Premultiplied);
+        s.fill(Qt::transparent);
+        QPainter p(&s);
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+        p.setFont(font_);
+        p.setPen(QColor(stift_.farbe));
+        p.drawText(QPointF(2, 2 + fm.ascent()), t);
+        p.end();
+        it = texte_->bilder.insert(schluessel, s);
+    }
+    if (x + it->width() < 0) return;
+    maler_.drawImage(
+        QPoint(static_cast<int>(std::lround(x)) - 2, static_cast<int>(std::lround(hoehe_ - y)) - 2),
+        *it);
 }
 
 void Zeichenflaeche::loeschen(QRgb farbe) {

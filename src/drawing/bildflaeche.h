@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPointF>
@@ -24,10 +25,21 @@ struct Stift {
     double textX = 0.0, textY = 0.0; // top-left corner of the next text
 };
 
+// Texts once laid out and rendered, to be stamped onto raster pictures again and again.
+struct Textspeicher {
+    QHash<QString, QImage> bilder;
+};
+
+class Bild;
+
 class Zeichenflaeche {
   public:
-    // Draws onto `geraet`, whose picture is breite x hoehe pixels.
-    Zeichenflaeche(QPaintDevice& geraet, double breite, double hoehe, Stift& stift);
+    // Draws onto `geraet`, whose picture is breite x hoehe pixels. A text store, if given,
+    // speeds up repeated texts on raster devices.
+    Zeichenflaeche(QPaintDevice& geraet, double breite, double hoehe, Stift& stift,
+                   Textspeicher* texte = nullptr);
+    // Draws onto a persistent picture, with its pen state and text store.
+    explicit Zeichenflaeche(Bild& bild);
 
     double breite() const { return breite_; }
     double hoehe() const { return hoehe_; }
@@ -69,6 +81,10 @@ class Zeichenflaeche {
     QFont font_;
     double schriftPunkte_;
     QFontMetricsF metrik_;
+    Textspeicher* texte_;
+    bool stiftGesetzt_ = false;
+    int gesetzteBreite_ = 0;
+    QRgb gesetzteFarbe_ = 0;
 };
 
 // A persistent picture: its bitmap and pen state keep their content until cleared.
@@ -78,9 +94,11 @@ class Bild {
     QImage& bitmap() { return bild_; }
     const QImage& bitmap() const { return bild_; }
     Stift& stift() { return stift_; }
+    Textspeicher& texte() { return texte_; }
     void loeschen();
 
   private:
     QImage bild_;
     Stift stift_;
+    Textspeicher texte_;
 };

@@ -3,6 +3,8 @@
 #include "farben.h"
 #include "katalog.h"
 
+#include "constructions/kurven.h"
+
 #include <QFile>
 #include <QSvgGenerator>
 
@@ -18,6 +20,8 @@ class Lauf {
         : f_(f), v_(v), z_(z), a_(a), rLeer_(rLeer), d_(0.02 * v.BildBreite) {}
 
     void alles() {
+        // An empty world window (before the first computation) maps nothing, legends included.
+        if (!std::isfinite(v_.BildL(1)) || v_.BildL(1) == 0) return;
         gitter();
         achsen();
         dreieck();
@@ -26,6 +30,8 @@ class Lauf {
         for (const Posten& p : KatalogLinien()) posten(p);
         for (const Posten& p : KatalogKreise()) posten(p);
         for (const Posten& p : KatalogPunkte()) posten(p);
+        if (a_.ist("mnuPursuitR")) kurve(PursuitR);
+        if (a_.ist("mnuIsogonLa")) kurve(IsogonalKurvA);
     }
 
   private:
@@ -47,7 +53,7 @@ class Lauf {
     }
 
     void gitter();
-    void gitterRichtung(bool senkrecht, bool einheit);
+    bool gitterRichtung(bool senkrecht, bool einheit);
     void achsen();
     void dreieck();
     void eckenBeschriften();
@@ -55,6 +61,7 @@ class Lauf {
     void posten(const Posten& p);
     void strich(const Strich& s);
     void legende(const Posten& p);
+    void kurve(void (*rechnen)(const Zustand&, Kurve&));
 
     Zeichenflaeche& f_;
     const Ansicht& v_;
@@ -74,15 +81,17 @@ void Lauf::gitter() {
     f_.farbe(pal(8));
     f_.schriftGroesse(10);
     const bool einheit = a_.ist("mnuEinheit");
-    gitterRichtung(true, einheit);
-    gitterRichtung(false, einheit);
+    // Lines closer than a pixel may already have painted the whole picture grey; the numbers
+    // and lines of the other direction would be grey on grey.
+    if (!gitterRichtung(true, einheit)) gitterRichtung(false, einheit);
 }
 
 // One line per world unit from Int(min) - 10 to Int(max) + 10, as the classic loop; only the
 // lines and numbers that can reach the picture are visited, so the cost stays bounded by the
 // picture's size. Lines closer than a pixel cover every pixel column between the first and the
 // last one: that band is filled at once, and only numbers reaching out of it are printed.
-void Lauf::gitterRichtung(bool senkrecht, bool einheit) {
+// True when the lines of this direction cover the whole picture.
+bool Lauf::gitterRichtung(bool senkrecht, bool einheit) {
     const double wMin = senkrecht ? v_.xMin : v_.yMin, wMax = senkrecht ? v_.xMax : v_.yMax;
     const double ausdehnung = senkrecht ? breite() : hoehe();
     const double s = v_.BildL(1);
@@ -90,18 +99,21 @@ void Lauf::gitterRichtung(bool senkrecht, bool einheit) {
     constexpr double GRENZE = 4503599627370496.0; // 2^52: beyond, whole numbers are not exact
     if (!std::isfinite(s) || s == 0 || !(std::fabs(lo0) < GRENZE) || !(std::fabs(hi0) < GRENZE) ||
         hi0 < lo0)
-        return;
+        return false;
     auto pos = [&](double w) { return senkrecht ? X(w) : Y(w); };
     auto welt = [&](double p) { return senkrecht ? v_.WeltX(p) : v_.WeltY(p); };
 
-    const QFontMetricsF fm(Zeichenflaeche::schrift(10));
+    // Bounds of a number's cell, generous on purpose: no glyph is wider or a line taller than
+    // the font's pixel size and twice that.
+    const double em = Zeichenflaeche::schrift(10).pixelSize();
+    const double textHoehe = 2 * em;
     const double textBreite =
-        fm.horizontalAdvance(einheitText(static_cast<long long>(std::min(lo0, -std::fabs(hi0)))));
-    const double rand = 2 * d_ + textBreite + fm.height() + 2;
+        em * einheitText(static_cast<long long>(std::min(lo0, -std::fabs(hi0)))).size();
+    const double rand = 2 * d_ + textBreite + textHoehe + 2;
     const double w1 = welt(-rand), w2 = welt(ausdehnung + rand);
     const double lo = std::max(lo0, std::ceil(std::min(w1, w2)));
     const double hi = std::min(hi0, std::floor(std::max(w1, w2)));
-    if (!(lo <= hi)) return;
+    if (!(lo <= hi)) return false;
 
     // Where a number of this line sits: its top-left corner.
     auto nummer = [&](double i) {
@@ -121,19 +133,28 @@ void Lauf::gitterRichtung(bool senkrecht, bool einheit) {
             if (p >= -1 && p <= ausdehnung + 1) linie(p);
             if (einheit) nummer(i);
         }
-        return;
+        return false;
     }
+    // The band of pixel rows or columns that the lines from lo0 to hi0 hit (as in the surface,
+    // a line lands on the pixel that holds it).
     const double pa = std::min(pos(lo0), pos(hi0)), pb = std::max(pos(lo0), pos(hi0));
-    const double b0 = std::max(0.0, std::floor(pa)), b1 = std::min(ausdehnung, std::floor(pb) + 1);
+    double b0 = std::floor(pa), b1 = std::floor(pb) + 1;
+    if (!senkrecht) {
+        b0 = hoehe() - std::floor(hoehe() - pa) - 1;
+        b1 = hoehe() - std::floor(hoehe() - pb);
+    }
+    b0 = std::max(0.0, b0);
+    b1 = std::min(ausdehnung, b1);
     if (b0 < b1) {
         if (senkrecht)
             f_.flaeche(b0, 0, b1, hoehe());
         else
             f_.flaeche(0, b0, breite(), b1);
     }
-    if (!einheit) return;
+    const bool ganz = b0 <= 0 && b1 >= ausdehnung;
+    if (!einheit || ganz) return ganz;
     // A number inside the band is grey on grey; only those reaching out of it can show.
-    const double quer = senkrecht ? textBreite : fm.height();
+    const double quer = senkrecht ? textBreite : textHoehe;
     const double start = std::max(-rand, std::min(pos(lo), pos(hi)));
     const double ende = std::min(ausdehnung + rand, std::max(pos(lo), pos(hi)));
     for (double p = std::floor(start); p <= ende; ++p) {
@@ -142,6 +163,7 @@ void Lauf::gitterRichtung(bool senkrecht, bool einheit) {
         const double i = std::clamp(std::round(welt(p)), lo, hi);
         nummer(i);
     }
+    return false;
 }
 
 void Lauf::achsen() {
@@ -253,6 +275,17 @@ void Lauf::legende(const Posten& p) {
     f_.text(QString::fromStdString(p.legende));
 }
 
+void Lauf::kurve(void (*rechnen)(const Zustand&, Kurve&)) {
+    Kurve k;
+    rechnen(z_, k);
+    f_.stiftBreite(k.stiftbreite);
+    f_.farbe(k.paletteIndex >= 0 ? pal(k.paletteIndex) : qRgb(k.rot, k.gruen, k.blau));
+    std::vector<QPointF> punkte;
+    punkte.reserve(k.punkte.size());
+    for (const Punkt& p : k.punkte) punkte.emplace_back(X(p.x), Y(p.y));
+    f_.setzePunkte(punkte);
+}
+
 } // namespace
 
 QPointF SlotPosition(const Slot& s, const Ansicht& v) {
@@ -272,7 +305,7 @@ void Darstellen(Zeichenflaeche& f, const Ansicht& v, const Zustand& z, const Aus
 QImage BildRendern(const Ansicht& v, const Zustand& z, const Auswahl& a, bool rFeldLeer) {
     Bild bild(static_cast<int>(v.BildBreite), v.BildHoehe);
     {
-        Zeichenflaeche f(bild.bitmap(), v.BildBreite, v.BildHoehe, bild.stift());
+        Zeichenflaeche f(bild);
         Darstellen(f, v, z, a, rFeldLeer);
     }
     return bild.bitmap();

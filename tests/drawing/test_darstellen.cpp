@@ -1,0 +1,263 @@
+#include "bildpruefung.h"
+#include "drawing/darstellen.h"
+#include "drawing/farben.h"
+#include "drawing/katalog.h"
+#include "test_hilfen.h"
+
+#include <QFontMetricsF>
+
+#include <functional>
+
+namespace {
+
+// One drawing: a computed triangle, a view of the given size, a selection.
+struct Zeichnung {
+    Zeichnung(Punkt A, Punkt B, Punkt C, int breite = 1000, int hoehe = 700)
+        : z(rechne(A, B, C)), v(breite, static_cast<int16_t>(hoehe)) {
+        v.MinMax(z.dreieck);
+    }
+    QImage bild() const { return BildRendern(v, z, a, true); }
+    QImage bildMit(std::initializer_list<const char*> namen) {
+        Auswahl alt = a;
+        for (const char* n : namen) a.setze(n, true);
+        QImage b = bild();
+        a = alt;
+        return b;
+    }
+
+    Zustand z;
+    Ansicht v;
+    Auswahl a = Auswahl::Start();
+};
+
+const Punkt A0{0, 0}, B0{4, 0}, C0{0, 3};
+
+// The first drawing after start-up: blue outline, circumcircle, incircle, the dots of Mu, Mi, S
+// and H, each in its colour at its mapped place.
+TEST(Darstellen, StartAuswahlRechtwinkligesDreieck) {
+    Zeichnung t(A0, B0, C0);
+    const QImage b = t.bild();
+    const Ergebnisse& e = t.z.e;
+    for (const Punkt p : {Punkt{2, 0}, Punkt{0, 1.5}, Punkt{1, 2.25}, Punkt{3, 0.75}})
+        EXPECT_GT(tinteWelt(b, t.v, p, pal(1)), 0.8) << p.x << " " << p.y;
+    for (double w = 0.3; w < 6.2; w += 0.7) {
+        const Punkt u{e.Mu.x + e.Ru * std::cos(w), e.Mu.y + e.Ru * std::sin(w)};
+        const Punkt i{e.Mi.x + e.Ri * std::cos(w), e.Mi.y + e.Ri * std::sin(w)};
+        if (t.v.BildY(u.y) > 1 && t.v.BildY(u.y) < 699) {
+            EXPECT_GT(tinteWelt(b, t.v, u, pal(12)), 0.4) << w;
+        }
+        if (i.x > 0.05 && i.y > 0.05) {
+            EXPECT_GT(tinteWelt(b, t.v, i, pal(13)), 0.4) << w;
+        }
+    }
+    // Dots are 5 pixels wide and lie on top of the lines.
+    const std::pair<Punkt, QRgb> punkte[] = {
+        {e.Mu, pal(12)}, {e.Mi, pal(13)}, {e.S, pal(9)}, {e.H, pal(10)}};
+    for (const auto& [p, farbe] : punkte) {
+        EXPECT_GT(tinteWelt(b, t.v, p, farbe, 0), 0.95) << p.x << " " << p.y;
+        EXPECT_EQ(tinteNahe(b, t.v.BildX(p.x) + 6, t.v.BildY(p.y) + 6, farbe, 0), 0);
+    }
+    // The vertex labels in grey: A left of its vertex, B right, C above.
+    const double d = 0.02 * 1000;
+    auto grauIn = [&](double x0, double y0) {
+        double m = 0;
+        for (int dx = 0; dx < 12; ++dx)
+            for (int dy = 0; dy < 12; ++dy)
+                m = std::max(m, tinteNahe(b, x0 + dx, y0 - dy, pal(8), 0));
+        return m;
+    };
+    EXPECT_GT(grauIn(t.v.BildX(0) - d, t.v.BildY(0)), 0.8);
+    EXPECT_GT(grauIn(t.v.BildX(4) + d, t.v.BildY(0)), 0.8);
+    EXPECT_GT(grauIn(t.v.BildX(0), t.v.BildY(3) + 2 * d), 0.8);
+}
+
+// A legend appears at its item's fixed slot in the item's (legend) colour, and nowhere else.
+TEST(Darstellen, LegendeAnIhremPlatz) {
+    struct Fall {
+        const char* name;
+        Slot slot;
+        QRgb farbe;
+    };
+    const Fall faelle[] = {
+        {"mnuEulerG", {'L', 'T', 5}, pal(3)},
+        {"mnuMittDrei", {'M', 'T', 21}, pal(12)},
+        {"mnuFeuerK", {'L', 'B', 7}, pal(4)},
+        {"mnuSpiekP", {'R', 'T', 30}, qRgb(50, 200, 205)},
+        {"mnuÄquiParPkte", {'M', 'B', 1}, qRgb(150, 0, 135)},
+    };
+    for (const Fall& f : faelle) {
+        Zeichnung t(A0, B0, C0, 1000, 700);
+        const QImage ohne = t.bildMit({f.name});
+        const QImage mit = t.bildMit({f.name, "mnuTexte"});
+        const QRect r = unterschiede(ohne, mit);
+        ASSERT_FALSE(r.isEmpty()) << f.name;
+        const QPointF s = SlotPosition(f.slot, t.v);
+        // Device rows: the text's top lies at the slot, its cell is at most 13 pixels high.
+        EXPECT_GE(r.left(), s.x()) << f.name;
+        EXPECT_LE(r.left(), s.x() + 3) << f.name;
+        EXPECT_GE(r.top(), 700 - s.y()) << f.name;
+        EXPECT_LE(r.bottom(), 700 - s.y() + 13) << f.name;
+        double m = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                m = std::max(m, tinte(mit.pixel(x, y), f.farbe));
+        EXPECT_GT(m, 0.9) << f.name;
+    }
+}
+
+TEST(Darstellen, SlotPositionen) {
+    Ansicht v(1728, 907);
+    EXPECT_EQ(SlotPosition({'L', 'T', 0}, v), QPointF(5, 906));
+    EXPECT_EQ(SlotPosition({'M', 'T', 2}, v), QPointF(691, 907 - 27));
+    EXPECT_EQ(SlotPosition({'R', 'T', 30}, v), QPointF(1382, 907 - 391));
+    EXPECT_EQ(SlotPosition({'L', 'B', 1}, v), QPointF(5, 13));
+    EXPECT_EQ(SlotPosition({'M', 'B', 11}, v), QPointF(691, 143));
+}
+
+// Equal angles at A and B: the Apollonius circle of C becomes the perpendicular bisector of AB,
+// drawn as a full line through C and the midpoint of AB; the other two stay circles.
+TEST(Darstellen, ApolloniusKreisEntartetZurGeraden) {
+    Zeichnung t({0, 0}, {4, 0}, {2, 3});
+    ASSERT_EQ(t.z.dreieck.alpha, t.z.dreieck.beta);
+    t.a = Auswahl();
+    t.a.setze("mnuApo", true);
+    const QImage b = t.bild();
+    const QRgb orange = qRgb(255, 175, 0);
+    const double x = t.v.BildX(2);
+    for (double y : {1.0, 350.0, 698.0}) EXPECT_GT(tinteNahe(b, x, y, orange, 0), 0.95) << y;
+    const Ergebnisse& e = t.z.e;
+    for (double w = 0.2; w < 6.2; w += 0.5) {
+        const Punkt p{e.ApollKa.x + e.Ra * std::cos(w), e.ApollKa.y + e.Ra * std::sin(w)};
+        const double bx = t.v.BildX(p.x), by = t.v.BildY(p.y);
+        if (bx > 1 && bx < 999 && by > 1 && by < 699) {
+            EXPECT_GT(tinteWelt(b, t.v, p, orange), 0.4) << w;
+        }
+    }
+}
+
+// An undefined value leaves out its dot, line or circle and nothing else.
+TEST(Darstellen, UndefiniertesWirdAusgelassen) {
+    struct Fall {
+        const char* name;
+        std::function<void(Ergebnisse&)> undefiniert;
+    };
+    const Fall faelle[] = {
+        {"mnuFermat1", [](Ergebnisse& e) { e.Fp1 = undefinierterPunkt(); }},
+        {"mnuMinEntf", [](Ergebnisse& e) { e.Fp1 = undefinierterPunkt(); }},
+        {"mnuEulerG", [](Ergebnisse& e) { e.H = undefinierterPunkt(); }},
+        {"mnuFeuerK", [](Ergebnisse& e) { e.FeuerbachRadius = NaN; }},
+        {"mnuLesterK", [](Ergebnisse& e) { e.LesterM = undefinierterPunkt(); }},
+        {"mnuMittelS", [](Ergebnisse& e) { e.SenkA = e.SenkB = e.SenkC = undefinierterPunkt(); }},
+    };
+    for (const Fall& f : faelle) {
+        Zeichnung t({0.3, -0.2}, {7.1, 0.4}, {2.2, 5.3});
+        const QImage ohne = t.bild();
+        EXPECT_NE(t.bildMit({f.name}), ohne) << f.name << " draws something when defined";
+        f.undefiniert(t.z.e);
+        EXPECT_EQ(t.bildMit({f.name}), t.bild()) << f.name;
+    }
+}
+
+// Lines whose ends lie about 1e16 away still show as the same full lines.
+TEST(Darstellen, FerneEndenWerdenGeklippt) {
+    Zeichnung t({0.3, -0.2}, {7.1, 0.4}, {2.2, 5.3});
+    t.a = Auswahl();
+    t.a.setze("mnuMittelS", true);
+    t.a.setze("mnuEulerG", true);
+    const QImage normal = t.bild();
+    for (Punkt* u : {&t.z.e.SenkA, &t.z.e.SenkB, &t.z.e.SenkC}) *u = 1e15 * *u;
+    t.v.Zoomfaktor = 1e14f; // the Euler line's ends lie 1e16 times |H - Mu| away
+    const QImage fern = t.bild();
+    EXPECT_LE(groessterUnterschied(normal, fern), 40);
+    const Punkt p = t.z.e.H + 0.5 * (t.z.e.H - t.z.e.Mu); // on the Euler line, clear of the rest
+    EXPECT_GT(tinteWelt(fern, t.v, p, pal(3)), 0.5);
+}
+
+TEST(Darstellen, LeeresWeltfensterZeichnetNichts) {
+    Zeichnung t({0, 0}, {4, 0}, {0, 3});
+    t.v = Ansicht(800, 500);
+    MenueKlick("mnuAlles", t.a);
+    for (const char* n :
+         {"mnuGitter", "mnuEinheit", "mnuAchsen", "mnuPursuitR", "mnuIsogonLa", "mnuVerlängern"})
+        t.a.setze(n, true);
+    QImage weiss(800, 500, QImage::Format_RGB32);
+    weiss.fill(Qt::white);
+    EXPECT_EQ(t.bild(), weiss);
+}
+
+// The classic grid loop: every whole number from Int(min) - 10 to Int(max) + 10.
+QImage klassischesGitter(const Ansicht& v, bool einheit) {
+    Bild bild(static_cast<int>(v.BildBreite), v.BildHoehe);
+    Zeichenflaeche f(bild);
+    const double d = 0.02 * v.BildBreite;
+    f.stiftBreite(1);
+    f.farbe(pal(8));
+    f.schriftGroesse(10);
+    auto text = [](long long i) {
+        return QString::fromStdString((i >= 0 ? " " : "") + std::to_string(i));
+    };
+    for (long long i = static_cast<long long>(std::floor(v.xMin)) - 10;
+         i <= static_cast<long long>(std::floor(v.xMax)) + 10; ++i) {
+        f.linie(v.BildX(i), 0, v.BildX(i), v.BildHoehe);
+        if (einheit) {
+            f.textPosition(v.BildX(i) - d, v.BildY(0) - d);
+            f.text(text(i));
+        }
+    }
+    for (long long j = static_cast<long long>(std::floor(v.yMin)) - 10;
+         j <= static_cast<long long>(std::floor(v.yMax)) + 10; ++j) {
+        f.linie(0, v.BildY(j), v.BildBreite, v.BildY(j));
+        if (einheit) {
+            f.textPosition(v.BildX(0) - 2 * d, v.BildY(j));
+            f.text(text(j));
+        }
+    }
+    return bild.bitmap();
+}
+
+// The grid visits only what can reach the picture, yet draws what the classic loop draws: for
+// unit-sized spacing, for lines closer than a pixel, and far from the origin.
+TEST(Darstellen, GitterWieDieKlassischeSchleife) {
+    struct Fall {
+        Punkt A, B, C;
+        bool einheit;
+        int toleranz;
+    };
+    const Fall faelle[] = {
+        {{0, 0}, {4, 0}, {0, 3}, true, 0},
+        {{-3, -2}, {6, 1}, {1, 9}, true, 0},
+        {{0, 0}, {3000, 0}, {0, 2000}, false, 0},
+        {{-700, 50}, {2500, 80}, {300, 1900}, true, 2},
+        {{1e6, 1e6}, {1e6 + 4, 1e6}, {1e6, 1e6 + 3}, true, 0},
+    };
+    for (const Fall& f : faelle) {
+        Zeichnung t(f.A, f.B, f.C, 900, 600);
+        t.a = Auswahl();
+        t.a.setze("mnuGitter", true);
+        t.a.setze("mnuEinheit", f.einheit);
+        EXPECT_LE(groessterUnterschied(t.bild(), klassischesGitter(t.v, f.einheit)), f.toleranz)
+            << f.B.x;
+    }
+}
+
+// A second drawing after unchecking an item leaves the item visible; clearing removes it.
+TEST(Darstellen, ZeichnenMaltUeberDasAlteBild) {
+    Zeichnung t({0.3, -0.2}, {7.1, 0.4}, {2.2, 5.3}, 600, 400);
+    const Punkt p = t.z.e.H + 0.5 * (t.z.e.H - t.z.e.Mu);
+    Bild bild(600, 400);
+    auto zeichnen = [&] {
+        Zeichenflaeche f(bild);
+        Darstellen(f, t.v, t.z, t.a, true);
+    };
+    t.a.setze("mnuEulerG", true);
+    zeichnen();
+    t.a.setze("mnuEulerG", false);
+    zeichnen();
+    EXPECT_GT(tinteWelt(bild.bitmap(), t.v, p, pal(3)), 0.5);
+    bild.loeschen();
+    zeichnen();
+    EXPECT_EQ(tinteWelt(bild.bitmap(), t.v, p, pal(3)), 0);
+    EXPECT_EQ(bild.bitmap(), t.bild());
+}
+
+} // namespace
