@@ -142,7 +142,8 @@ TEST_P(Testdaten, DatenuebersichtStimmtUeberein) {
 
 std::vector<std::string> faelle() {
     std::vector<std::string> n;
-    for (const auto& e : fs::directory_iterator(ORTHOLUX_TESTDATEN))
+    std::error_code fehler;
+    for (const auto& e : fs::directory_iterator(ORTHOLUX_TESTDATEN, fehler))
         if (e.path().extension() == ".args") n.push_back(e.path().stem().string());
     std::sort(n.begin(), n.end());
     return n;
