@@ -184,21 +184,15 @@ void Zeichenflaeche::strich(double mx, double my, double hx, double hy) {
     double ax = mx + s1 * hx, ay = my + s1 * hy, bx = mx + s0 * hx, by = my + s0 * hy;
     if (hx == 0) ax = bx = einrasten(ax, stift_.breite);
     if (hy == 0) ay = by = hoehe_ - einrasten(hoehe_ - ay, stift_.breite);
-    if (stift_.breite != 2) {
-        stiftSetzen(stift_.breite);
-        maler_.drawLine(geraet(ax, ay), geraet(bx, by));
+    if (hx == 0 || hy == 0) {
+        // Along an axis the line covers whole pixels across: a rectangle, square caps included.
+        const double w = std::max(1, stift_.breite) / 2.0;
+        const QRectF r = QRectF(geraet(ax, ay), geraet(bx, by)).normalized().adjusted(-w, -w, w, w);
+        maler_.fillRect(r.intersected(QRectF(0, 0, breite_, hoehe_)), QColor(stift_.farbe));
         return;
     }
-    // A line two pixels wide as two hairlines side by side, each half a pixel off the middle and
-    // half a pixel longer at both ends: it covers what the wide line covers, while Qt draws
-    // hairlines several times faster than it strokes wide lines.
-    const double lx = bx - ax, ly = by - ay, l = std::hypot(lx, ly);
-    const double ux = l > 0 ? lx / l / 2 : 0.5, uy = l > 0 ? ly / l / 2 : 0;
-    stiftSetzen(1);
-    const QLineF paar[2] = {
-        QLineF(geraet(ax - ux - uy, ay - uy + ux), geraet(bx + ux - uy, by + uy + ux)),
-        QLineF(geraet(ax - ux + uy, ay - uy - ux), geraet(bx + ux + uy, by + uy - ux))};
-    maler_.drawLines(paar, 2);
+    stiftSetzen(stift_.breite);
+    maler_.drawLine(geraet(ax, ay), geraet(bx, by));
 }
 
 void Zeichenflaeche::flaeche(double x1, double y1, double x2, double y2) {

@@ -1,6 +1,10 @@
 #include "hauptfenster.h"
 
+#include "bildfeld.h"
+#include "drawing/darstellen.h"
+#include "drawing/farben.h"
 #include "meldungsbox.h"
+#include "zoom_fenster.h"
 
 #include <QAction>
 #include <QApplication>
@@ -8,8 +12,10 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -159,6 +165,9 @@ Hauptfenster::Hauptfenster(Meldungen* meldungen, QWidget* eltern) : QMainWindow(
         resize(breite, hoehe);
         move(r.x() + (r.width() - breite) / 2, r.y() + (r.height() - hoehe) / 2);
     }
+    // Gives the inner area its size now, so that the picture has its size before the window
+    // is first shown.
+    layout()->activate();
     anordnen();
     z_.lauf.NeuZeichnen = true;
 }
@@ -237,9 +246,8 @@ void Hauptfenster::aufbauen() {
     connect(cmdNeu_, &QPushButton::clicked, this, &Hauptfenster::cmdNeu_Click);
     connect(cmdEnde_, &QPushButton::clicked, this, &QWidget::close);
 
-    picZ_ = new QFrame(mitte_);
-    picZ_->setObjectName(QStringLiteral("picZ"));
-    hintergrundSetzen(picZ_, WEISS);
+    picZ_ = new Bildfeld(mitte_);
+    picZ_->mausGedrueckt = [this](Qt::MouseButton taste) { picZ_MouseDown(taste); };
 
     for (QScrollBar** leiste : {&HScrollZ_, &VScrollZ_}) {
         *leiste = new QScrollBar(leiste == &HScrollZ_ ? Qt::Horizontal : Qt::Vertical, mitte_);
@@ -249,12 +257,139 @@ void Hauptfenster::aufbauen() {
     }
     HScrollZ_->setObjectName(QStringLiteral("HScrollZ"));
     VScrollZ_->setObjectName(QStringLiteral("VScrollZ"));
+    for (QScrollBar* leiste : {HScrollZ_, VScrollZ_})
+        // A dragged thumb reports once, when released: one step per change.
+        leiste->setTracking(false);
+    connect(HScrollZ_, &QScrollBar::valueChanged, this, &Hauptfenster::HScrollZ_Change);
+    connect(VScrollZ_, &QScrollBar::valueChanged, this, &Hauptfenster::VScrollZ_Change);
 
-    QMenu* layout = menuBar()->addMenu(QStringLiteral("Layout"));
-    QAction* ende = layout->addAction(QStringLiteral("Ende"));
-    ende->setObjectName(QStringLiteral("mnuEnde"));
-    ende->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
-    connect(ende, &QAction::triggered, this, &QWidget::close);
+    menueleisteAufbauen();
+}
+
+// One loop over the menu table; every entry's action carries its control name.
+void Hauptfenster::menueleisteAufbauen() {
+    QMenu* aktuell = nullptr;
+    for (const MenueEintrag& e : Menueleiste()) {
+        const QString name = QString::fromStdString(e.name);
+        const QString text = QString::fromStdString(e.text);
+        if (e.art == EintragArt::Menue) {
+            aktuell = menuBar()->addMenu(text);
+            aktuell->setObjectName(name);
+            menues_[e.name] = aktuell;
+            continue;
+        }
+        QAction* a = aktuell->addAction(text);
+        a->setObjectName(name);
+        if (!e.kuerzel.empty()) a->setShortcut(QKeySequence(QString::fromStdString(e.kuerzel)));
+        if (e.art == EintragArt::Schalter) {
+            a->setCheckable(true);
+            a->setChecked(auswahl_.ist(e.name));
+            connect(a, &QAction::toggled, this,
+                    [this, n = e.name](bool an) { auswahl_.setze(n, an); });
+        } else {
+            connect(a, &QAction::triggered, this, [this, n = e.name] { menueKlick(n); });
+        }
+        aktionen_[e.name] = a;
+    }
+}
+
+QAction* Hauptfenster::aktion(const std::string& name) const {
+    const auto it = aktionen_.find(name);
+    return it == aktionen_.end() ? nullptr : it->second;
+}
+
+QMenu* Hauptfenster::menue(const std::string& name) const {
+    const auto it = menues_.find(name);
+    return it == menues_.end() ? nullptr : it->second;
+}
+
+const Auswahl& Hauptfenster::auswahl() {
+    // The six check boxes are read when the selection is needed.
+    for (const auto& [name, box] : checks_) auswahl_.setze(name, box->isChecked());
+    return auswahl_;
+}
+
+// Check marks and check boxes follow the selection after a command set many at once.
+void Hauptfenster::auswahlZeigen() {
+    for (const auto& [name, a] : aktionen_)
+        if (a->isCheckable() && a->isChecked() != auswahl_.ist(name))
+            a->setChecked(auswahl_.ist(name));
+    for (const auto& [name, box] : checks_) box->setChecked(auswahl_.ist(name));
+}
+
+void Hauptfenster::menueKlick(const std::string& name) {
+    const MenueEintrag* e = MenueEintragNamens(name);
+    if (!e) return;
+    switch (e->art) {
+    case EintragArt::Schalter:
+        aktionen_.at(name)->toggle();
+        return;
+    case EintragArt::AlleSetzen:
+    case EintragArt::AlleLoeschen:
+        auswahl();
+        MenueKlick(name, auswahl_);
+        auswahlZeigen();
+        return;
+    case EintragArt::Ende:
+        close();
+        return;
+    case EintragArt::Menue:
+        return;
+    case EintragArt::Fenster:
+        break;
+    }
+    switch (e->fenster) {
+    case Fenster::DreieckWechseln:
+        oeffneDreieckWechseln();
+        break;
+    case Fenster::Zoom:
+        oeffneZoom();
+        break;
+    case Fenster::Punkt:
+        oeffnePunkt();
+        break;
+    case Fenster::TriLin:
+        oeffneTriLin();
+        break;
+    case Fenster::Daten:
+        oeffneDaten();
+        break;
+    case Fenster::Hinweise:
+        oeffneHinweise();
+        break;
+    case Fenster::Autor:
+        oeffneAutor();
+        break;
+    case Fenster::Keins:
+        break;
+    }
+}
+
+void Hauptfenster::oeffneDaten() {
+    if (haken.daten) haken.daten();
+}
+void Hauptfenster::oeffneDreieckWechseln() {
+    if (haken.dreieckWechseln) haken.dreieckWechseln();
+}
+void Hauptfenster::oeffnePunkt() {
+    if (haken.punkt) haken.punkt();
+}
+void Hauptfenster::oeffneTriLin() {
+    if (haken.triLin) haken.triLin();
+}
+void Hauptfenster::oeffneHinweise() {
+    if (haken.hinweise) haken.hinweise();
+}
+void Hauptfenster::oeffneAutor() {
+    if (haken.autor) haken.autor();
+}
+void Hauptfenster::druckenFallsGewaehlt() {
+    if (auswahl_.ist("mnuDrucken") && haken.drucken) haken.drucken();
+}
+
+void Hauptfenster::oeffneZoom() {
+    ZoomFenster zoom(ansicht_, z_.lauf.NeuZeichnen, f_.dezimal, this);
+    zoom.exec();
 }
 
 void Hauptfenster::anordnen() {
@@ -276,6 +411,7 @@ void Hauptfenster::anordnen() {
 
     const double picB = 0.70 * W, picH = 0.90 * H;
     setzen(picZ_, 0.28 * W, 0, picB, picH);
+    bildAnpassen();
     setzen(VScrollZ_, 0.98 * W, 0, 0.02 * W, picH);
     setzen(HScrollZ_, 0.28 * W, picH, picB + 0.02 * W, 0.02 * W);
 
@@ -283,6 +419,18 @@ void Hauptfenster::anordnen() {
     setzen(cmdZeichnen_, 0.05 * kB, H - 1.1 * kH, kB, kH);
     setzen(cmdNeu_, 1.1 * kB, H - 1.1 * kH, kB, kH);
     setzen(cmdEnde_, W - 1.05 * kB, H - 1.1 * kH, kB, kH);
+}
+
+// The picture takes the size of picZ: at start-up, and again should the window change size
+// (it then shows the present drawing anew).
+void Hauptfenster::bildAnpassen() {
+    const int b = std::max(1, picZ_->width()), h = std::clamp(picZ_->height(), 1, 32767);
+    if (bild_ && bild_->bitmap().width() == b && bild_->bitmap().height() == h) return;
+    bild_ = std::make_unique<Bild>(b, h);
+    ansicht_.BildBreite = static_cast<float>(b);
+    ansicht_.BildHoehe = static_cast<int16_t>(h);
+    picZ_->bildSetzen(bild_.get());
+    if (ansicht_.WeltBreite != 0) Darstellen();
 }
 
 void Hauptfenster::resizeEvent(QResizeEvent* ereignis) {
@@ -357,7 +505,7 @@ void Hauptfenster::felderSchreiben() {
 }
 
 bool Hauptfenster::hofstadterRGewaehlt() const {
-    return false;
+    return HofstadterRGewaehlt(auswahl_);
 }
 
 void Hauptfenster::cmdZeichnen_Click() {
@@ -365,9 +513,59 @@ void Hauptfenster::cmdZeichnen_Click() {
     const bool ok = EinlesenUndBerechnen(z_, f_, *meldungen_, hofstadterRGewaehlt());
     felderSchreiben();
     if (!ok) return;
+    if (z_.lauf.NeuZeichnen) ansicht_.MinMax(z_.dreieck);
+    Darstellen();
     z_.lauf.NeuZeichnen = false;
+    druckenFallsGewaehlt();
+}
+
+void Hauptfenster::Darstellen() {
+    {
+        Zeichenflaeche f(*bild_);
+        ::Darstellen(f, ansicht_, z_, auswahl(), felder_.at("txtRHof")->text().isEmpty());
+    }
+    picZ_->update();
+}
+
+void Hauptfenster::punktMarkieren(Punkt p) {
+    {
+        Zeichenflaeche f(*bild_);
+        f.stiftBreite(5);
+        f.farbe(pal(0));
+        f.setzePunkt(ansicht_.BildX(p.x), ansicht_.BildY(p.y));
+    }
+    picZ_->update();
 }
 
 void Hauptfenster::cmdNeu_Click() {
     z_.lauf.NeuZeichnen = true;
+    bild_->loeschen();
+    picZ_->update();
+}
+
+void Hauptfenster::picZ_MouseDown(Qt::MouseButton taste) {
+    const Maustaste t = taste == Qt::LeftButton    ? Maustaste::Links
+                        : taste == Qt::RightButton ? Maustaste::Rechts
+                                                   : Maustaste::Andere;
+    if (!ansicht_.MausZoom(t)) return;
+    z_.lauf.NeuZeichnen = true;
+    bild_->loeschen();
+    cmdZeichnen_Click();
+    picZ_->update();
+}
+
+void Hauptfenster::schieben(Schieberichtung r, QScrollBar* leiste) {
+    if (!ansicht_.Schieben(r, leiste->value(), z_.lauf.NeuZeichnen)) return;
+    bild_->loeschen();
+    Darstellen();
+    // Raises the change once more, which only clears NeuZeichnen again.
+    leiste->setValue(100);
+}
+
+void Hauptfenster::HScrollZ_Change() {
+    schieben(Schieberichtung::Waagrecht, HScrollZ_);
+}
+
+void Hauptfenster::VScrollZ_Change() {
+    schieben(Schieberichtung::Senkrecht, VScrollZ_);
 }

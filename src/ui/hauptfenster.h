@@ -2,13 +2,20 @@
 
 #include "core/berechnen.h"
 #include "core/zustand.h"
+#include "drawing/ansicht.h"
+#include "drawing/bildflaeche.h"
+#include "drawing/menue.h"
 
 #include <QMainWindow>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
+class Bildfeld;
+class QAction;
+class QMenu;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
@@ -20,7 +27,8 @@ class QScrollBar;
 class QWidget;
 
 // The main window frmTriang: input and result fields, the three buttons, the picture and its
-// scroll bars.
+// scroll bars, and the menu bar whose check marks (with the six result check boxes) are the
+// selection of what is drawn.
 class Hauptfenster : public QMainWindow {
     Q_OBJECT
 
@@ -39,13 +47,58 @@ class Hauptfenster : public QMainWindow {
     void optSeit_Click();
     void optWink_Click();
 
+    // The selection as the menus and check boxes show it.
+    const Auswahl& auswahl();
+    // A click on a menu entry by its control name: switches toggle, commands set their lists,
+    // the others open their window.
+    void menueKlick(const std::string& name);
+    QAction* aktion(const std::string& name) const;
+    QMenu* menue(const std::string& name) const;
+
+    // The picture: view, persistent bitmap and its widget.
+    Ansicht& ansicht() { return ansicht_; }
+    Bild& bild() { return *bild_; }
+    Bildfeld* picZ() const { return picZ_; }
+    QScrollBar* HScrollZ() const { return HScrollZ_; }
+    QScrollBar* VScrollZ() const { return VScrollZ_; }
+
+    void picZ_MouseDown(Qt::MouseButton taste);
+    void HScrollZ_Change();
+    void VScrollZ_Change();
+    // Draws the selection over the picture's present content, from the stored results.
+    void Darstellen();
+    // A black dot of 5 pixels at a world point; the tool windows mark their points with it.
+    // Not part of the drawing: it goes with the next clearing.
+    void punktMarkieren(Punkt p);
+
+    // What the window-opening entries and the print switch do; empty until filled in.
+    struct Haken {
+        std::function<void()> daten, dreieckWechseln, punkt, triLin, hinweise, autor;
+        std::function<void()> drucken;
+    };
+    Haken haken;
+
+    virtual void oeffneDaten();
+    virtual void oeffneDreieckWechseln();
+    virtual void oeffnePunkt();
+    virtual void oeffneTriLin();
+    virtual void oeffneHinweise();
+    virtual void oeffneAutor();
+    virtual void oeffneZoom();
+    // The last step of "Zeichnen": printing while "Drucken" is checked.
+    virtual void druckenFallsGewaehlt();
+
   protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     void resizeEvent(QResizeEvent* ereignis) override;
 
   private:
     void aufbauen();
+    void menueleisteAufbauen();
     void anordnen();
+    void bildAnpassen();
+    void auswahlZeigen();
+    void schieben(Schieberichtung r, QScrollBar* leiste);
     void modusSetzen(Eingabemodus modus);
     void felderLesen();
     void felderSchreiben();
@@ -53,6 +106,11 @@ class Hauptfenster : public QMainWindow {
 
     Zustand z_;
     Felder f_;
+    Auswahl auswahl_ = Auswahl::Start();
+    Ansicht ansicht_;
+    std::unique_ptr<Bild> bild_;
+    std::map<std::string, QAction*> aktionen_;
+    std::map<std::string, QMenu*> menues_;
     std::unique_ptr<Meldungen> eigeneMeldungen_;
     Meldungen* meldungen_;
 
@@ -67,7 +125,7 @@ class Hauptfenster : public QMainWindow {
     QPushButton* cmdZeichnen_ = nullptr;
     QPushButton* cmdNeu_ = nullptr;
     QPushButton* cmdEnde_ = nullptr;
-    QFrame* picZ_ = nullptr;
+    Bildfeld* picZ_ = nullptr;
     QScrollBar* HScrollZ_ = nullptr;
     QScrollBar* VScrollZ_ = nullptr;
 };

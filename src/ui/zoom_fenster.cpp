@@ -1,0 +1,48 @@
+#include "zoom_fenster.h"
+
+#include <cstdio>
+#include <string>
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// The factor is held in single precision: its general form has 7 significant digits.
+std::string einfachText(float z, char dezimal) {
+    char puffer[32];
+    std::snprintf(puffer, sizeof puffer, "%.7G", static_cast<double>(z));
+    std::string t = puffer;
+    for (char& c : t)
+        if (c == '.') c = dezimal;
+    return t;
+}
+
+} // namespace
+
+ZoomFenster::ZoomFenster(Ansicht& ansicht, bool& neuZeichnen, char dezimal, QWidget* eltern)
+    : QDialog(eltern), ansicht_(ansicht), neuZeichnen_(neuZeichnen) {
+    setObjectName(QStringLiteral("frmZoom"));
+    setWindowTitle(QStringLiteral("Zeichnung"));
+    auto* gitter = new QGridLayout(this);
+    gitter->addWidget(new QLabel(QStringLiteral("Zoomfaktor"), this), 0, 0);
+    txtZoom_ =
+        new QLineEdit(QString::fromStdString(einfachText(ansicht.Zoomfaktor, dezimal)), this);
+    txtZoom_->setObjectName(QStringLiteral("txtZoom"));
+    gitter->addWidget(txtZoom_, 0, 1);
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("cmdZoomOK"));
+    ok->setDefault(true);
+    gitter->addWidget(ok, 1, 0, 1, 2);
+    connect(ok, &QPushButton::clicked, this, &ZoomFenster::cmdZoomOK_Click);
+}
+
+void ZoomFenster::cmdZoomOK_Click() {
+    std::string text = txtZoom_->text().toStdString();
+    ansicht_.Zoomfaktor = ZoomAusText(text);
+    txtZoom_->setText(QString::fromStdString(text));
+    neuZeichnen_ = true;
+    accept();
+}

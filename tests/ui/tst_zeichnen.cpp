@@ -1,0 +1,226 @@
+#include "drawing/farben.h"
+#include "test_hilfen_ui.h"
+#include "ui/bildfeld.h"
+#include "ui/hauptfenster.h"
+#include "ui/zoom_fenster.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QtTest>
+
+#include <clocale>
+
+namespace {
+
+void rechtwinklig(Hauptfenster& w) {
+    w.feld("txtxB")->setText(QStringLiteral("4"));
+    w.feld("txtyC")->setText(QStringLiteral("3"));
+}
+
+// The colour at a world point of the picture.
+QRgb farbeBei(Hauptfenster& w, Punkt p) {
+    const Ansicht& v = w.ansicht();
+    const QImage& b = w.bild().bitmap();
+    return b.pixel(static_cast<int>(std::floor(v.BildX(p.x))),
+                   static_cast<int>(std::floor(b.height() - v.BildY(p.y))));
+}
+
+// The outline's dark blue within a pixel of a world point.
+bool blauNahe(Hauptfenster& w, Punkt p) {
+    const Ansicht& v = w.ansicht();
+    const QImage& b = w.bild().bitmap();
+    const int x = static_cast<int>(std::floor(v.BildX(p.x)));
+    const int y = static_cast<int>(std::floor(b.height() - v.BildY(p.y)));
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const QRgb c = b.pixel(x + dx, y + dy);
+            if (qBlue(c) >= 100 && qRed(c) < 60 && qGreen(c) < 60) return true;
+        }
+    return false;
+}
+
+bool weiss(const QImage& b) {
+    for (int y = 0; y < b.height(); y += 3)
+        for (int x = 0; x < b.width(); x += 3)
+            if (b.pixel(x, y) != qRgb(255, 255, 255)) return false;
+    return true;
+}
+
+} // namespace
+
+class TestZeichnen : public QObject {
+    Q_OBJECT
+
+  private:
+    MeldungsRecorder meldungen;
+
+  private slots:
+    void init() { meldungen.texte.clear(); }
+
+    void menueleisteAusDerTabelle() {
+        Hauptfenster w(&meldungen);
+        QStringList titel;
+        for (QAction* a : w.menuBar()->actions()) titel << a->text();
+        QCOMPARE(titel, QStringList({"Layout", "Geraden", "Hilfs-Geraden", "Punkte", "Ortholux",
+                                     "Kreismittelpunkte", "Kreise", "Dreiecke", "Kurven", "Info"}));
+        QCOMPARE(w.menue("mnuGeraden")->actions().size(), 19);
+        QCOMPARE(w.aktion("mnuAlles")->text(), QStringLiteral("   ALLES auswählen "));
+        QCOMPARE(w.aktion("mnuEnde")->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
+        QVERIFY(w.aktion("mnuDreieck")->isChecked());
+        QVERIFY(w.aktion("mnuEckText")->isChecked());
+        QVERIFY(!w.aktion("mnuTexte")->isChecked());
+        QVERIFY(!w.aktion("mnuZoom")->isCheckable());
+    }
+
+    void schalterUndBefehle() {
+        Hauptfenster w(&meldungen);
+        w.aktion("mnuEulerG")->trigger();
+        QVERIFY(w.aktion("mnuEulerG")->isChecked());
+        QVERIFY(w.auswahl().ist("mnuEulerG"));
+        w.aktion("mnuEulerG")->trigger();
+        QVERIFY(!w.auswahl().ist("mnuEulerG"));
+
+        w.aktion("mnuAlles")->trigger();
+        QVERIFY(w.aktion("mnuYffZ")->isChecked());
+        QVERIFY(w.aktion("mnuTexte")->isChecked());
+        QVERIFY(!w.aktion("mnuGitter")->isChecked());
+        w.aktion("mnuAuswGz")->trigger();
+        QVERIFY(!w.aktion("mnuInkRad")->isChecked());
+        QVERIFY(w.aktion("mnuYffG")->isChecked());
+        w.aktion("mnuZurück")->trigger();
+        QVERIFY(!w.findChild<QCheckBox*>("chkUmkreis")->isChecked());
+        QVERIFY(!w.aktion("mnuTexte")->isChecked());
+        QVERIFY(w.aktion("mnuDreieck")->isChecked());
+        w.aktion("mnuAlles")->trigger();
+        QVERIFY(w.findChild<QCheckBox*>("chkH")->isChecked());
+    }
+
+    void zeichnenMaltUndNeuLoescht() {
+        Hauptfenster w(&meldungen);
+        rechtwinklig(w);
+        QVERIFY(weiss(w.bild().bitmap()));
+        w.cmdZeichnen_Click();
+        QVERIFY(!w.zustand().lauf.NeuZeichnen);
+        QCOMPARE(farbeBei(w, {2, 0}), pal(1));    // the outline
+        QCOMPARE(farbeBei(w, {2, 1.5}), pal(12)); // Mu on top of it
+        QCOMPARE(farbeBei(w, {1, 1}), pal(13));   // Mi
+        // A check box cleared is read at the next drawing.
+        w.findChild<QCheckBox*>("chkMi")->setChecked(false);
+        w.cmdNeu_Click();
+        QVERIFY(weiss(w.bild().bitmap()));
+        QVERIFY(w.zustand().lauf.NeuZeichnen);
+        w.cmdZeichnen_Click();
+        QCOMPARE(farbeBei(w, {1, 1}), qRgb(255, 255, 255));
+        QCOMPARE(farbeBei(w, {2, 1.5}), pal(12));
+        // Marks of the tool windows are painted into the picture.
+        w.punktMarkieren({3, 2});
+        QCOMPARE(farbeBei(w, {3, 2}), pal(0));
+    }
+
+    void mauszoomLeiter() {
+        Hauptfenster w(&meldungen);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        rechtwinklig(w);
+        w.cmdZeichnen_Click();
+        const QPoint mitte = w.picZ()->rect().center();
+        const struct {
+            Qt::MouseButton taste;
+            float zoom;
+        } schritte[] = {{Qt::LeftButton, 2},  {Qt::LeftButton, 3},     {Qt::RightButton, 2},
+                        {Qt::RightButton, 1}, {Qt::RightButton, 0.5f}, {Qt::LeftButton, 1}};
+        for (const auto& s : schritte) {
+            QTest::mouseClick(w.picZ(), s.taste, {}, mitte);
+            QCOMPARE(w.ansicht().Zoomfaktor, s.zoom);
+            // The whole run followed: new bounds from the factor, NeuZeichnen cleared at its end.
+            QVERIFY(!w.zustand().lauf.NeuZeichnen);
+            const double m = s.zoom >= 1 ? 0.1 * s.zoom : 0;
+            if (s.zoom >= 1) QVERIFY(qAbs(w.ansicht().xMax - (4 + m * 4)) < 1e-6);
+            QVERIFY(blauNahe(w, {2.4, 1.2})); // on the outline, inside every cut-out
+        }
+        const QImage vorher = w.bild().bitmap();
+        QTest::mouseClick(w.picZ(), Qt::MiddleButton, {}, mitte);
+        QCOMPARE(w.ansicht().Zoomfaktor, 1.0f);
+        QCOMPARE(w.bild().bitmap(), vorher);
+    }
+
+    void schiebenUmEinenSchritt() {
+        Hauptfenster w(&meldungen);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        rechtwinklig(w);
+        w.cmdZeichnen_Click();
+        const Ansicht v0 = w.ansicht();
+        const QImage vorher = w.bild().bitmap();
+        w.HScrollZ()->setValue(190);
+        QCOMPARE(w.HScrollZ()->value(), 100);
+        QCOMPARE(w.ansicht().xMin, v0.xMin + (v0.xMax - v0.xMin) / 40);
+        QCOMPARE(w.ansicht().xMax, v0.xMax + (v0.xMax - v0.xMin) / 40);
+        QCOMPARE(w.ansicht().yMin, v0.yMin);
+        QVERIFY(!w.zustand().lauf.NeuZeichnen);
+        QVERIFY(w.bild().bitmap() != vorher);
+        w.VScrollZ()->setValue(10);
+        QCOMPARE(w.VScrollZ()->value(), 100);
+        QCOMPARE(w.ansicht().yMin, v0.yMin - (v0.yMax - v0.yMin) / 40);
+        // "Zeichnen" keeps the panned view.
+        const Ansicht v1 = w.ansicht();
+        w.cmdZeichnen_Click();
+        QCOMPARE(w.ansicht().xMin, v1.xMin);
+        QCOMPARE(w.ansicht().yMin, v1.yMin);
+        // An arrow click moves the same single step.
+        QTest::mouseClick(w.HScrollZ(), Qt::LeftButton, {},
+                          QPoint(w.HScrollZ()->width() - 3, w.HScrollZ()->height() / 2));
+        QCOMPARE(w.HScrollZ()->value(), 100);
+        QCOMPARE(w.ansicht().xMin, v1.xMin + (v1.xMax - v1.xMin) / 40);
+    }
+
+    void zoomDialog() {
+        Hauptfenster w(&meldungen);
+        w.zustand().lauf.NeuZeichnen = false;
+        ZoomFenster z(w.ansicht(), w.zustand().lauf.NeuZeichnen, '.', &w);
+        QCOMPARE(z.windowTitle(), QStringLiteral("Zeichnung"));
+        QCOMPARE(z.txtZoom()->text(), QStringLiteral("1"));
+        z.txtZoom()->setText(QStringLiteral("2,5"));
+        z.cmdZoomOK_Click();
+        QCOMPARE(z.txtZoom()->text(), QStringLiteral("2.5"));
+        QCOMPARE(w.ansicht().Zoomfaktor, 2.5f);
+        QVERIFY(w.zustand().lauf.NeuZeichnen);
+        ZoomFenster wieder(w.ansicht(), w.zustand().lauf.NeuZeichnen, ',', &w);
+        QCOMPARE(wieder.txtZoom()->text(), QStringLiteral("2,5"));
+        wieder.txtZoom()->setText(QStringLiteral("abc"));
+        wieder.cmdZoomOK_Click();
+        QCOMPARE(w.ansicht().Zoomfaktor, 1.0f);
+    }
+
+    void fensterHakenUndHofstadterFeld() {
+        Hauptfenster w(&meldungen);
+        QStringList geoeffnet;
+        w.haken.punkt = [&] { geoeffnet << "punkt"; };
+        w.haken.daten = [&] { geoeffnet << "daten"; };
+        w.haken.drucken = [&] { geoeffnet << "drucken"; };
+        w.aktion("mnuPunkt")->trigger();
+        w.aktion("mnuNumD")->trigger();
+        w.aktion("mnuAutor")->trigger(); // no hook: nothing happens
+        rechtwinklig(w);
+        w.cmdZeichnen_Click();
+        w.aktion("mnuDrucken")->trigger();
+        w.aktion("mnuHofRP")->trigger();
+        w.cmdZeichnen_Click();
+        QCOMPARE(geoeffnet, QStringList({"punkt", "daten", "drucken"}));
+        QCOMPARE(w.feld("txtRHof")->palette().color(QPalette::Base), QColor(Qt::white));
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    TestZeichnen t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_zeichnen.moc"
