@@ -43,12 +43,27 @@ double einrasten(double v, int breite) {
 
 Zeichenflaeche::Zeichenflaeche(QPaintDevice& geraet, double breite, double hoehe, Stift& stift,
                                Textspeicher* texte)
-    : maler_(&geraet), breite_(breite), hoehe_(hoehe), stift_(stift), font_(schrift(stift.schrift)),
+    : eigener_(std::make_unique<QPainter>(&geraet)), maler_(*eigener_), fremd_(false),
+      breite_(breite), hoehe_(hoehe), stift_(stift), font_(schrift(stift.schrift)),
       schriftPunkte_(stift.schrift), metrik_(font_, &geraet),
       texte_(geraet.devType() == QInternal::Image ? texte : nullptr) {
     maler_.setRenderHint(QPainter::Antialiasing, true);
     maler_.setRenderHint(QPainter::TextAntialiasing, true);
     maler_.setClipRect(QRectF(0, 0, breite_, hoehe_));
+}
+
+Zeichenflaeche::Zeichenflaeche(QPainter& maler, double breite, double hoehe, Stift& stift)
+    : maler_(maler), fremd_(true), breite_(breite), hoehe_(hoehe), stift_(stift),
+      font_(schrift(stift.schrift)), schriftPunkte_(stift.schrift), metrik_(font_, maler.device()),
+      texte_(nullptr) {
+    maler_.save();
+    maler_.setRenderHint(QPainter::Antialiasing, true);
+    maler_.setRenderHint(QPainter::TextAntialiasing, true);
+    maler_.setClipRect(QRectF(0, 0, breite_, hoehe_), Qt::IntersectClip);
+}
+
+Zeichenflaeche::~Zeichenflaeche() {
+    if (fremd_) maler_.restore();
 }
 
 Zeichenflaeche::Zeichenflaeche(Bild& bild)

@@ -13,6 +13,7 @@
 #include <QRgb>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 // The pen state that lives as long as the picture: each drawing starts from what the last one
@@ -40,6 +41,12 @@ class Zeichenflaeche {
                    Textspeicher* texte = nullptr);
     // Draws onto a persistent picture, with its pen state and text store.
     explicit Zeichenflaeche(Bild& bild);
+    // Draws with a painter already active on some device (a printer page, say), in picture
+    // coordinates under the painter's present transform; its state is restored at the end.
+    Zeichenflaeche(QPainter& maler, double breite, double hoehe, Stift& stift);
+    ~Zeichenflaeche();
+    Zeichenflaeche(const Zeichenflaeche&) = delete;
+    Zeichenflaeche& operator=(const Zeichenflaeche&) = delete;
 
     double breite() const { return breite_; }
     double hoehe() const { return hoehe_; }
@@ -75,7 +82,9 @@ class Zeichenflaeche {
     void strich(double mx, double my, double hx, double hy);
     void stiftSetzen(int breite);
 
-    QPainter maler_;
+    std::unique_ptr<QPainter> eigener_;
+    QPainter& maler_;
+    bool fremd_;
     double breite_, hoehe_;
     Stift& stift_;
     QFont font_;

@@ -5,6 +5,7 @@
 #include "test_hilfen.h"
 
 #include <QFontMetricsF>
+#include <QPainter>
 
 #include <functional>
 
@@ -258,6 +259,33 @@ TEST(Darstellen, ZeichnenMaltUeberDasAlteBild) {
     zeichnen();
     EXPECT_EQ(tinteWelt(bild.bitmap(), t.v, p, pal(3)), 0);
     EXPECT_EQ(bild.bitmap(), t.bild());
+}
+
+} // namespace
+
+namespace {
+
+// A printer page or any other device: the drawing runs under the caller's painter and transform
+// and leaves the painter as it found it.
+TEST(Darstellen, AufFremdemMaler) {
+    Zeichnung t(A0, B0, C0, 600, 400);
+    QImage seite(300, 200, QImage::Format_RGB32);
+    seite.fill(Qt::white);
+    QPainter maler(&seite);
+    maler.scale(0.5, 0.5);
+    const QPen pen(Qt::green, 7);
+    maler.setPen(pen);
+    {
+        Stift stift;
+        Zeichenflaeche f(maler, 600, 400, stift);
+        Darstellen(f, t.v, t.z, t.a, true);
+    }
+    EXPECT_EQ(maler.pen(), pen);
+    EXPECT_EQ(maler.transform(), QTransform::fromScale(0.5, 0.5));
+    maler.end();
+    // Mu lies at half its picture coordinates.
+    const double x = t.v.BildX(2) / 2, y = t.v.BildY(1.5) / 2;
+    EXPECT_GT(tinte(seite.pixel(static_cast<int>(x), static_cast<int>(200 - y)), pal(12)), 0.5);
 }
 
 } // namespace
