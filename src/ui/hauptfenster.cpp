@@ -3,10 +3,15 @@
 #include "bildfeld.h"
 #include "drawing/darstellen.h"
 #include "drawing/farben.h"
+#include "daten_fenster.h"
+#include "info_fenster.h"
 #include "meldungsbox.h"
+#include "werkzeug_fenster.h"
 #include "zoom_fenster.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
@@ -365,26 +370,71 @@ void Hauptfenster::menueKlick(const std::string& name) {
     }
 }
 
+// A window that is already open only comes forward.
+template <class F> bool hervorholen(QPointer<F>& fenster) {
+    if (!fenster) return false;
+    fenster->show();
+    fenster->raise();
+    fenster->activateWindow();
+    return true;
+}
+
 void Hauptfenster::oeffneDaten() {
-    if (haken.daten) haken.daten();
+    if (haken.daten) return haken.daten();
+    if (hervorholen(daten_)) return;
+    daten_ = new DatenFenster(z_, auswahl_.ist("mnuHofRP"), *meldungen_, drucker_, this);
+    daten_->setWindowFlag(Qt::Window);
+    daten_->show();
 }
+
 void Hauptfenster::oeffneDreieckWechseln() {
-    if (haken.dreieckWechseln) haken.dreieckWechseln();
+    if (haken.dreieckWechseln) return haken.dreieckWechseln();
+    optPkte_Click();
+    if (hervorholen(wechseln_)) return;
+    wechseln_ = new DreieckWechseln(*this, this);
+    wechseln_->show();
 }
+
 void Hauptfenster::oeffnePunkt() {
-    if (haken.punkt) haken.punkt();
+    if (haken.punkt) return haken.punkt();
+    if (hervorholen(punkt_)) return;
+    punkt_ = new PunktFenster(
+        *this, [this](Punkt p) { punktMarkieren(p); }, this);
+    punkt_->show();
 }
+
 void Hauptfenster::oeffneTriLin() {
-    if (haken.triLin) haken.triLin();
+    if (haken.triLin) return haken.triLin();
+    if (hervorholen(triLin_)) return;
+    triLin_ = new TriLinFenster(
+        *this, [this](Punkt p) { punktMarkieren(p); }, *meldungen_, this);
+    triLin_->show();
 }
+
+// Modal over the main window, but shown without a nested event loop.
+static void modalZeigen(QDialog* d) {
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->setModal(true);
+    d->show();
+}
+
 void Hauptfenster::oeffneHinweise() {
-    if (haken.hinweise) haken.hinweise();
+    if (haken.hinweise) return haken.hinweise();
+    // Next to the program; started from elsewhere, the working folder.
+    QString pfad = QCoreApplication::applicationDirPath() + QStringLiteral("/Ortholux.rtf");
+    if (!QFileInfo::exists(pfad)) pfad = QStringLiteral("Ortholux.rtf");
+    modalZeigen(new HinweiseFenster(pfad, this));
 }
+
 void Hauptfenster::oeffneAutor() {
-    if (haken.autor) haken.autor();
+    if (haken.autor) return haken.autor();
+    modalZeigen(new AutorFenster(this));
 }
+
 void Hauptfenster::druckenFallsGewaehlt() {
-    if (auswahl_.ist("mnuDrucken") && haken.drucken) haken.drucken();
+    if (!auswahl_.ist("mnuDrucken")) return;
+    if (haken.drucken) return haken.drucken();
+    Druck(*mitte_, drucker_, *meldungen_);
 }
 
 void Hauptfenster::oeffneZoom() {

@@ -5,8 +5,10 @@
 #include "drawing/ansicht.h"
 #include "drawing/bildflaeche.h"
 #include "drawing/menue.h"
+#include "druck.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 #include <map>
@@ -14,6 +16,10 @@
 #include <string>
 
 class Bildfeld;
+class DatenFenster;
+class DreieckWechseln;
+class PunktFenster;
+class TriLinFenster;
 class QAction;
 class QMenu;
 class QCheckBox;
@@ -87,6 +93,8 @@ class Hauptfenster : public QMainWindow {
     virtual void oeffneZoom();
     // The last step of "Zeichnen": printing while "Drucken" is checked.
     virtual void druckenFallsGewaehlt();
+    // The printer the window and the data overview print on (the system's default).
+    void setzeDrucker(DruckerQuelle quelle) { drucker_ = std::move(quelle); }
 
   protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -113,6 +121,11 @@ class Hauptfenster : public QMainWindow {
     std::map<std::string, QMenu*> menues_;
     std::unique_ptr<Meldungen> eigeneMeldungen_;
     Meldungen* meldungen_;
+    DruckerQuelle drucker_ = standardDrucker();
+    QPointer<DatenFenster> daten_;
+    QPointer<DreieckWechseln> wechseln_;
+    QPointer<PunktFenster> punkt_;
+    QPointer<TriLinFenster> triLin_;
 
     QWidget* mitte_ = nullptr;
     std::map<std::string, QLineEdit*> felder_;

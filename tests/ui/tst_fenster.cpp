@@ -189,6 +189,55 @@ class TestFenster : public QObject {
         QCOMPARE(marken.size(), size_t(3));
     }
 
+    void menueOeffnetDieFenster() {
+        Hauptfenster w(&meldungen);
+        w.setzeDrucker([] { return std::unique_ptr<QPrinter>(); });
+        dreieck(w, "4", "3");
+        w.menueKlick("mnuNumD");
+        auto* daten = w.findChild<DatenFenster*>();
+        QVERIFY(daten);
+        const QString text = daten->txtDaten()->toPlainText();
+        // Open: only brought forward, the text stays that of its opening.
+        dreieck(w, "6", "3");
+        w.menueKlick("mnuNumD");
+        QCOMPARE(w.findChildren<DatenFenster*>().size(), qsizetype(1));
+        QCOMPARE(daten->txtDaten()->toPlainText(), text);
+
+        w.optSeit_Click();
+        w.menueKlick("mnuCopyDD");
+        QVERIFY(w.findChild<QRadioButton*>("optPkte")->isChecked());
+        QVERIFY(w.findChild<DreieckWechseln*>());
+        w.menueKlick("mnuPunkt");
+        QVERIFY(w.findChild<PunktFenster*>());
+        w.menueKlick("mnuPktEinTri");
+        QVERIFY(w.findChild<TriLinFenster*>());
+        w.menueKlick("mnuAutor");
+        QVERIFY(w.findChild<AutorFenster*>());
+        w.menueKlick("mnuAnleit");
+        QVERIFY(w.findChild<HinweiseFenster*>());
+        QVERIFY(meldungen.texte.empty());
+    }
+
+    void druckenNachJedemZeichnenWennGewaehlt() {
+        Hauptfenster w(&meldungen);
+        w.setzeDrucker([] { return std::unique_ptr<QPrinter>(); });
+        dreieck(w, "4", "3");
+        QVERIFY(meldungen.texte.empty());
+        w.menueKlick("mnuDrucken");
+        dreieck(w, "4", "3");
+        QCOMPARE(meldungen.texte.size(), size_t(3));
+        QCOMPARE(w.zustand().e.Ru, 2.5);
+        // No triangle: nothing is printed.
+        meldungen.texte.clear();
+        dreieck(w, "0", "0");
+        QCOMPARE(meldungen.texte.size(), size_t(1));
+        QCOMPARE(meldungen.texte[0], std::string("Diese Punkte bilden kein Dreieck!"));
+        meldungen.texte.clear();
+        w.menueKlick("mnuDrucken");
+        dreieck(w, "4", "3");
+        QVERIFY(meldungen.texte.empty());
+    }
+
     void hinweiseOhneDateiBleibenLeer() {
         HinweiseFenster h(QStringLiteral("/gibt/es/nicht.rtf"));
         QCOMPARE(h.windowTitle(), QStringLiteral("Hinweise"));
