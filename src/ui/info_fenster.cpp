@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextOption>
 #include <QTextDocument>
 
 namespace {
@@ -47,8 +49,13 @@ HinweiseFenster::HinweiseFenster(const QString& pfad, QWidget* eltern) : QDialog
     QFont arial(QStringLiteral("Arial"));
     arial.setStyleHint(QFont::SansSerif);
     rtfHinweise_->document()->setDefaultFont(arial);
+    // Bullets use a tab to their hanging indent; the default stop of 80 pixels is far too wide.
+    QTextOption option = rtfHinweise_->document()->defaultTextOption();
+    option.setTabStopDistance(18);
+    rtfHinweise_->document()->setDefaultTextOption(option);
     // A missing or unreadable document leaves the view empty, without a message.
     rtfDateiLaden(pfad, *rtfHinweise_->document());
+    rtfHinweise_->moveCursor(QTextCursor::Start);
     cmdOK_ = new QPushButton(QStringLiteral("Ok"), this);
     cmdOK_->setObjectName(QStringLiteral("cmdOK"));
     cmdOK_->setFont(fett(9.75));
@@ -65,7 +72,7 @@ void HinweiseFenster::resizeEvent(QResizeEvent* ereignis) {
     rtfHinweise_->setGeometry(qRound((B - vb) / 2), qRound(0.02 * H), qRound(vb), qRound(0.92 * H));
 }
 
-const char* const AutorFenster::ZEILE1 = "ORTHOLUX – Dreiecksgeometrie";
+const char* const AutorFenster::ZEILE1 = "ORTHOLUX";
 const char* const AutorFenster::ZEILE2 = "© die Ortholux-Entwickler";
 
 AutorFenster::AutorFenster(QWidget* eltern) : QDialog(eltern) {
