@@ -6,6 +6,7 @@
 
 // Every result field, in the order the pipeline computes them.
 // X(name) for points, Z(name) for scalars.
+// clang-format off
 #define ORTHOLUX_ERGEBNISSE(X, Z)                                                                                         \
     X(Ma)                                                                                                                 \
     X(Mb) X(Mc) X(SenkA) X(SenkB) X(SenkC) X(Mu) Z(Ru) X(WhA) X(WhB) X(WhC) X(Mi) Z(Ri) X(S) X(                           \
