@@ -452,12 +452,12 @@ void Hauptfenster::anordnen() {
         if (w) setzen(w, p.links * W, p.oben * H, p.breite * W, p.hoehe * H);
     }
     setzen(fraPkteSeit_, 0.245 * W, 0.05 * H, 0.03 * W, 0.45 * H);
-    // The option buttons sit inside the frame, at fractions of the window; at least their
+    // The option buttons are placed relative to their frame, beside their rows; at least their
     // indicator's size, so they stay clickable.
     const double knopfB = std::max(0.02 * W, 16.0), knopfH = std::max(0.01 * H, 16.0);
-    setzen(optPkte_, 0.005 * W, 0.065 * H - 0.05 * H, knopfB, knopfH);
-    setzen(optSeit_, 0.005 * W, 0.20 * H - 0.05 * H, knopfB, knopfH);
-    setzen(optWink_, 0.005 * W, 0.34 * H - 0.05 * H, knopfB, knopfH);
+    setzen(optPkte_, 0.005 * W, 0.065 * H, knopfB, knopfH);
+    setzen(optSeit_, 0.005 * W, 0.20 * H, knopfB, knopfH);
+    setzen(optWink_, 0.005 * W, 0.34 * H, knopfB, knopfH);
 
     const double picB = 0.70 * W, picH = 0.90 * H;
     setzen(picZ_, 0.28 * W, 0, picB, picH);
