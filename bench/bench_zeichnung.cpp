@@ -8,22 +8,21 @@
 #include <benchmark/benchmark.h>
 
 #include <clocale>
-#include <memory>
 
 namespace {
 
 constexpr int BREITE = 1728;
 constexpr int HOEHE = 907;
 
-// Fonts and painting need a GUI application; the benchmarks run offscreen.
+// Fonts and painting need a GUI application; the benchmarks run offscreen. It lives until the
+// process ends: destroyed among the static objects, it would go before the font caches.
 void guiBereit() {
-    static std::unique_ptr<QGuiApplication> app;
     if (QGuiApplication::instance()) return;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "ortholux_bench";
     static char* argv[] = {name, nullptr};
-    app = std::make_unique<QGuiApplication>(argc, argv);
+    new QGuiApplication(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
 }
 
