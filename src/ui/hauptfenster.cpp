@@ -162,13 +162,10 @@ Hauptfenster::Hauptfenster(Meldungen* meldungen, QWidget* eltern) : QMainWindow(
         sep.size() == 1 && sep[0].unicode() < 128 ? static_cast<char>(sep[0].unicode()) : '.';
     aufbauen();
 
-    // 0.9 x 0.84375 of the screen, centred.
     if (QScreen* schirm = QGuiApplication::primaryScreen()) {
-        const QRect r = schirm->geometry();
-        const int breite = static_cast<int>(0.9 * r.width());
-        const int hoehe = static_cast<int>(0.84375 * r.height());
-        resize(breite, hoehe);
-        move(r.x() + (r.width() - breite) / 2, r.y() + (r.height() - hoehe) / 2);
+        const QRect r = startGeometrie(schirm->geometry());
+        resize(r.size());
+        move(r.topLeft());
     }
     // Gives the inner area its size now, so that the picture has its size before the window
     // is first shown.
@@ -178,6 +175,14 @@ Hauptfenster::Hauptfenster(Meldungen* meldungen, QWidget* eltern) : QMainWindow(
 }
 
 Hauptfenster::~Hauptfenster() = default;
+
+QRect Hauptfenster::startGeometrie(const QRect& schirm) {
+    // 0.9 x 0.84375 of the screen, centred.
+    const int breite = static_cast<int>(0.9 * schirm.width());
+    const int hoehe = static_cast<int>(0.84375 * schirm.height());
+    return {schirm.x() + (schirm.width() - breite) / 2, schirm.y() + (schirm.height() - hoehe) / 2,
+            breite, hoehe};
+}
 
 void Hauptfenster::aufbauen() {
     setWindowTitle(QStringLiteral(" ORTHOLUX"));

@@ -43,6 +43,9 @@ class Hauptfenster : public QMainWindow {
     explicit Hauptfenster(Meldungen* meldungen = nullptr, QWidget* eltern = nullptr);
     ~Hauptfenster() override;
 
+    // Where the window opens on a screen of this size.
+    static QRect startGeometrie(const QRect& schirm);
+
     Zustand& zustand() { return z_; }
     const Felder& felder() const { return f_; }
     QLineEdit* feld(const std::string& name) const;

@@ -44,6 +44,13 @@ class TestHauptfenster : public QObject {
         QVERIFY(w.zustand().lauf.NeuZeichnen);
     }
 
+    void startgeometrieAufDemSchirm() {
+        // 921.6 x 648 on a 1024 x 768 screen, centred.
+        QCOMPARE(Hauptfenster::startGeometrie(QRect(0, 0, 1024, 768)), QRect(51, 60, 921, 648));
+        QCOMPARE(Hauptfenster::startGeometrie(QRect(1920, 0, 1600, 900)),
+                 QRect(1920 + 80, 70, 1440, 759));
+    }
+
     void eckenZeichnenFuelltErgebnisfelder() {
         Hauptfenster w(&meldungen);
         w.show();
