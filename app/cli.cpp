@@ -58,7 +58,7 @@ bool dreieckArgument(const std::vector<std::string>& args, size_t& i, Felder& f)
 bool dreieckRechnen(Zustand& z, Felder& f, bool hofstadterR) {
     StandardFehler meldungen;
     z.meldungen = &meldungen;
-    const bool ok = EinlesenUndBerechnen(z, f, meldungen, hofstadterR);
+    const bool ok = EinlesenUndBerechnen(z, f, hofstadterR);
     z.meldungen = nullptr;
     return ok;
 }

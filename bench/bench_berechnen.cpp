@@ -20,9 +20,10 @@ void BM_Berechnen(benchmark::State& state) {
     f.xC = "2.2";
     f.yC = "5.3";
     f.RHof = "0.3";
+    z.meldungen = &m;
     Einlesen(z, f, true);
     for (auto _ : state) {
-        Berechnen(z, f, m);
+        Berechnen(z, f);
         benchmark::DoNotOptimize(z.e);
     }
 }

@@ -54,7 +54,8 @@ void darstellenAlles(benchmark::State& state, double skala) {
     f.xC = ZahlText(2.2 * skala);
     f.yC = ZahlText(5.3 * skala);
     f.RHof = "0.3";
-    EinlesenUndBerechnen(z, f, m, true);
+    z.meldungen = &m;
+    EinlesenUndBerechnen(z, f, true);
     Auswahl a = Auswahl::Start();
     MenueKlick("mnuAlles", a);
     for (const char* n :

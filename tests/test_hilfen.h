@@ -50,7 +50,7 @@ inline Zustand rechne(Punkt A, Punkt B, Punkt C, const std::string& r = "") {
     f.xC = ZahlText(C.x);
     f.yC = ZahlText(C.y);
     f.RHof = r;
-    EinlesenUndBerechnen(z, f, m, !r.empty());
+    EinlesenUndBerechnen(z, f, !r.empty());
     z.meldungen = nullptr;
     return z;
 }
@@ -66,7 +66,7 @@ inline Zustand rechneSeiten(double a, double b, double c, const std::string& r =
     f.bb = ZahlText(b);
     f.cc = ZahlText(c);
     f.RHof = r;
-    EinlesenUndBerechnen(z, f, m, !r.empty());
+    EinlesenUndBerechnen(z, f, !r.empty());
     z.meldungen = nullptr;
     return z;
 }

@@ -12,10 +12,10 @@ double lesen(std::string& feld) {
     return ZahlLesen(KommaPunkt(feld));
 }
 
-void ungueltig(Zustand& z, Meldungen& m) {
+void ungueltig(Zustand& z) {
     z.lauf.Abbruch = true;
     z.lauf.Meldung = MELDUNG_KEIN_DREIECK;
-    m.zeigen(z.lauf.Meldung);
+    if (z.meldungen) z.meldungen->zeigen(z.lauf.Meldung);
 }
 
 // D = 4 * C.y^2, term by term in the classic order.
@@ -71,7 +71,7 @@ void Einlesen(Zustand& z, Felder& f, bool hofstadterRGewaehlt) {
     f.rHofWeiss = hofstadterRGewaehlt;
 }
 
-void Berechnen(Zustand& z, Felder& f, Meldungen& m) {
+void Berechnen(Zustand& z, Felder& f) {
     Dreieck& d = z.dreieck;
     Laufwerte& l = z.lauf;
     auto text = [&](double v) { return ZahlText(v, f.dezimal); };
@@ -86,20 +86,20 @@ void Berechnen(Zustand& z, Felder& f, Meldungen& m) {
     }
     if (f.modus == Eingabemodus::Seiten) {
         const double D = Dwert(d.a, d.b, d.c);
-        if (!(D > 0)) return ungueltig(z, m);
+        if (!(D > 0)) return ungueltig(z);
         d.C.x = (-d.a * d.a + d.b * d.b + d.c * d.c) / (d.c + d.c);
         d.C.y = 0.5 * std::sqrt(D);
         f.xC = text(d.C.x);
         f.yC = text(d.C.y);
     }
     if (f.modus == Eingabemodus::Winkel) {
-        if (!(d.alpha + d.beta < 180)) return ungueltig(z, m);
+        if (!(d.alpha + d.beta < 180)) return ungueltig(z);
         // Everything is formed before anything is written, so a rejected input changes nothing.
         const double gamma = 180 - (d.alpha + d.beta);
         const double b = (d.c / std::sin(rad(gamma))) * std::sin(rad(d.beta));
         const double a = (d.c / std::sin(rad(gamma))) * std::sin(rad(d.alpha));
         const double D = Dwert(a, b, d.c);
-        if (!(D > 0) || d.c == 0) return ungueltig(z, m);
+        if (!(D > 0) || d.c == 0) return ungueltig(z);
         d.gamma = gamma;
         d.b = b;
         d.a = a;
@@ -111,7 +111,7 @@ void Berechnen(Zustand& z, Felder& f, Meldungen& m) {
         f.xC = text(d.C.x);
         f.yC = text(d.C.y);
     }
-    if (d.a == 0 || d.b == 0 || d.c == 0 || !endlich(d)) return ungueltig(z, m);
+    if (d.a == 0 || d.b == 0 || d.c == 0 || !endlich(d)) return ungueltig(z);
 
     if (f.modus != Eingabemodus::Winkel) {
         const double a = d.a, b = d.b, c = d.c;
@@ -121,7 +121,7 @@ void Berechnen(Zustand& z, Felder& f, Meldungen& m) {
         double* winkel[3] = {&d.alpha, &d.beta, &d.gamma};
         for (int i = 0; i < 3; ++i) {
             // A cosine of +-1, or beyond through rounding, is a flat triangle.
-            if (!(kosinus[i] > -1 && kosinus[i] < 1)) return ungueltig(z, m);
+            if (!(kosinus[i] > -1 && kosinus[i] < 1)) return ungueltig(z);
             *winkel[i] = winkelAusKosinus(kosinus[i]);
         }
         f.Alpha = text(d.alpha);
@@ -209,12 +209,12 @@ void Berechnen(Zustand& z, Felder& f, Meldungen& m) {
     SoddyKreise(z);
 }
 
-bool EinlesenUndBerechnen(Zustand& z, Felder& f, Meldungen& m, bool hofstadterRGewaehlt) {
+bool EinlesenUndBerechnen(Zustand& z, Felder& f, bool hofstadterRGewaehlt) {
     z.lauf.Abbruch = false;
     z.lauf.FehlerSchnitt = false;
     z.lauf.FehlerIsoDyn = false;
     z.lauf.FehlerFeuerbach = false;
     Einlesen(z, f, hofstadterRGewaehlt);
-    Berechnen(z, f, m);
+    Berechnen(z, f);
     return !z.lauf.Abbruch;
 }

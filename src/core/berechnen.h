@@ -23,8 +23,9 @@ inline const char* const MELDUNG_KEIN_DREIECK = "Diese Punkte bilden kein Dreiec
 
 // hofstadterRGewaehlt: one of the four Hofstadter-r menu items is checked.
 void Einlesen(Zustand& z, Felder& f, bool hofstadterRGewaehlt);
-void Berechnen(Zustand& z, Felder& f, Meldungen& m);
+// Messages go to z.meldungen (none: silent), the one way they travel.
+void Berechnen(Zustand& z, Felder& f);
 
 // Steps 1 to 3 of a press of "Zeichnen": clear the run flags, read, compute.
 // Returns false when the input is no triangle.
-bool EinlesenUndBerechnen(Zustand& z, Felder& f, Meldungen& m, bool hofstadterRGewaehlt);
+bool EinlesenUndBerechnen(Zustand& z, Felder& f, bool hofstadterRGewaehlt);

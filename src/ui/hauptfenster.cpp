@@ -565,7 +565,9 @@ bool Hauptfenster::hofstadterRGewaehlt() const {
 
 void Hauptfenster::cmdZeichnen_Click() {
     felderLesen();
-    const bool ok = EinlesenUndBerechnen(z_, f_, *meldungen_, hofstadterRGewaehlt());
+    z_.meldungen = meldungen_;
+    const bool ok = EinlesenUndBerechnen(z_, f_, hofstadterRGewaehlt());
+    z_.meldungen = nullptr;
     felderSchreiben();
     if (!ok) return;
     if (z_.lauf.NeuZeichnen) ansicht_.MinMax(z_.dreieck);
