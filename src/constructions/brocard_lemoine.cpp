@@ -23,7 +23,7 @@ void Brocard(Zustand& z) {
     Ergebnisse& e = z.e;
     const double w = std::atan(
         1 / (1 / std::tan(l.alphaRad) + 1 / std::tan(l.betaRad) + 1 / std::tan(l.gammaRad)));
-    setze(e.omega, (180 * w) / PI_KLASSISCH);
+    setze(e.omega, (180 * w) / PI);
     const double theta = l.Umlauf * w;
     const double c = std::cos(theta), s = std::sin(theta);
     setze(e.BrocPre, Geradenschnitt(d.A, dreh(d.B - d.A, c, s), d.B, dreh(d.C - d.B, c, s)));

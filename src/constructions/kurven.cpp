@@ -63,7 +63,7 @@ void IsogonalKurvA(const Zustand& z, Kurve& kurve) {
     const float schritt = 90.0f / 150.0f;
     for (int i = 1; i <= 149; ++i) {
         const double phi = static_cast<float>(i) * schritt;
-        const double t = std::tan(PI_KLASSISCH * (90 - phi) / 180);
+        const double t = std::tan(PI * (90 - phi) / 180);
         const Punkt Ma{(B.x + C.x) / 2 - U * t * (B.y - C.y) / 2,
                        (B.y + C.y) / 2 - U * t * (C.x - B.x) / 2};
         const Punkt Mb{(C.x + A.x) / 2 - U * t * (C.y - A.y) / 2,

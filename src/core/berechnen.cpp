@@ -24,14 +24,137 @@ double Dwert(double a, double b, double c) {
            std::pow(b, 4) / (c * c) - c * c;
 }
 
-bool endlich(const Dreieck& d) {
-    return definiert(d.A) && definiert(d.B) && definiert(d.C) && std::isfinite(d.a) &&
-           std::isfinite(d.b) && std::isfinite(d.c);
+// A mapped value that overflows, or underflows to lose its digits, is undefined, never infinite
+// or 0.
+double darstellbar(double lokal, double welt) {
+    if (!std::isfinite(welt)) return NaN;
+    if (lokal != 0 && std::fpclassify(welt) != FP_NORMAL) return NaN;
+    return welt;
 }
 
-// arccos in the classic form; only for -1 < x < 1.
-double winkelAusKosinus(double x) {
-    return deg(std::atan(-x / std::sqrt(-x * x + 1)) + 2 * std::atan(1.0));
+// The frame the constructions run in: world = 2^k * local + O, with O a vertex and the longest
+// side between 1/2 and 2. A power of two keeps every mantissa, so at ordinary sizes only the
+// translation can change a last digit, while nothing squares its way out of range any more.
+struct Rahmen {
+    Punkt O;
+    int k = 0;
+
+    Punkt lokal(Punkt p) const { return {std::ldexp(p.x - O.x, -k), std::ldexp(p.y - O.y, -k)}; }
+    Punkt ort(Punkt p) const {
+        const Punkt w{std::ldexp(p.x, k) + O.x, std::ldexp(p.y, k) + O.y};
+        return definiert(w) ? w : undefinierterPunkt();
+    }
+    Punkt vektor(Punkt p) const {
+        const Punkt w{std::ldexp(p.x, k), std::ldexp(p.y, k)};
+        return definiert(w) ? w : undefinierterPunkt();
+    }
+    double laenge(double w) const { return darstellbar(w, std::ldexp(w, k)); }
+    double flaeche(double w) const { return darstellbar(w, std::ldexp(w, 2 * k)); }
+};
+
+// The exponent that brings the largest of these magnitudes just below 1.
+int exponent(std::initializer_list<double> werte) {
+    double m = 0;
+    for (double w : werte) m = std::fmax(m, std::fabs(w));
+    return m > 0 && std::isfinite(m) ? std::ilogb(m) + 1 : 0;
+}
+
+// The angle between u and v in degrees, from cross and dot product: exact where the cosine
+// law loses half its digits, near 0 and 180 degrees.
+double winkel(Punkt u, Punkt v) {
+    return deg(std::atan2(std::fabs(kreuz(u, v)), skalar(u, v)));
+}
+
+// Below this share of the longest side squared, the area is rounding of the input.
+constexpr double FLACH = 1e-14;
+
+void konstruktionen(Zustand& z, const Felder& f) {
+    const Dreieck& d = z.dreieck;
+    Laufwerte& l = z.lauf;
+    Ergebnisse& e = z.e;
+
+    UmkreisM(z);
+    InkreisM(z);
+    Schwerpunkt(z);
+    HöhenS(z);
+    Fläche(z);
+    Ankreise(z);
+    FeuerbachK(z);
+    FermatP1(z);
+
+    // From 120 degrees on, the minimum of PA + PB + PC sits at the obtuse vertex.
+    if (d.alpha >= 120)
+        l.MinEntfernungssumme = d.b + d.c;
+    else if (d.beta >= 120)
+        l.MinEntfernungssumme = d.c + d.a;
+    else if (d.gamma >= 120)
+        l.MinEntfernungssumme = d.a + d.b;
+    else
+        setze(l.MinEntfernungssumme,
+              abstand(e.Fp1, d.C) + abstand(e.Fp1, d.B) + abstand(e.Fp1, d.A));
+
+    FermatP2(z);
+    setze(l.SummeFp2, abstand(e.Fp2, d.B) + abstand(e.Fp2, d.A) - abstand(e.Fp2, d.C));
+    l.MinSummePAPBmPC = NaN;
+    for (double kandidat : {l.SummeFp2, d.c - d.b, d.c - d.a})
+        if (std::isfinite(kandidat) &&
+            !(std::isfinite(l.MinSummePAPBmPC) && l.MinSummePAPBmPC <= kandidat))
+            l.MinSummePAPBmPC = kandidat;
+
+    LesterK(z);
+    Nagel(z);
+    Gergonne(z);
+    ApolloniusK(z);
+    Brocard(z);
+    Lemoine(z);
+    BrocardKreis(z);
+    CosymmedD(z);
+    TaylorKreis(z);
+    KosinusKreis(z);
+    IsoDynP(z);
+    TangDreieck(z);
+    ExeterPkt(z);
+    Parrys(z);
+    SpiekerZ(z);
+    NaposPkte(z);
+    MittenPunkt(z);
+    SchifflerPkt(z);
+    IsoPerimeter(z);
+    ÄquiDetour(z);
+    MorleyZentren(z);
+    ApollTangentialKreis(z);
+    AjimaMalfatti(z);
+    ÄquiParallel(z);
+    Hofstadters(z);
+    if (!f.RHof.empty()) HofstadterR(z);
+    AqIsoscel(z);
+    YffCenter(z);
+    SoddyKreise(z);
+}
+
+// The local results in world units: points moved and scaled, directions scaled, lengths
+// scaled, areas by the square, angles and sums of unit vectors as they are.
+void zurueck(const Zustand& lokal, const Rahmen& r, Zustand& z) {
+    const Punkt belPunkt = z.e.BelPunkt;
+    const Ergebnisse& q = lokal.e;
+    Ergebnisse& e = z.e;
+    e = q;
+    e.BelPunkt = belPunkt;
+    e.fuerAlle([&](const char*, Punkt& p) { p = r.ort(p); },
+               [&](const char*, double& w) { w = r.laenge(w); });
+    e.SenkA = r.vektor(q.SenkA);
+    e.SenkB = r.vektor(q.SenkB);
+    e.SenkC = r.vektor(q.SenkC);
+    for (auto feld : {&Ergebnisse::WhA, &Ergebnisse::WhB, &Ergebnisse::WhC, &Ergebnisse::WhAusA,
+                      &Ergebnisse::WhAusB, &Ergebnisse::WhAusC})
+        e.*feld = q.*feld;
+    e.Flaecheninhalt = r.flaeche(q.Flaecheninhalt);
+    e.omega = q.omega;
+
+    z.lauf = lokal.lauf;
+    z.lauf.MinEntfernungssumme = r.laenge(lokal.lauf.MinEntfernungssumme);
+    z.lauf.SummeFp2 = r.laenge(lokal.lauf.SummeFp2);
+    z.lauf.MinSummePAPBmPC = r.laenge(lokal.lauf.MinSummePAPBmPC);
 }
 
 } // namespace
@@ -73,140 +196,114 @@ void Einlesen(Zustand& z, Felder& f, bool hofstadterRGewaehlt) {
 
 void Berechnen(Zustand& z, Felder& f) {
     Dreieck& d = z.dreieck;
-    Laufwerte& l = z.lauf;
     auto text = [&](double v) { return ZahlText(v, f.dezimal); };
 
+    // The triangle in its local frame; a, b, c and C are formed there and mapped out.
+    Rahmen r;
+    Dreieck lok;
     if (f.modus == Eingabemodus::Punkte) {
-        d.a = std::sqrt(std::pow(d.B.x - d.C.x, 2) + std::pow(d.B.y - d.C.y, 2));
-        d.b = std::sqrt(std::pow(d.A.x - d.C.x, 2) + std::pow(d.A.y - d.C.y, 2));
-        d.c = std::sqrt(std::pow(d.A.x - d.B.x, 2) + std::pow(d.A.y - d.B.y, 2));
+        r.O = d.A;
+        const Punkt dB = d.B - d.A, dC = d.C - d.A;
+        r.k = exponent({dB.x, dB.y, dC.x, dC.y});
+        lok.A = {0, 0};
+        lok.B = r.lokal(d.B);
+        lok.C = r.lokal(d.C);
+        lok.a = std::hypot(lok.B.x - lok.C.x, lok.B.y - lok.C.y);
+        lok.b = std::hypot(lok.A.x - lok.C.x, lok.A.y - lok.C.y);
+        lok.c = std::hypot(lok.A.x - lok.B.x, lok.A.y - lok.B.y);
+        if (!definiert(dB) || !definiert(dC)) lok.a = lok.b = lok.c = NaN;
+        d.a = std::ldexp(lok.a, r.k);
+        d.b = std::ldexp(lok.b, r.k);
+        d.c = std::ldexp(lok.c, r.k);
         f.aa = text(d.a);
         f.bb = text(d.b);
         f.cc = text(d.c);
     }
     if (f.modus == Eingabemodus::Seiten) {
-        const double D = Dwert(d.a, d.b, d.c);
+        if (!(d.a >= 0 && d.b >= 0 && d.c >= 0)) return ungueltig(z);
+        r.k = exponent({d.a, d.b, d.c});
+        lok.a = std::ldexp(d.a, -r.k);
+        lok.b = std::ldexp(d.b, -r.k);
+        lok.c = std::ldexp(d.c, -r.k);
+        const double D = Dwert(lok.a, lok.b, lok.c);
         if (!(D > 0)) return ungueltig(z);
-        d.C.x = (-d.a * d.a + d.b * d.b + d.c * d.c) / (d.c + d.c);
-        d.C.y = 0.5 * std::sqrt(D);
+        lok.C.x = (-lok.a * lok.a + lok.b * lok.b + lok.c * lok.c) / (lok.c + lok.c);
+        lok.C.y = 0.5 * std::sqrt(D);
+        d.C = r.ort(lok.C);
         f.xC = text(d.C.x);
         f.yC = text(d.C.y);
     }
     if (f.modus == Eingabemodus::Winkel) {
-        if (!(d.alpha + d.beta < 180)) return ungueltig(z);
+        if (!(d.alpha >= 0 && d.beta >= 0 && d.alpha + d.beta < 180)) return ungueltig(z);
         // Everything is formed before anything is written, so a rejected input changes nothing.
+        r.k = exponent({d.c});
+        lok.c = std::ldexp(d.c, -r.k);
         const double gamma = 180 - (d.alpha + d.beta);
-        const double b = (d.c / std::sin(rad(gamma))) * std::sin(rad(d.beta));
-        const double a = (d.c / std::sin(rad(gamma))) * std::sin(rad(d.alpha));
-        const double D = Dwert(a, b, d.c);
-        if (!(D > 0) || d.c == 0) return ungueltig(z);
+        lok.b = (lok.c / std::sin(rad(gamma))) * std::sin(rad(d.beta));
+        lok.a = (lok.c / std::sin(rad(gamma))) * std::sin(rad(d.alpha));
+        const double D = Dwert(lok.a, lok.b, lok.c);
+        if (!(D > 0) || !(d.c > 0)) return ungueltig(z);
         d.gamma = gamma;
-        d.b = b;
-        d.a = a;
+        d.b = std::ldexp(lok.b, r.k);
+        d.a = std::ldexp(lok.a, r.k);
         f.Gamma = text(d.gamma);
         f.aa = text(d.a);
         f.bb = text(d.b);
-        d.C.x = (-d.a * d.a + d.b * d.b + d.c * d.c) / (d.c + d.c);
-        d.C.y = 0.5 * std::sqrt(D);
+        lok.C.x = (-lok.a * lok.a + lok.b * lok.b + lok.c * lok.c) / (lok.c + lok.c);
+        lok.C.y = 0.5 * std::sqrt(D);
+        d.C = r.ort(lok.C);
         f.xC = text(d.C.x);
         f.yC = text(d.C.y);
     }
-    if (d.a == 0 || d.b == 0 || d.c == 0 || !endlich(d)) return ungueltig(z);
+    if (f.modus != Eingabemodus::Punkte) lok.B = {lok.c, 0};
+
+    const bool endlich = definiert(d.A) && definiert(d.B) && definiert(d.C) && std::isfinite(d.a) &&
+                         std::isfinite(d.b) && std::isfinite(d.c);
+    if (!endlich || lok.a == 0 || lok.b == 0 || lok.c == 0) return ungueltig(z);
+    // Points collinear within rounding form no triangle.
+    const double umlauf = kreuz(lok.B - lok.A, lok.C - lok.B);
+    const double laengste = Max3(lok.a, lok.b, lok.c);
+    if (!(std::fabs(umlauf) / 2 > FLACH * laengste * laengste)) return ungueltig(z);
 
     if (f.modus != Eingabemodus::Winkel) {
-        const double a = d.a, b = d.b, c = d.c;
-        const double kosinus[3] = {(c * c + b * b - a * a) / ((c + c) * b),
-                                   (a * a + c * c - b * b) / ((2 * a) * c),
-                                   (a * a + b * b - c * c) / ((2 * a) * b)};
-        double* winkel[3] = {&d.alpha, &d.beta, &d.gamma};
-        for (int i = 0; i < 3; ++i) {
-            // A cosine of +-1, or beyond through rounding, is a flat triangle.
-            if (!(kosinus[i] > -1 && kosinus[i] < 1)) return ungueltig(z);
-            *winkel[i] = winkelAusKosinus(kosinus[i]);
-        }
+        d.alpha = winkel(lok.B - lok.A, lok.C - lok.A);
+        d.beta = winkel(lok.C - lok.B, lok.A - lok.B);
+        d.gamma = winkel(lok.A - lok.C, lok.B - lok.C);
         f.Alpha = text(d.alpha);
         f.Beta = text(d.beta);
         f.Gamma = text(d.gamma);
     }
+    lok.alpha = d.alpha;
+    lok.beta = d.beta;
+    lok.gamma = d.gamma;
+    lok.rHofst = d.rHofst;
 
+    Zustand lokal;
+    lokal.dreieck = lok;
+    lokal.lauf = z.lauf;
+    lokal.meldungen = z.meldungen;
+    Laufwerte& l = lokal.lauf;
     l.gammaRad = rad(d.gamma);
     l.betaRad = rad(d.beta);
     l.alphaRad = rad(d.alpha);
-    const double u = (d.B.x - d.A.x) * (d.C.y - d.B.y) - (d.B.y - d.A.y) * (d.C.x - d.B.x);
-    l.Umlauf = u > 0 ? 1 : (u < 0 ? -1 : 0);
+    l.Umlauf = umlauf > 0 ? 1 : (umlauf < 0 ? -1 : 0);
+    lokal.e.alleUndefiniert();
+    konstruktionen(lokal, f);
+    zurueck(lokal, r, z);
 
-    Ergebnisse& e = z.e;
-    e.alleUndefiniert();
-
-    UmkreisM(z);
+    const Ergebnisse& e = z.e;
     f.Mux = text(e.Mu.x);
     f.Muy = text(e.Mu.y);
     f.Ru = text(e.Ru);
-    InkreisM(z);
     f.Mix = text(e.Mi.x);
     f.Miy = text(e.Mi.y);
     f.Ri = text(e.Ri);
-    Schwerpunkt(z);
     f.Sx = text(e.S.x);
     f.Sy = text(e.S.y);
-    HöhenS(z);
     f.Hx = text(e.H.x);
     f.Hy = text(e.H.y);
-    Fläche(z);
     f.Area = text(e.Flaecheninhalt);
-    Ankreise(z);
-    FeuerbachK(z);
-    FermatP1(z);
-
-    // From 120 degrees on, the minimum of PA + PB + PC sits at the obtuse vertex.
-    if (d.alpha >= 120)
-        l.MinEntfernungssumme = d.b + d.c;
-    else if (d.beta >= 120)
-        l.MinEntfernungssumme = d.c + d.a;
-    else if (d.gamma >= 120)
-        l.MinEntfernungssumme = d.a + d.b;
-    else
-        setze(l.MinEntfernungssumme,
-              abstand(e.Fp1, d.C) + abstand(e.Fp1, d.B) + abstand(e.Fp1, d.A));
-    f.MinEntf = text(l.MinEntfernungssumme);
-
-    FermatP2(z);
-    setze(l.SummeFp2, abstand(e.Fp2, d.B) + abstand(e.Fp2, d.A) - abstand(e.Fp2, d.C));
-    l.MinSummePAPBmPC = NaN;
-    for (double kandidat : {l.SummeFp2, d.c - d.b, d.c - d.a})
-        if (std::isfinite(kandidat) &&
-            !(std::isfinite(l.MinSummePAPBmPC) && l.MinSummePAPBmPC <= kandidat))
-            l.MinSummePAPBmPC = kandidat;
-
-    LesterK(z);
-    Nagel(z);
-    Gergonne(z);
-    ApolloniusK(z);
-    Brocard(z);
-    Lemoine(z);
-    BrocardKreis(z);
-    CosymmedD(z);
-    TaylorKreis(z);
-    KosinusKreis(z);
-    IsoDynP(z);
-    TangDreieck(z);
-    ExeterPkt(z);
-    Parrys(z);
-    SpiekerZ(z);
-    NaposPkte(z);
-    MittenPunkt(z);
-    SchifflerPkt(z);
-    IsoPerimeter(z);
-    ÄquiDetour(z);
-    MorleyZentren(z);
-    ApollTangentialKreis(z);
-    AjimaMalfatti(z);
-    ÄquiParallel(z);
-    Hofstadters(z);
-    if (!f.RHof.empty()) HofstadterR(z);
-    AqIsoscel(z);
-    YffCenter(z);
-    SoddyKreise(z);
+    f.MinEntf = text(z.lauf.MinEntfernungssumme);
 }
 
 bool EinlesenUndBerechnen(Zustand& z, Felder& f, bool hofstadterRGewaehlt) {

@@ -2,6 +2,8 @@
 
 #include "zahlen.h"
 
+#include <cmath>
+
 namespace {
 
 class Text {
@@ -40,7 +42,13 @@ std::string DatenText(const Zustand& z, bool hofstadterRPunkt) {
     const Dreieck& d = z.dreieck;
     const Laufwerte& l = z.lauf;
     const Ergebnisse& e = z.e;
-    const double ha = abstand(e.Ha, d.A), hb = abstand(e.Hb, d.B), hc = abstand(e.Hc, d.C);
+    // A vertex's distance to the opposite side: the same as to the foot of the altitude, without
+    // the cancellation of two far-away points or the overflow of their squares.
+    auto hoehe = [](Punkt P, Punkt Q, Punkt R, double seite) {
+        return std::fabs(kreuz((R - Q) / seite, P - Q));
+    };
+    const double ha = hoehe(d.A, d.B, d.C, d.a), hb = hoehe(d.B, d.C, d.A, d.b),
+                 hc = hoehe(d.C, d.A, d.B, d.c);
 
     Text t;
     t << "DATEN DES DREIECKS:";

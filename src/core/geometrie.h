@@ -27,10 +27,11 @@ double laengsteSeite(const Dreieck& d);
 // Two lengths count as equal when they differ by at most 1e-9 of the larger.
 bool fastGleich(double x, double y);
 
-inline constexpr double PI_KLASSISCH = 3.14159265358979;
+// The full double of pi: the classic 3.14159265358979 turned a right angle into 90.0000000000001.
+inline constexpr double PI = 3.141592653589793;
 inline double rad(double w) {
-    return (PI_KLASSISCH * w) / 180.0;
+    return (PI * w) / 180.0;
 }
 inline double deg(double v) {
-    return (180.0 * v) / PI_KLASSISCH;
+    return (180.0 * v) / PI;
 }

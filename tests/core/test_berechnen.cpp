@@ -51,7 +51,16 @@ TEST(Berechnen, KeinDreieckGibtDieMeldungUndAendertNichts) {
         {"A zwischen B und C", Eingabemodus::Punkte, "0", "0", "-1", "-1", "3", "3"},
         {"Ueberlauf", Eingabemodus::Punkte, "0", "0", "1e400", "0", "0", "1"},
         {"&H zu gross", Eingabemodus::Punkte, "0", "0", "&HFFFFFFFFFFFF", "0", "0", "1"},
-        {"Quadrate zu gross", Eingabemodus::Punkte, "0", "0", "1e200", "0", "0", "1e200"},
+        {"Seiten zu gross", Eingabemodus::Punkte, "-1e308", "0", "1e308", "0", "0", "1e308"},
+        {"kollinear bis auf Rundung", Eingabemodus::Punkte, "0.1", "0.2", "0.7", "1.4", "1.3",
+         "2.6"},
+        {"weit weg kollinear", Eingabemodus::Punkte, "1e15", "1e15", "1e15", "1e15", "1e15",
+         "1e15"},
+        {"negative Seite", Eingabemodus::Seiten, "-3", "4", "5"},
+        {"negative Seite c", Eingabemodus::Seiten, "3", "4", "-5"},
+        {"negativer Winkel", Eingabemodus::Winkel, "-10", "100", "1"},
+        {"negativer Winkel beta", Eingabemodus::Winkel, "100", "-10", "1"},
+        {"negative Seite im Winkelmodus", Eingabemodus::Winkel, "30", "40", "-1"},
         {"Winkel zu gross", Eingabemodus::Winkel, "1e400", "-1e400", "10"},
     };
     for (const auto& fall : faelle) {
