@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -151,6 +152,12 @@ QFont schrift(double punkte, bool fett) {
 
 } // namespace
 
+void feldSchreiben(QLineEdit* feld, const QString& text) {
+    feld->setText(text);
+    // setText leaves the cursor at the end, and the field scrolls to show the cursor.
+    feld->setCursorPosition(0);
+}
+
 Hauptfenster::Hauptfenster(Meldungen* meldungen, QWidget* eltern) : QMainWindow(eltern) {
     if (!meldungen) {
         eigeneMeldungen_ = std::make_unique<MeldungsBox>(this);
@@ -238,6 +245,15 @@ void Hauptfenster::aufbauen() {
     optSeit_->setObjectName(QStringLiteral("optSeit"));
     optWink_ = new QRadioButton(fraPkteSeit_);
     optWink_->setObjectName(QStringLiteral("optWink"));
+    // The frame is dark: a light indicator, the chosen one with a dark dot and a yellow ring.
+    const QString stil = QStringLiteral(
+        "QRadioButton::indicator { width: 10px; height: 10px; border: 2px solid #A0A0A0;"
+        " border-radius: 7px; background: #FFFFFF; }"
+        "QRadioButton::indicator:checked { border: 2px solid #FFFF00; background: qradialgradient("
+        "cx: 0.5, cy: 0.5, radius: 0.5, fx: 0.5, fy: 0.5, stop: 0 #000000, stop: 0.55 #000000,"
+        " stop: 0.7 #FFFFFF, stop: 1 #FFFFFF); }"
+        "QRadioButton:focus { outline: none; }");
+    for (QRadioButton* opt : {optPkte_, optSeit_, optWink_}) opt->setStyleSheet(stil);
     optPkte_->setChecked(true);
     connect(optPkte_, &QRadioButton::clicked, this, &Hauptfenster::optPkte_Click);
     connect(optSeit_, &QRadioButton::clicked, this, &Hauptfenster::optSeit_Click);
@@ -392,11 +408,43 @@ void Hauptfenster::oeffneDaten() {
     daten_->show();
 }
 
+void Hauptfenster::werkzeugPlatzieren(QWidget& fenster) const {
+    fenster.adjustSize();
+    const QRect bild(picZ_->mapToGlobal(QPoint(0, 0)), picZ_->size());
+    const int oben = mitte_->mapToGlobal(QPoint(0, 0)).y();
+    // Before the first showing the frame is not known; it adds only a few pixels.
+    const QSize rahmen = fenster.frameGeometry().size();
+    QRect ziel(QPoint(std::max(bild.left(), bild.right() + 1 - rahmen.width()), oben), rahmen);
+    // Beside the other tool windows that are open, so that none hides another: below one while
+    // the picture is tall enough, else to its left.
+    for (const QWidget* anderes :
+         {static_cast<QWidget*>(wechseln_.data()), static_cast<QWidget*>(punkt_.data()),
+          static_cast<QWidget*>(triLin_.data())}) {
+        if (!anderes || anderes == &fenster || !anderes->isVisible()) continue;
+        const QRect r = anderes->frameGeometry();
+        if (!r.intersects(ziel)) continue;
+        if (r.bottom() + rahmen.height() <= bild.bottom())
+            ziel.moveTop(r.bottom() + 1);
+        else
+            ziel.moveTopRight(QPoint(r.left() - 1, oben));
+    }
+    int x = std::max(bild.left(), ziel.left());
+    int y = ziel.top();
+    if (const QScreen* schirm = screen()) {
+        // On the screen where that is possible, but never up over the menu bar.
+        const QRect frei = schirm->availableGeometry();
+        x = std::max(bild.left(), std::min(x, frei.right() + 1 - rahmen.width()));
+        y = std::max(oben, std::min(y, frei.bottom() + 1 - rahmen.height()));
+    }
+    fenster.move(x, y);
+}
+
 void Hauptfenster::oeffneDreieckWechseln() {
     if (haken.dreieckWechseln) return haken.dreieckWechseln();
     optPkte_Click();
     if (hervorholen(wechseln_)) return;
     wechseln_ = new DreieckWechseln(*this, this);
+    werkzeugPlatzieren(*wechseln_);
     wechseln_->show();
 }
 
@@ -405,6 +453,7 @@ void Hauptfenster::oeffnePunkt() {
     if (hervorholen(punkt_)) return;
     punkt_ = new PunktFenster(
         *this, [this](Punkt p) { punktMarkieren(p); }, this);
+    werkzeugPlatzieren(*punkt_);
     punkt_->show();
 }
 
@@ -413,6 +462,7 @@ void Hauptfenster::oeffneTriLin() {
     if (hervorholen(triLin_)) return;
     triLin_ = new TriLinFenster(
         *this, [this](Punkt p) { punktMarkieren(p); }, *meldungen_, this);
+    werkzeugPlatzieren(*triLin_);
     triLin_->show();
 }
 
@@ -527,10 +577,24 @@ void Hauptfenster::optSeit_Click() {
 void Hauptfenster::optWink_Click() {
     optWink_->setChecked(true);
     modusSetzen(Eingabemodus::Winkel);
-    felder_.at("txtcc")->setText(QStringLiteral("10"));
+    feldSchreiben(felder_.at("txtcc"), QStringLiteral("10"));
+}
+
+bool Hauptfenster::istMenueKuerzel(const QKeyEvent& taste) const {
+    const QKeySequence gedrueckt(taste.keyCombination());
+    for (const auto& [name, a] : aktionen_)
+        if (a->isEnabled() && a->shortcuts().contains(gedrueckt)) return true;
+    return false;
 }
 
 bool Hauptfenster::eventFilter(QObject* objekt, QEvent* ereignis) {
+    // A field claims keys such as Ctrl+E (end of line) before the menu sees them; left
+    // unclaimed, the menu's shortcut wins.
+    if (ereignis->type() == QEvent::ShortcutOverride &&
+        istMenueKuerzel(*static_cast<QKeyEvent*>(ereignis))) {
+        ereignis->ignore();
+        return true;
+    }
     if (ereignis->type() == QEvent::MouseButtonDblClick) {
         auto* f = qobject_cast<QLineEdit*>(objekt);
         if (f && f->objectName() == QLatin1String("txtRHof")) {
@@ -554,7 +618,7 @@ void Hauptfenster::felderSchreiben() {
     for (const FeldZeile& z : FELDER) {
         QLineEdit* feld = felder_.at(z.name);
         const QString text = QString::fromStdString(f_.*z.text);
-        if (feld->text() != text) feld->setText(text);
+        if (feld->text() != text) feldSchreiben(feld, text);
     }
     hintergrundSetzen(felder_.at("txtRHof"), f_.rHofWeiss ? WEISS : HELLGRAU);
 }
@@ -563,17 +627,25 @@ bool Hauptfenster::hofstadterRGewaehlt() const {
     return HofstadterRGewaehlt(auswahl_);
 }
 
+bool Hauptfenster::berechnen() {
+    return EinlesenUndBerechnen(z_, f_, hofstadterRGewaehlt());
+}
+
 void Hauptfenster::cmdZeichnen_Click() {
     felderLesen();
-    z_.meldungen = meldungen_;
-    const bool ok = EinlesenUndBerechnen(z_, f_, hofstadterRGewaehlt());
+    // A step may fail for many points in one run: each text is shown once, after the run.
+    MeldungsSammler sammler;
+    z_.meldungen = &sammler;
+    const bool ok = berechnen();
     z_.meldungen = nullptr;
     felderSchreiben();
-    if (!ok) return;
-    if (z_.lauf.NeuZeichnen) ansicht_.MinMax(z_.dreieck);
-    Darstellen();
-    z_.lauf.NeuZeichnen = false;
-    druckenFallsGewaehlt();
+    if (ok) {
+        if (z_.lauf.NeuZeichnen) ansicht_.MinMax(z_.dreieck);
+        Darstellen();
+        z_.lauf.NeuZeichnen = false;
+    }
+    sammler.weitergeben(*meldungen_);
+    if (ok) druckenFallsGewaehlt();
 }
 
 void Hauptfenster::Darstellen() {

@@ -25,12 +25,17 @@ class QMenu;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class QWidget;
+
+// Writes a text the program gives into a field so that the field shows its start: the sign and
+// the leading digits of a long number, not its end.
+void feldSchreiben(QLineEdit* feld, const QString& text);
 
 // The main window frmTriang: input and result fields, the three buttons, the picture and its
 // scroll bars, and the menu bar whose check marks (with the six result check boxes) are the
@@ -100,6 +105,9 @@ class Hauptfenster : public QMainWindow {
     void setzeDrucker(DruckerQuelle quelle) { drucker_ = std::move(quelle); }
 
   protected:
+    // Reads the fields and computes; false when they form no triangle. Messages go to
+    // zustand().meldungen.
+    virtual bool berechnen();
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     void resizeEvent(QResizeEvent* ereignis) override;
 
@@ -111,6 +119,10 @@ class Hauptfenster : public QMainWindow {
     void auswahlZeigen();
     void schieben(Schieberichtung r, QScrollBar* leiste);
     void modusSetzen(Eingabemodus modus);
+    // A tool window opens at the right edge of the picture, below the menu bar: over neither the
+    // menus nor the fields it writes into.
+    void werkzeugPlatzieren(QWidget& fenster) const;
+    bool istMenueKuerzel(const QKeyEvent& taste) const;
     void felderLesen();
     void felderSchreiben();
     bool hofstadterRGewaehlt() const;

@@ -2,6 +2,9 @@
 
 #include "core/zustand.h"
 
+#include <string>
+#include <vector>
+
 class QWidget;
 
 // Messages as a modal box with an OK button and the program's default title.
@@ -12,4 +15,16 @@ class MeldungsBox : public Meldungen {
 
   private:
     QWidget* eltern_;
+};
+
+// Holds the messages of one computation run, where a failing step may repeat the same text
+// many times, and passes each distinct text on once, in the order it first came.
+class MeldungsSammler : public Meldungen {
+  public:
+    void zeigen(const std::string& text) override;
+    // Passes the collected texts on and starts empty again.
+    void weitergeben(Meldungen& ziel);
+
+  private:
+    std::vector<std::string> texte_;
 };

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -80,8 +81,15 @@ QPushButton* neuerKnopf(QWidget* eltern, const char* name, const char* text) {
 double feldLesen(QLineEdit* f) {
     std::string t = f->text().toStdString();
     KommaPunkt(t);
-    f->setText(QString::fromStdString(t));
+    const QString repariert = QString::fromStdString(t);
+    if (f->text() != repariert) feldSchreiben(f, repariert);
     return ZahlLesen(t);
+}
+
+// Without a window manager there is no close box: Esc closes the window.
+void escSchliesst(QWidget* fenster) {
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), fenster);
+    QObject::connect(esc, &QShortcut::activated, fenster, &QWidget::close);
 }
 
 bool doppelklickLeert(QObject* objekt, QEvent* ereignis, std::initializer_list<const char*> namen) {
@@ -103,6 +111,7 @@ DreieckWechseln::DreieckWechseln(Hauptfenster& haupt, QWidget* eltern)
     setObjectName(QStringLiteral("frmDreiKop"));
     setWindowTitle(QStringLiteral("Dreieck wechseln"));
     setAttribute(Qt::WA_DeleteOnClose);
+    escSchliesst(this);
     auto* rahmen = new QGroupBox(QStringLiteral("Welches Dreieck soll kopiert werden?"), this);
     auto* gitter = new QGridLayout(rahmen);
     auto* gruppe = new QButtonGroup(this);
@@ -150,10 +159,10 @@ bool DreieckWechseln::cmdCopy_Click() {
         const char dezimal = haupt_.felder().dezimal;
         const char* felder[6] = {"txtxA", "txtyA", "txtxB", "txtyB", "txtxC", "txtyC"};
         for (int i = 0; i < 3; ++i) {
-            haupt_.feld(felder[2 * i])
-                ->setText(QString::fromStdString(ZahlText(ecken[i].x, dezimal)));
-            haupt_.feld(felder[2 * i + 1])
-                ->setText(QString::fromStdString(ZahlText(ecken[i].y, dezimal)));
+            feldSchreiben(haupt_.feld(felder[2 * i]),
+                          QString::fromStdString(ZahlText(ecken[i].x, dezimal)));
+            feldSchreiben(haupt_.feld(felder[2 * i + 1]),
+                          QString::fromStdString(ZahlText(ecken[i].y, dezimal)));
         }
         return true;
     }
@@ -170,6 +179,7 @@ PunktFenster::PunktFenster(Hauptfenster& haupt, PunktMarkierer markieren, QWidge
     setObjectName(QStringLiteral("frmPunkt"));
     setWindowTitle(QStringLiteral("Beliebigen Punkt setzen"));
     setAttribute(Qt::WA_DeleteOnClose);
+    escSchliesst(this);
     hintergrund(this, QColor(0xE0, 0xE0, 0xE0));
     auto* gitter = new QGridLayout(this);
     const std::tuple<const char*, const char*, const char*, bool> zeilen[] = {
@@ -210,13 +220,13 @@ void PunktFenster::cmdÜbern_Click() {
     const Punkt P = e.BelPunkt;
     const double s = abstand(P, z.dreieck.C) + abstand(P, z.dreieck.B) + abstand(P, z.dreieck.A);
     const char dezimal = haupt_.felder().dezimal;
-    feld("txtEntfS")->setText(QString::fromStdString(ZahlText(s, dezimal)));
+    feldSchreiben(feld("txtEntfS"), QString::fromStdString(ZahlText(s, dezimal)));
     const double verhaeltnis = s / z.lauf.MinEntfernungssumme;
     QString prozent = std::isfinite(verhaeltnis)
                           ? QString::number(verhaeltnis * 100, 'f', 6) + QLatin1Char('%')
                           : QStringLiteral("undefiniert");
     prozent.replace(QLatin1Char('.'), QLatin1Char(dezimal));
-    feld("txtProzent")->setText(prozent);
+    feldSchreiben(feld("txtProzent"), prozent);
     if (markieren_ && definiert(P)) markieren_(P);
 }
 
@@ -227,6 +237,7 @@ TriLinFenster::TriLinFenster(Hauptfenster& haupt, PunktMarkierer markieren, Meld
     setObjectName(QStringLiteral("frmTriLin"));
     setWindowTitle(QStringLiteral("Trilinear -> Kartesisch"));
     setAttribute(Qt::WA_DeleteOnClose);
+    escSchliesst(this);
     hintergrund(this, QColor(0xC0, 0xC0, 0xC0));
     QFont schrift(QStringLiteral("Sans Serif"));
     schrift.setStyleHint(QFont::SansSerif);
@@ -314,7 +325,7 @@ void TriLinFenster::cmdÜbernK_Click() {
     }
     e.BelPunkt = p;
     const char dezimal = haupt_.felder().dezimal;
-    feld("txtxKoord")->setText(QString::fromStdString(ZahlText(p.x, dezimal)));
-    feld("txtyKoord")->setText(QString::fromStdString(ZahlText(p.y, dezimal)));
+    feldSchreiben(feld("txtxKoord"), QString::fromStdString(ZahlText(p.x, dezimal)));
+    feldSchreiben(feld("txtyKoord"), QString::fromStdString(ZahlText(p.y, dezimal)));
     if (markieren_) markieren_(p);
 }

@@ -1,5 +1,6 @@
 #include "core/datentext.h"
 #include "test_hilfen_ui.h"
+#include "ui/bildfeld.h"
 #include "ui/daten_fenster.h"
 #include "ui/hauptfenster.h"
 #include "ui/info_fenster.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QRadioButton>
@@ -18,6 +20,7 @@
 #include <QtTest>
 
 #include <clocale>
+#include <initializer_list>
 
 namespace {
 
@@ -29,6 +32,17 @@ void dreieck(Hauptfenster& w, const char* xB, const char* yC) {
     w.feld("txtxC")->setText(QStringLiteral("0"));
     w.feld("txtyC")->setText(QString::fromLatin1(yC));
     w.cmdZeichnen_Click();
+}
+
+void ecken(Hauptfenster& w, std::initializer_list<const char*> texte) {
+    const char* namen[] = {"txtxA", "txtyA", "txtxB", "txtyB", "txtxC", "txtyC"};
+    const char* const* t = texte.begin();
+    for (const char* name : namen) w.feld(name)->setText(QString::fromLatin1(*t++));
+    w.cmdZeichnen_Click();
+}
+
+QRect global(const QWidget* w) {
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
 }
 
 double zahl(QLineEdit* f) {
@@ -47,6 +61,87 @@ class TestFenster : public QObject {
 
   private slots:
     void init() { meldungen.texte.clear(); }
+
+    // What the tool windows write shows its start: sign and leading digits.
+    void werkzeugeSchreibenZahlenMitIhremAnfang() {
+        Hauptfenster w(&meldungen);
+        ecken(w, {"-10.3", "-20.7", "-3.1", "-2.2", "-15.9", "-4.4"});
+        DreieckWechseln d(w);
+        d.option("optMittD")->setChecked(true);
+        QVERIFY(d.cmdCopy_Click());
+        for (const char* name : {"txtxA", "txtyA", "txtxB", "txtyB", "txtxC", "txtyC"}) {
+            QVERIFY2(w.feld(name)->text().startsWith(QLatin1Char('-')), name);
+            QVERIFY2(w.feld(name)->cursorPosition() == 0, name);
+        }
+
+        PunktFenster p(w, [](Punkt) {});
+        p.feld("txtxPunkt")->setText(QStringLiteral("-1,23456789"));
+        p.feld("txtyPunkt")->setText(QStringLiteral("-9.87654321"));
+        p.cmdÜbern_Click();
+        for (const char* name : {"txtxPunkt", "txtEntfS", "txtProzent"})
+            QVERIFY2(p.feld(name)->cursorPosition() == 0, name);
+
+        TriLinFenster t(
+            w, [](Punkt) {}, meldungen);
+        t.feld("txtTria")->setText(QStringLiteral("1,5"));
+        t.cmdÜbernK_Click();
+        QVERIFY(t.feld("txtxKoord")->text().startsWith(QLatin1Char('-')));
+        for (const char* name : {"txtTria", "txtxKoord", "txtyKoord"})
+            QVERIFY2(t.feld(name)->cursorPosition() == 0, name);
+        QVERIFY(meldungen.texte.empty());
+    }
+
+    // The tool windows open beside the fields they write into, below the menu bar, and Esc
+    // closes them (without a window manager there is no close box).
+    void werkzeugeLassenMenueUndFelderFrei() {
+        Hauptfenster w(&meldungen);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        ecken(w, {"-10.3", "-20.7", "-3.1", "-2.2", "-15.9", "-4.4"});
+        const QRect menue = global(w.menuBar());
+        const QRect bild = global(w.picZ());
+        const auto felder = w.centralWidget()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
+        QVERIFY(felder.size() > 20);
+        for (const char* eintrag : {"mnuCopyDD", "mnuPunkt", "mnuPktEinTri"}) {
+            w.menueKlick(eintrag);
+            QWidget* fenster = nullptr;
+            for (QWidget* k : w.findChildren<QWidget*>())
+                if (k->isWindow() && k->isVisible()) fenster = k;
+            QVERIFY2(fenster, eintrag);
+            QVERIFY(QTest::qWaitForWindowExposed(fenster));
+            const QRect platz = fenster->frameGeometry();
+            QVERIFY2(!platz.intersects(menue), eintrag);
+            QVERIFY2(platz.top() >= menue.bottom(), eintrag);
+            QVERIFY2(platz.left() >= bild.left(), eintrag);
+            for (QLineEdit* f : felder)
+                QVERIFY2(
+                    !platz.intersects(global(f)),
+                    qPrintable(QString::fromLatin1(eintrag) + QLatin1Char(' ') + f->objectName()));
+
+            QPointer<QWidget> offen(fenster);
+            fenster->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(fenster));
+            QWidget* ziel = fenster;
+            if (auto* f = fenster->findChild<QLineEdit*>()) {
+                f->setFocus();
+                ziel = f;
+            }
+            QTest::keyClick(ziel, Qt::Key_Escape);
+            QVERIFY2(!offen || !offen->isVisible(), eintrag);
+            QVERIFY(w.isVisible());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        // Open together, the two point windows do not hide each other.
+        w.menueKlick("mnuPunkt");
+        w.menueKlick("mnuPktEinTri");
+        auto* punkt = w.findChild<PunktFenster*>();
+        auto* triLin = w.findChild<TriLinFenster*>();
+        QVERIFY(punkt && triLin);
+        QVERIFY(QTest::qWaitForWindowExposed(triLin));
+        QVERIFY(!punkt->frameGeometry().intersects(triLin->frameGeometry()));
+        QVERIFY(triLin->frameGeometry().top() >= menue.bottom());
+        QVERIFY(triLin->frameGeometry().left() >= bild.left());
+    }
 
     void datenuebersichtZeigtDatenText() {
         Hauptfenster w(&meldungen);

@@ -1,12 +1,33 @@
 #include "test_hilfen_ui.h"
 #include "ui/hauptfenster.h"
+#include "core/geometrie.h"
+#include "ui/meldungsbox.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QtTest>
 
+#include <set>
+
 #include <clocale>
+
+// Three trilinear points that do not exist, as a construction may meet them in one run.
+class MitFehlschlag : public Hauptfenster {
+  public:
+    using Hauptfenster::Hauptfenster;
+
+  protected:
+    bool berechnen() override {
+        const bool ok = Hauptfenster::berechnen();
+        if (ok)
+            for (int i = 0; i < 3; ++i) TriKart(zustand(), 0, 0, 0);
+        return ok;
+    }
+};
 
 class TestHauptfenster : public QObject {
     Q_OBJECT
@@ -26,6 +47,15 @@ class TestHauptfenster : public QObject {
     }
     static void doppelklick(Hauptfenster& w, const char* name) {
         QTest::mouseDClick(w.feld(name), Qt::LeftButton);
+    }
+    static void ecken(Hauptfenster& w, const char* xA, const char* yA, const char* xB,
+                      const char* yB, const char* xC, const char* yC) {
+        setze(w, {{"txtxA", xA},
+                  {"txtyA", yA},
+                  {"txtxB", xB},
+                  {"txtyB", yB},
+                  {"txtxC", xC},
+                  {"txtyC", yC}});
     }
 
   private slots:
@@ -136,6 +166,125 @@ class TestHauptfenster : public QObject {
         QCOMPARE(text(w, "txtaa"), QStringLiteral("0"));
         doppelklick(w, "txtRHof");
         QCOMPARE(text(w, "txtRHof"), QString());
+    }
+
+    // A long negative result must show its sign and leading digits, not its end.
+    void geschriebeneFelderZeigenIhrenAnfang() {
+        Hauptfenster w(&meldungen);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        ecken(w, "-10.3", "-20.7", "-3.1", "-2.2", "-15.9", "-4.4");
+        klicke(w, "cmdZeichnen");
+        QVERIFY(text(w, "txtMux").startsWith(QLatin1Char('-')));
+        const char* eingaben[] = {"txtxA", "txtyA", "txtxB", "txtyB", "txtxC", "txtyC", "txtRHof"};
+        for (QLineEdit* f : w.centralWidget()->findChildren<QLineEdit*>()) {
+            if (std::find_if(std::begin(eingaben), std::end(eingaben), [&](const char* n) {
+                    return f->objectName() == QLatin1String(n);
+                }) != std::end(eingaben))
+                continue;
+            QVERIFY2(f->cursorPosition() == 0, qPrintable(f->objectName()));
+        }
+        // The comma repair writes into an input field: that field shows its start as well.
+        setze(w, {{"txtxA", "-10,333333333333333"}});
+        klicke(w, "cmdZeichnen");
+        QCOMPARE(w.feld("txtxA")->cursorPosition(), 0);
+    }
+
+    // Line edits claim their end-of-line key (Ctrl+E on X11) for themselves; the menu's "Ende"
+    // must win wherever the focus is. The platform's own end-of-line key as the shortcut shows
+    // the same conflict where Ctrl+E is no end of line.
+    void endeKuerzelWirktImTextfeld() {
+        Hauptfenster w(&meldungen);
+        auto zeigen = [&] {
+            w.show();
+            w.activateWindow();
+            return QTest::qWaitForWindowActive(&w);
+        };
+        QVERIFY(zeigen());
+        QList<QKeySequence> kuerzel{QKeySequence(Qt::CTRL | Qt::Key_E)};
+        kuerzel += QKeySequence::keyBindings(QKeySequence::MoveToEndOfLine);
+        for (const QKeySequence& k : kuerzel)
+            for (const char* name : {"txtxA", "txtRu"}) {
+                w.aktion("mnuEnde")->setShortcut(k);
+                QLineEdit* f = w.feld(name);
+                f->setFocus();
+                QVERIFY(f->hasFocus());
+                QTest::keySequence(f, k);
+                QVERIFY2(!w.isVisible(), qPrintable(k.toString() + QLatin1Char(' ') + name));
+                QVERIFY(zeigen());
+            }
+        // Keys that are no menu shortcut still edit the field.
+        w.aktion("mnuEnde")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+        QLineEdit* f = w.feld("txtxA");
+        f->setFocus();
+        f->setText(QStringLiteral("12"));
+        f->setCursorPosition(0);
+        QTest::keyClick(f, Qt::Key_Right);
+        QCOMPARE(f->cursorPosition(), 1);
+        QVERIFY(w.isVisible());
+    }
+
+    // The mode buttons on the dark frame: a light indicator, the chosen one with a dark dot.
+    void eingabemodusKnoepfeSindSichtbar() {
+        Hauptfenster w(&meldungen);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* rahmen = w.findChild<QGroupBox*>(QStringLiteral("fraPkteSeit"));
+        QVERIFY(rahmen);
+        for (const char* gewaehlt : {"optPkte", "optSeit", "optWink"}) {
+            klicke(w, gewaehlt);
+            const QImage bild = rahmen->grab().toImage();
+            // The frame itself stays dark.
+            QVERIFY(bild.pixelColor(bild.width() / 2, bild.height() - 4).lightness() < 80);
+            for (const char* name : {"optPkte", "optSeit", "optWink"}) {
+                auto* knopf = w.findChild<QRadioButton*>(QString::fromLatin1(name));
+                QStyleOptionButton opt;
+                opt.initFrom(knopf);
+                const QRect anzeiger =
+                    knopf->style()
+                        ->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, knopf)
+                        .translated(knopf->pos());
+                QVERIFY2(rahmen->rect().contains(anzeiger), name);
+                int hellste = 0;
+                for (int y = anzeiger.top(); y <= anzeiger.bottom(); ++y)
+                    for (int x = anzeiger.left(); x <= anzeiger.right(); ++x)
+                        hellste = std::max(hellste, bild.pixelColor(x, y).lightness());
+                const int mitte = bild.pixelColor(anzeiger.center()).lightness();
+                const bool soll = std::string(name) == gewaehlt;
+                QCOMPARE(knopf->isChecked(), soll);
+                QVERIFY2(hellste > 200, name);
+                QVERIFY2(soll ? mitte < 60 : mitte > 200, name);
+            }
+        }
+    }
+
+    // A step that fails for several points raises the same message many times in one run.
+    void jedeMeldungEinmalJeLauf() {
+        MitFehlschlag w(&meldungen);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const std::vector<std::string> einmal{"Keinen Punkt mit diesen trilinearen Koordinaten "
+                                              "gefunden!"};
+        for (int lauf = 0; lauf < 2; ++lauf) {
+            meldungen.texte.clear();
+            ecken(w, "0", "0", "4", "0", "0", "3");
+            klicke(w, "cmdZeichnen");
+            QCOMPARE(meldungen.texte, einmal);
+        }
+        meldungen.texte.clear();
+        ecken(w, "0", "0", "1", "1", "2", "2");
+        klicke(w, "cmdZeichnen");
+        QCOMPARE(meldungen.texte, std::vector<std::string>{"Diese Punkte bilden kein Dreieck!"});
+    }
+
+    void sammlerGibtJedenTextEinmalWeiter() {
+        MeldungsSammler sammler;
+        for (const char* t : {"x", "y", "x", "x", "z", "y"}) sammler.zeigen(t);
+        sammler.weitergeben(meldungen);
+        QCOMPARE(meldungen.texte, (std::vector<std::string>{"x", "y", "z"}));
+        // Passed on means done: the next run starts empty.
+        sammler.weitergeben(meldungen);
+        QCOMPARE(meldungen.texte.size(), size_t(3));
     }
 
     void seltsameEingabenStuerzenNichtAb() {
