@@ -32,9 +32,22 @@ int nutzungsfehler(const std::string& grund) {
     return 2;
 }
 
-bool dreieckArgument(const std::vector<std::string>& args, size_t& i, Felder& f) {
-    const std::string& o = args[i];
+bool istOption(const std::string& arg) {
+    return arg.rfind("--", 0) == 0;
+}
+
+bool dreieckArgument(const std::vector<std::string>& args, size_t& i, Felder& f,
+                     std::string& grund) {
+    const std::string o = args[i];
+    grund = "unbekanntes oder unvollständiges Argument: " + o;
     auto werte = [&](std::initializer_list<std::string*> ziele) {
+        for (size_t k = 1; k <= ziele.size(); ++k)
+            if (i + k < args.size() && istOption(args[i + k])) {
+                grund = o + " erwartet " + std::to_string(ziele.size()) +
+                        (ziele.size() == 1 ? " Zahl" : " Zahlen") + ", nicht die Option " +
+                        args[i + k];
+                return false;
+            }
         if (i + ziele.size() >= args.size()) return false;
         for (std::string* ziel : ziele) *ziel = args[++i];
         return true;
@@ -74,8 +87,8 @@ int daten(const std::vector<std::string>& args) {
             continue;
         }
         const bool istDreieck = args[i] != "--r";
-        if (!dreieckArgument(args, i, f))
-            return nutzungsfehler("unbekanntes oder unvollständiges Argument: " + args[i]);
+        std::string grund;
+        if (!dreieckArgument(args, i, f, grund)) return nutzungsfehler(grund);
         dreieck = dreieck || istDreieck;
     }
     if (!dreieck) return nutzungsfehler("kein Dreieck angegeben");

@@ -19,6 +19,9 @@ bool endetAuf(const std::string& s, const std::string& ende) {
     return s.size() >= ende.size() && s.compare(s.size() - ende.size(), ende.size(), ende) == 0;
 }
 
+// A picture this large still renders in seconds and a few hundred megabytes.
+constexpr long long MAX_PIXEL = 64'000'000;
+
 bool groesseLesen(const std::string& t, int& breite, int& hoehe) {
     const size_t x = t.find_first_of("xX");
     if (x == std::string::npos) return false;
@@ -60,13 +63,21 @@ int bild(int argc, char** argv, const std::vector<std::string>& args) {
     std::vector<std::string> namen;
     int breite = 1600, hoehe = 900;
     for (size_t i = 1; i < args.size(); ++i) {
-        const std::string& o = args[i];
+        const std::string o = args[i];
         const bool hatWert = i + 1 < args.size();
+        if ((o == "--groesse" || o == "--zoom" || o == "--ausgabe" || o == "--auswahl") &&
+            hatWert && istOption(args[i + 1]))
+            return nutzungsfehler(o + " erwartet einen Wert, nicht die Option " + args[i + 1]);
         if (o == "--ausgabe" && hatWert)
             ausgabe = args[++i];
         else if (o == "--groesse" && hatWert) {
             if (!groesseLesen(args[++i], breite, hoehe))
                 return nutzungsfehler("ungültige Größe: " + args[i]);
+            if (static_cast<long long>(breite) * hoehe > MAX_PIXEL)
+                return nutzungsfehler("Bild zu groß: " + args[i] + " sind " +
+                                      std::to_string(static_cast<long long>(breite) * hoehe) +
+                                      " Pixel, erlaubt sind höchstens " +
+                                      std::to_string(MAX_PIXEL) + " (64 Millionen)");
         } else if (o == "--zoom" && hatWert)
             zoomText = args[++i];
         else if (o == "--alles")
@@ -83,8 +94,8 @@ int bild(int argc, char** argv, const std::vector<std::string>& args) {
             texte = true;
         else {
             const bool istDreieck = o != "--r";
-            if (!dreieckArgument(args, i, f))
-                return nutzungsfehler("unbekanntes oder unvollständiges Argument: " + o);
+            std::string grund;
+            if (!dreieckArgument(args, i, f, grund)) return nutzungsfehler(grund);
             dreieck = dreieck || istDreieck;
         }
     }

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -72,6 +73,70 @@ TEST(CliBild, NutzungsfehlerNennenDenGrund) {
               1);
     EXPECT_TRUE(fehler.contains("Diese Punkte bilden kein Dreieck!"));
     EXPECT_FALSE(QFileInfo::exists("/tmp/ortholux_kein_dreieck.png"));
+}
+
+// Where a number is due, an option is a usage error that names it; negative numbers, also in
+// exponent and short decimal form, stay numbers.
+TEST(CliBild, OptionStattZahl) {
+    if (cliPfad().isEmpty()) GTEST_SKIP() << "ortholux-cli not built";
+    QTemporaryDir dir;
+    const QString png = dir.filePath("a.png");
+    struct Fall {
+        QStringList argumente;
+        int status;
+        const char* genannt;
+    };
+    const Fall faelle[] = {
+        {{"bild", "--ecken", "0", "0", "4", "0", "0", "--alles", "--ausgabe", png}, 2, "--alles"},
+        {{"daten", "--ecken", "0", "0", "4", "0", "0", "--r", "2"}, 2, "--r"},
+        {{"daten", "--seiten", "3", "--winkel", "4", "5"}, 2, "--winkel"},
+        {{"daten", "--ecken", "0", "0", "4", "0", "0", "3", "--r", "--hofstadter-r-punkt"},
+         2,
+         "--hofstadter-r-punkt"},
+        {{"bild", "--ecken", "0", "0", "4", "0", "0", "3", "--zoom", "--texte", "--ausgabe", png},
+         2,
+         "--texte"},
+        {{"bild", "--ecken", "0", "0", "4", "0", "0", "3", "--groesse", "--alles", "--ausgabe",
+          png},
+         2,
+         "--alles"},
+        {{"bild", "--ecken", "-.5", "0", "4", "-1e5", "0", "-3", "--ausgabe", png}, 0, ""},
+        {{"daten", "--ecken", "0", "0", "-4", "0", "0", "-3"}, 0, ""},
+    };
+    for (const Fall& f : faelle) {
+        QString fehler;
+        EXPECT_EQ(starten(f.argumente, &fehler), f.status) << f.argumente.join(' ').toStdString();
+        EXPECT_TRUE(fehler.contains(f.genannt)) << fehler.toStdString();
+        if (f.status == 2) {
+            EXPECT_FALSE(fehler.contains("kein Dreieck")) << fehler.toStdString();
+        }
+    }
+}
+
+// A picture above 64 million pixels is refused at once, saying the limit; one at the limit is
+// drawn (as SVG, which needs no bitmap of that size), and so is a 6000x6000 PNG.
+TEST(CliBild, GroesseHatEineGrenze) {
+    if (cliPfad().isEmpty()) GTEST_SKIP() << "ortholux-cli not built";
+    QTemporaryDir dir;
+    const QStringList ecken = {"bild", "--ecken", "0", "0", "4", "0", "0", "3"};
+    QString fehler;
+    for (const char* groesse : {"32767x32767", "8001x8000", "20000x3201"}) {
+        EXPECT_EQ(starten(ecken + QStringList{"--groesse", groesse, "--ausgabe",
+                                              dir.filePath("gross.png")},
+                          &fehler),
+                  2)
+            << groesse;
+        EXPECT_TRUE(fehler.contains("64000000")) << fehler.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath("gross.png")));
+    }
+    EXPECT_EQ(starten(ecken + QStringList{"--groesse", "8000x8000", "--ausgabe",
+                                          dir.filePath("grenze.svg")}),
+              0);
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("grenze.svg")));
+    EXPECT_EQ(starten(ecken + QStringList{"--groesse", "6000x6000", "--ausgabe",
+                                          dir.filePath("gross.png")}),
+              0);
+    EXPECT_EQ(QImageReader(dir.filePath("gross.png")).size(), QSize(6000, 6000));
 }
 
 } // namespace
