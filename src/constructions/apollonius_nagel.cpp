@@ -48,9 +48,11 @@ void ApolloniusK(Zustand& z) {
     setze(e.Tic, Geradenschnitt(d.C, e.WhC, d.A, d.B - d.A));
 
     // Equal sides at a vertex make its outer bisector parallel to the opposite side: no foot and
-    // no circle, also when rounding leaves the two lines a hair from parallel.
-    auto aussen = [&](Punkt& T, Punkt& K, double& R, bool gleich, Punkt V, Punkt WhAus, Punkt P,
-                      Punkt Q, Punkt Ti) {
+    // no circle, also when rounding leaves the two lines a hair from parallel. The drawing puts
+    // the line through the vertex and its inner foot in the circle's place.
+    auto aussen = [&](Punkt& T, Punkt& K, double& R, bool& gerade, bool gleich, Punkt V,
+                      Punkt WhAus, Punkt P, Punkt Q, Punkt Ti) {
+        gerade = gleich;
         if (gleich) {
             T = undefinierterPunkt();
         } else {
@@ -59,7 +61,11 @@ void ApolloniusK(Zustand& z) {
         setze(K, (Ti + T) / 2);
         setze(R, abstand(K, V));
     };
-    aussen(e.Taa, e.ApollKa, e.Ra, fastGleich(d.b, d.c), d.A, e.WhAusA, d.B, d.C, e.Tia);
-    aussen(e.Tab, e.ApollKb, e.Rb, fastGleich(d.c, d.a), d.B, e.WhAusB, d.C, d.A, e.Tib);
-    aussen(e.Tac, e.ApollKc, e.Rc, fastGleich(d.a, d.b), d.C, e.WhAusC, d.A, d.B, e.Tic);
+    Laufwerte& l = z.lauf;
+    aussen(e.Taa, e.ApollKa, e.Ra, l.ApollKaGerade, fastGleich(d.b, d.c), d.A, e.WhAusA, d.B, d.C,
+           e.Tia);
+    aussen(e.Tab, e.ApollKb, e.Rb, l.ApollKbGerade, fastGleich(d.c, d.a), d.B, e.WhAusB, d.C, d.A,
+           e.Tib);
+    aussen(e.Tac, e.ApollKc, e.Rc, l.ApollKcGerade, fastGleich(d.a, d.b), d.C, e.WhAusC, d.A, d.B,
+           e.Tic);
 }

@@ -1,6 +1,6 @@
 #include "kurven.h"
 
-#include "../core/geometrie.h"
+#include "bausteine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +10,8 @@ namespace {
 double umfang(Punkt P1, Punkt P2, Punkt P3) {
     return abstand(P1, P2) + abstand(P2, P3) + abstand(P3, P1);
 }
+
+constexpr double KREISZAHL = 3.141592653589793;
 
 // Far more steps than a shrinking pursuit needs from any finite triangle.
 constexpr int MAX_SCHRITTE = 100000;
@@ -26,7 +28,9 @@ void PursuitR(const Zustand& z, Kurve& kurve) {
     kurve.blau = 180;
 
     const double n = 100;
-    Punkt P1 = d.A, P2 = d.B, P3 = d.C;
+    // Relative to A, so that far from the origin the steps are not lost to rounding.
+    const Punkt O = d.A;
+    Punkt P1{0, 0}, P2 = d.B - O, P3 = d.C - O;
     // Each step shrinks the perimeter by at least about 1.5 / n.
     const double start = umfang(P1, P2, P3);
     const double schaetzung = start > 0.01 ? std::log(start / 0.01) * n / 1.4 + 2 : 1;
@@ -40,11 +44,11 @@ void PursuitR(const Zustand& z, Kurve& kurve) {
         P2.y = P2.y + (P3.y - P2.y) / n;
         P3.x = P3.x + (P1.x - P3.x) / n;
         P3.y = P3.y + (P1.y - P3.y) / n;
-        kurve.punkte.push_back(P1);
-        kurve.punkte.push_back(P2);
-        kurve.punkte.push_back(P3);
+        kurve.punkte.push_back(O + P1);
+        kurve.punkte.push_back(O + P2);
+        kurve.punkte.push_back(O + P3);
         const double neu = umfang(P1, P2, P3);
-        // Far from the origin rounding freezes the pursuers above 0.01; stop there.
+        // Should rounding ever freeze the pursuers above 0.01, stop there.
         if (schritt > 0 && !(neu < L)) break;
         L = neu;
     }
@@ -52,7 +56,10 @@ void PursuitR(const Zustand& z, Kurve& kurve) {
 
 void IsogonalKurvA(const Zustand& z, Kurve& kurve) {
     const Dreieck& d = z.dreieck;
-    const Punkt A = d.A, B = d.B, C = d.C;
+    // Relative to A: far from the origin the differences of the vertices are exact there, and
+    // the points keep the precision of a triangle at the origin.
+    const Punkt O = d.A;
+    const Punkt A{0, 0}, B = d.B - O, C = d.C - O;
     const double U = z.lauf.Umlauf;
     kurve.punkte.clear();
     kurve.punkte.reserve(149 * 6);
@@ -63,7 +70,7 @@ void IsogonalKurvA(const Zustand& z, Kurve& kurve) {
     const float schritt = 90.0f / 150.0f;
     for (int i = 1; i <= 149; ++i) {
         const double phi = static_cast<float>(i) * schritt;
-        const double t = std::tan(PI * (90 - phi) / 180);
+        const double t = std::tan(KREISZAHL * (90 - phi) / 180);
         const Punkt Ma{(B.x + C.x) / 2 - U * t * (B.y - C.y) / 2,
                        (B.y + C.y) / 2 - U * t * (C.x - B.x) / 2};
         const Punkt Mb{(C.x + A.x) / 2 - U * t * (C.y - A.y) / 2,
@@ -77,16 +84,21 @@ void IsogonalKurvA(const Zustand& z, Kurve& kurve) {
             Punkt ecke; // the vertex both circles pass through
         };
         const Paar paare[3] = {{Ma, Mb, ra, rb, C}, {Ma, Mc, ra, rc, B}, {Mc, Mb, rc, rb, A}};
-        for (int zweig = 0; zweig < 2; ++zweig) {
-            for (const Paar& p : paare) {
-                bool fehler = false;
-                const Punkt q =
-                    zweig == 0 ? KreisSchnittP1(p.M1.x, p.M1.y, p.M2.x, p.M2.y, p.r1, p.r2, fehler)
-                               : KreisSchnittP2(p.M1.x, p.M1.y, p.M2.x, p.M2.y, p.r1, p.r2, fehler);
-                if (fehler || !definiert(q)) continue;
-                if (q.x == p.ecke.x && q.y == p.ecke.y) continue;
-                kurve.punkte.push_back(q);
-            }
+        // Of the two meeting points the one nearer the shared vertex is that vertex, whatever
+        // rounding makes of it; the other is the point of the curve.
+        Punkt punkt[3];
+        int zweigDesPunkts[3];
+        for (int j = 0; j < 3; ++j) {
+            const Paar& p = paare[j];
+            Punkt P1, P2;
+            zweigDesPunkts[j] = -1;
+            if (!kreisSchnitt(p.M1, p.r1, p.M2, p.r2, P1, P2)) continue;
+            const bool ersterIstEcke = abstand(P1, p.ecke) <= abstand(P2, p.ecke);
+            punkt[j] = ersterIstEcke ? P2 : P1;
+            zweigDesPunkts[j] = ersterIstEcke ? 1 : 0;
         }
+        for (int zweig = 0; zweig < 2; ++zweig)
+            for (int j = 0; j < 3; ++j)
+                if (zweigDesPunkts[j] == zweig) kurve.punkte.push_back(O + punkt[j]);
     }
 }

@@ -101,6 +101,9 @@ struct Laufwerte {
     bool FehlerSchnitt = false;
     bool FehlerFeuerbach = false;
     bool FehlerIsoDyn = false;
+    // The Apollonius circle through A, B or C is a line (the two other sides are equal): decided
+    // once where the circles are computed, and followed by the drawing.
+    bool ApollKaGerade = false, ApollKbGerade = false, ApollKcGerade = false;
     std::string Meldung;
 };
 

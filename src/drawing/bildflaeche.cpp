@@ -3,8 +3,9 @@
 #include <QFontMetricsF>
 
 #include <algorithm>
-#include <unordered_set>
 #include <cmath>
+#include <cstdint>
+#include <unordered_set>
 
 namespace {
 
@@ -112,11 +113,12 @@ void Zeichenflaeche::setzePunkte(const std::vector<QPointF>& punkte) {
     const int b = std::max(1, stift_.breite);
     std::vector<QPointF> rund;
     std::vector<QRect> kaestchen;
-    std::unordered_set<long long> gesetzt;
+    std::unordered_set<uint64_t> gesetzt;
     for (const QPointF& p : punkte) {
-        if (!endlich(p.x(), p.y())) continue;
+        // An undefined dot leaves the pen undefined: no line may start from the last good one.
         stift_.x = p.x();
         stift_.y = p.y();
+        if (!endlich(p.x(), p.y())) continue;
         if (!imRand(p.x(), p.y(), b)) continue;
         const QPointF g = geraet(p.x(), p.y());
         if (b >= 3) {
@@ -125,8 +127,10 @@ void Zeichenflaeche::setzePunkte(const std::vector<QPointF>& punkte) {
         }
         const int px = static_cast<int>(std::floor(g.x() - (b - 1) / 2.0));
         const int py = static_cast<int>(std::floor(g.y() - (b - 1) / 2.0));
-        if (gesetzt.insert((static_cast<long long>(px) << 32) ^ static_cast<unsigned>(py)).second)
-            kaestchen.emplace_back(px, py, b, b);
+        // Within a pen's width of the picture: both fit in 32 bits, negative ones included.
+        const uint64_t schluessel =
+            (uint64_t{static_cast<uint32_t>(px)} << 32) | static_cast<uint32_t>(py);
+        if (gesetzt.insert(schluessel).second) kaestchen.emplace_back(px, py, b, b);
     }
     if (!rund.empty() && !texte_) {
         maler_.setPen(QPen(QColor(stift_.farbe), b, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -169,25 +173,22 @@ void Zeichenflaeche::setzePunkte(const std::vector<QPointF>& punkte) {
 }
 
 void Zeichenflaeche::linieZu(double x, double y) {
-    if (!endlich(x, y)) return;
     const double x0 = stift_.x, y0 = stift_.y;
     linie(x0, y0, x, y);
 }
 
+// The pen moves to the end even when it is undefined, so the next linieZu draws nothing.
 void Zeichenflaeche::linie(double x1, double y1, double x2, double y2) {
-    if (!endlich(x1, y1) || !endlich(x2, y2)) return;
     stift_.x = x2;
     stift_.y = y2;
+    if (!endlich(x1, y1) || !endlich(x2, y2)) return;
     strich(x1 / 2 + x2 / 2, y1 / 2 + y2 / 2, x1 / 2 - x2 / 2, y1 / 2 - y2 / 2);
 }
 
 void Zeichenflaeche::linieMitte(double mx, double my, double hx, double hy) {
+    stift_.x = mx - hx;
+    stift_.y = my - hy;
     if (!endlich(mx, my) || !endlich(hx, hy)) return;
-    const double ex = mx - hx, ey = my - hy;
-    if (endlich(ex, ey)) {
-        stift_.x = ex;
-        stift_.y = ey;
-    }
     strich(mx, my, hx, hy);
 }
 
@@ -197,9 +198,13 @@ void Zeichenflaeche::strich(double mx, double my, double hx, double hy) {
     double s0 = -1, s1 = 1;
     if (!klippen(mx, my, hx, hy, -rand, breite_ + rand, -rand, hoehe_ + rand, s0, s1)) return;
     double ax = mx + s1 * hx, ay = my + s1 * hy, bx = mx + s0 * hx, by = my + s0 * hy;
-    if (hx == 0) ax = bx = einrasten(ax, stift_.breite);
-    if (hy == 0) ay = by = hoehe_ - einrasten(hoehe_ - ay, stift_.breite);
-    if (hx == 0 || hy == 0) {
+    // Along an axis up to rounding (a point on an axis computed to 1e-16 off it) counts as along
+    // it: the drawing must not depend on such noise.
+    constexpr double GERADE = 1e-6;
+    const bool senkrecht = std::fabs(ax - bx) <= GERADE, waagrecht = std::fabs(ay - by) <= GERADE;
+    if (senkrecht) ax = bx = einrasten((ax + bx) / 2, stift_.breite);
+    if (waagrecht) ay = by = hoehe_ - einrasten(hoehe_ - (ay + by) / 2, stift_.breite);
+    if (senkrecht || waagrecht) {
         // Along an axis the line covers whole pixels across: a rectangle, square caps included.
         const double w = std::max(1, stift_.breite) / 2.0;
         const QRectF r = QRectF(geraet(ax, ay), geraet(bx, by)).normalized().adjusted(-w, -w, w, w);
@@ -217,9 +222,9 @@ void Zeichenflaeche::flaeche(double x1, double y1, double x2, double y2) {
 }
 
 void Zeichenflaeche::kreis(double x, double y, double r) {
-    if (!endlich(x, y) || !std::isfinite(r) || r < 0) return;
     stift_.x = x;
     stift_.y = y;
+    if (!endlich(x, y) || !std::isfinite(r) || r < 0) return;
     const double rand = 2.0 + stift_.breite;
     const double xlo = -rand, xhi = breite_ + rand, ylo = -rand, yhi = hoehe_ + rand;
     // Nearest and farthest point of the picture: the outline misses it when the picture lies
@@ -301,7 +306,9 @@ void Zeichenflaeche::text(const QString& t) {
                                QString::number(stift_.farbe, 16);
     auto it = texte_->bilder.constFind(schluessel);
     if (it == texte_->bilder.constEnd()) {
-        if (texte_->bilder.size() > 4000) texte_->bilder.clear();
+        // A full drawing needs under two hundred; zooming and panning would add new ones
+        // without end.
+        if (texte_->bilder.size() > 512) texte_->bilder.clear();
         QImage s(static_cast<int>(std::ceil(fm.horizontalAdvance(t))) + 4,
                  static_cast<int>(std::ceil(fm.height())) + 4, QImage::Format_ARGB32_Premultiplied);
         s.fill(Qt::transparent);

@@ -1,8 +1,9 @@
 #pragma once
 
 // The picture surface with the classic pen state. Coordinates are picture pixels with the origin
-// at the bottom-left corner and y upward. Values that are not finite are left out; far lines
-// and huge circles are clipped here before they reach the painter.
+// at the bottom-left corner and y upward. Values that are not finite are left out and leave
+// the current point undefined, so no line starts there; far lines and huge circles are clipped
+// here before they reach the painter.
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -21,7 +22,7 @@
 struct Stift {
     int breite = 1;
     QRgb farbe = qRgb(0, 0, 0);
-    double x = 0.0, y = 0.0;         // current point
+    double x = 0.0, y = 0.0;         // current point; not finite: none
     double schrift = 8.25;           // font size in points
     double textX = 0.0, textY = 0.0; // top-left corner of the next text
 };

@@ -43,9 +43,20 @@ class Lauf {
     void punkt(Punkt p) { f_.setzePunkt(X(p.x), Y(p.y)); }
     void linieZu(Punkt p) { f_.linieZu(X(p.x), Y(p.y)); }
     void strecke(Punkt p, Punkt q) { f_.linie(X(p.x), Y(p.y), X(q.x), Y(q.y)); }
-    // From m + h to m - h, the long half mapped as a length.
+    // A full line from m + h to m - h, the long half mapped as a length. It reaches beyond the
+    // picture whatever the length of h: the bisector directions are sums of unit vectors, and
+    // would end inside the picture of a large triangle. A zero half stays a point.
     void mitteHalb(Punkt m, Punkt h) {
-        f_.linieMitte(X(m.x), Y(m.y), v_.BildL(h.x), v_.BildL(h.y));
+        const double mx = X(m.x), my = Y(m.y);
+        double hx = v_.BildL(h.x), hy = v_.BildL(h.y);
+        const double n = std::hypot(hx, hy);
+        const double noetig =
+            2 * (std::hypot(mx - breite() / 2, my - hoehe() / 2) + breite() + hoehe());
+        if (n > 0 && n < noetig) {
+            hx *= noetig / n;
+            hy *= noetig / n;
+        }
+        f_.linieMitte(mx, my, hx, hy);
     }
     // From p + k(p - q) to q + k(q - p).
     void verlaengert(Punkt p, Punkt q, long k) {

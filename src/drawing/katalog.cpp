@@ -76,16 +76,16 @@ bool gilt(Bedingung b, const Zustand& z, bool rFeldLeer) {
         return !z.lauf.FehlerIsoDyn;
     case Bedingung::KeinFehlerFeuerbach:
         return !z.lauf.FehlerFeuerbach;
-    case Bedingung::AlphaUngleichBeta:
-        return d.alpha != d.beta;
-    case Bedingung::BetaUngleichGamma:
-        return d.beta != d.gamma;
-    case Bedingung::AlphaUngleichGamma:
-        return d.alpha != d.gamma;
+    case Bedingung::ApollKaKreis:
+        return !z.lauf.ApollKaGerade;
+    case Bedingung::ApollKbKreis:
+        return !z.lauf.ApollKbGerade;
+    case Bedingung::ApollKcKreis:
+        return !z.lauf.ApollKcGerade;
     case Bedingung::AussenHarmonisch:
         return (d.A.x - d.B.x) * z.e.WhAusC.x + (d.A.y - d.B.y) * z.e.WhAusC.y != 0;
     case Bedingung::EinApolloniusMP:
-        return d.alpha != d.beta || d.beta != d.gamma || d.alpha != d.gamma;
+        return !z.lauf.ApollKaGerade || !z.lauf.ApollKbGerade || !z.lauf.ApollKcGerade;
     }
     return false;
 }

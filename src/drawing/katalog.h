@@ -56,9 +56,9 @@ enum class Bedingung {
     WinkelUnter120, // largest angle below 120 degrees
     KeinFehlerIsoDyn,
     KeinFehlerFeuerbach,
-    AlphaUngleichBeta,
-    BetaUngleichGamma,
-    AlphaUngleichGamma,
+    ApollKaKreis, // the Apollonius circle through A is a circle, not a line
+    ApollKbKreis,
+    ApollKcKreis,
     AussenHarmonisch, // outer bisector at C not perpendicular to AB
     EinApolloniusMP,  // at least one Apollonius centre is marked
 };

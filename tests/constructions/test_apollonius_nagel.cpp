@@ -117,4 +117,32 @@ TEST(ApolloniusNagel, GleicheSeitenOhneAeusserenTeilpunkt) {
     }
 }
 
+// Whether an Apollonius circle is a line is decided once, with the same tolerance that leaves
+// its centre undefined; the drawing follows this decision.
+TEST(ApolloniusNagel, KreisOderGeradeEinmalEntschieden) {
+    struct Fall {
+        Zustand z;
+        bool ka, kb, kc;
+    };
+    const Fall faelle[] = {
+        {rechne({0, 0}, {4, 0}, {0, 3}), false, false, false},
+        {rechne({0, 0}, {4, 0}, {2, 3}), false, false, true},
+        {rechne({0.3, 0.2}, {4.2800166611121035, 0.5993336665873126},
+                {1.9905080806155673, 3.384679329127734}),
+         false, false, true},
+        {rechne({0, 0}, {2, 0}, {1, 1.73205080756888}), true, true, true},
+        {rechne({0, 0}, {4, 1}, {1, 4}), true, false, false},
+    };
+    for (const Fall& f : faelle) {
+        const Laufwerte& l = f.z.lauf;
+        const Ergebnisse& e = f.z.e;
+        EXPECT_EQ(l.ApollKaGerade, f.ka) << f.z.dreieck.C.x;
+        EXPECT_EQ(l.ApollKbGerade, f.kb) << f.z.dreieck.C.x;
+        EXPECT_EQ(l.ApollKcGerade, f.kc) << f.z.dreieck.C.x;
+        EXPECT_EQ(l.ApollKaGerade, !definiert(e.ApollKa));
+        EXPECT_EQ(l.ApollKbGerade, !definiert(e.ApollKb));
+        EXPECT_EQ(l.ApollKcGerade, !definiert(e.ApollKc));
+    }
+}
+
 } // namespace

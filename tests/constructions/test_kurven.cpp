@@ -137,6 +137,39 @@ TEST(Kurven, IsogonalKeinPunktAusFehlschnitt) {
     }
 }
 
+// Far from the origin the circles over two sides meet at a shallow angle near their common
+// vertex: every point still lies on the curve, and none is missing, as for the same triangle
+// at the origin (its vertices differ from the far ones by exact differences).
+TEST(Kurven, IsogonalFernWieAmUrsprung) {
+    const Zustand fern =
+        rechne({1000000.7, 1000000.2}, {1000006.1, 1000001.3}, {1000002.9, 1000005.6});
+    const Dreieck& d = fern.dreieck;
+    const Punkt O = d.A;
+    const Zustand nah = rechne({0, 0}, d.B - O, d.C - O);
+    Kurve kf, kn;
+    IsogonalKurvA(fern, kf);
+    IsogonalKurvA(nah, kn);
+    ASSERT_EQ(kf.punkte.size(), kn.punkte.size());
+    for (size_t i = 0; i < kf.punkte.size(); ++i) {
+        const Punkt q = kf.punkte[i] - O;
+        EXPECT_TRUE(zweiSeitenGleichGesehen(q, nah.dreieck, 1e-6))
+            << i << ": " << q.x << " " << q.y;
+        EXPECT_TRUE(nahe(q, kn.punkte[i], 1, 1e-8)) << i;
+    }
+}
+
+// Far from the origin the pursuers move as at the origin instead of freezing in rounding.
+TEST(Kurven, VerfolgungFernWieAmUrsprung) {
+    const Zustand fern = rechne({1e12, 1e12}, {1e12 + 4, 1e12}, {1e12, 1e12 + 3});
+    const Zustand nah = rechne({0, 0}, {4, 0}, {0, 3});
+    Kurve kf, kn;
+    PursuitR(fern, kf);
+    PursuitR(nah, kn);
+    ASSERT_EQ(kf.punkte.size(), kn.punkte.size());
+    for (size_t i = 0; i < kf.punkte.size(); ++i)
+        EXPECT_TRUE(nahe(kf.punkte[i] - Punkt{1e12, 1e12}, kn.punkte[i], 1, 1e-3)) << i;
+}
+
 // A Kurve used again keeps its storage: no allocation once it has grown.
 TEST(Kurven, WiederverwendungBehaeltSpeicher) {
     const Zustand z = rechne({0, 0}, {7, 0}, {2, 5});

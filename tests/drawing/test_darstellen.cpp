@@ -136,6 +136,125 @@ TEST(Darstellen, ApolloniusKreisEntartetZurGeraden) {
     }
 }
 
+// Equal sides up to rounding: the computation found no Apollonius circle of C, and the line
+// through C and its bisector foot takes its place, though the angles at A and B differ in their
+// last bits. Equilateral up to rounding: no centre and no legend of the centres.
+TEST(Darstellen, ApolloniusGeradeWieBerechnet) {
+    Zeichnung t({0.3, 0.2}, {4.2800166611121035, 0.5993336665873126},
+                {1.9905080806155673, 3.384679329127734});
+    ASSERT_NE(t.z.dreieck.alpha, t.z.dreieck.beta);
+    ASSERT_TRUE(t.z.lauf.ApollKcGerade);
+    const QRgb orange = qRgb(255, 175, 0);
+    t.a = Auswahl();
+    t.a.setze("mnuApo", true);
+    const QImage b = t.bild();
+    const Punkt C = t.z.dreieck.C, Tic = t.z.e.Tic;
+    for (double s : {0.1, 0.3, 0.7, 0.9, 1.05}) {
+        const Punkt p = C + s * (Tic - C);
+        EXPECT_GT(tinteWelt(b, t.v, p, orange), 0.5) << s;
+    }
+
+    for (const Zustand& z : {rechne({0, 0}, {2, 0}, {1, 1.73205080756888}),
+                             rechne({0, 0}, {1.73205080756888, 1}, {0, 2})}) {
+        ASSERT_TRUE(z.lauf.ApollKaGerade && z.lauf.ApollKbGerade && z.lauf.ApollKcGerade);
+        Ansicht v(600, 400);
+        v.MinMax(z.dreieck);
+        Auswahl ohne = Auswahl::Start();
+        ohne.setze("mnuTexte", true);
+        Auswahl mit = ohne;
+        mit.setze("mnuApollKM", true);
+        EXPECT_EQ(BildRendern(v, z, mit, true), BildRendern(v, z, ohne, true));
+    }
+}
+
+// A derived triangle with an undefined vertex draws the sides between its defined vertices and
+// no line from the pen position the previous item left (here the Soddy lines end at Mi).
+TEST(Darstellen, UmrissUeberspringtUndefinierteEcken) {
+    {
+        Zeichnung t(A0, B0, C0);
+        ASSERT_FALSE(definiert(t.z.e.TangA));
+        t.a = Auswahl();
+        t.a.setze("mnuSodaG", true);
+        t.a.setze("mnuTangDrei", true);
+        const QImage b = t.bild();
+        const QRgb farbe = qRgb(205, 197, 50);
+        const Ergebnisse& e = t.z.e;
+        for (double s : {0.2, 0.5, 0.8})
+            EXPECT_EQ(tinteWelt(b, t.v, e.Mi + s * (e.TangB - e.Mi), farbe), 0) << s;
+        const Punkt bc = (e.TangB + e.TangC) / 2;
+        if (t.v.BildX(bc.x) > 0 && t.v.BildY(bc.y) > 0) {
+            EXPECT_GT(tinteWelt(b, t.v, bc, farbe), 0.5);
+        }
+    }
+    // Each vertex of the medial triangle undefined in turn: the one side left, drawn in the
+    // outline's direction, and the dot at the first vertex while it exists.
+    Punkt Ergebnisse::*const ecken[3] = {&Ergebnisse::Ma, &Ergebnisse::Mb, &Ergebnisse::Mc};
+    for (int i = 0; i < 3; ++i) {
+        Zeichnung t({0.3, -0.2}, {7.1, 0.4}, {2.2, 5.3});
+        t.a = Auswahl();
+        t.a.setze("mnuSodaG", true);
+        Bild erwartet(1000, 700);
+        {
+            Zeichenflaeche f(erwartet);
+            Darstellen(f, t.v, t.z, t.a, true);
+        }
+        t.z.e.*ecken[i] = undefinierterPunkt();
+        Punkt p[3];
+        for (int j = 0; j < 3; ++j) p[j] = t.z.e.*ecken[j];
+        {
+            Zeichenflaeche f(erwartet);
+            f.stiftBreite(2);
+            f.farbe(pal(12));
+            auto X = [&](Punkt q) { return t.v.BildX(q.x); };
+            auto Y = [&](Punkt q) { return t.v.BildY(q.y); };
+            if (i != 0) f.setzePunkt(X(p[0]), Y(p[0]));
+            const Punkt von = i == 0 ? p[1] : i == 1 ? p[2] : p[0];
+            const Punkt nach = i == 0 ? p[2] : i == 1 ? p[0] : p[1];
+            f.linie(X(von), Y(von), X(nach), Y(nach));
+        }
+        EXPECT_EQ(t.bildMit({"mnuMittDrei"}), erwartet.bitmap()) << i;
+    }
+}
+
+// A dot of a thin curve just left of or below the picture, on a 1x1 picture and on a cut-out.
+TEST(Darstellen, DuennePunkteAmLinkenRand) {
+    Zeichnung klein(A0, B0, C0, 1, 1);
+    MenueKlick("mnuAlles", klein.a);
+    klein.a.setze("mnuIsogonLa", true);
+    klein.a.setze("mnuPursuitR", true);
+    EXPECT_EQ(klein.bild().size(), QSize(1, 1));
+
+    Zeichnung t(A0, B0, C0, 800, 500);
+    t.v.Zoomfaktor = 0.25f;
+    t.v.MinMax(t.z.dreieck);
+    t.a = Auswahl();
+    t.a.setze("mnuIsogonLa", true);
+    const QImage b = t.bild();
+    int schwarz = 0;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x) schwarz += b.pixel(x, y) == qRgb(0, 0, 0);
+    EXPECT_GT(schwarz, 10);
+
+    Bild bild(20, 20);
+    {
+        Zeichenflaeche f(bild);
+        f.stiftBreite(1);
+        f.setzePunkte({QPointF(-0.5, 10), QPointF(-1.5, -0.5), QPointF(10, -0.7)});
+    }
+    QImage weiss(20, 20, QImage::Format_RGB32);
+    weiss.fill(Qt::white);
+    EXPECT_EQ(bild.bitmap(), weiss);
+}
+
+// The bisectors are full lines also for a triangle far larger than their direction vectors.
+TEST(Darstellen, WinkelhalbierendeGanzBeiGrossemDreieck) {
+    Zeichnung t({0, 0}, {400, 0}, {0, 300});
+    t.a = Auswahl();
+    t.a.setze("mnuWinkelH", true);
+    const QImage b = t.bild();
+    for (double s : {60.0, 120.0, 160.0}) EXPECT_GT(tinteWelt(b, t.v, {s, s}, pal(13)), 0.5) << s;
+}
+
 // An undefined value leaves out its dot, line or circle and nothing else.
 TEST(Darstellen, UndefiniertesWirdAusgelassen) {
     struct Fall {
