@@ -11,8 +11,6 @@ double umfang(Punkt P1, Punkt P2, Punkt P3) {
     return abstand(P1, P2) + abstand(P2, P3) + abstand(P3, P1);
 }
 
-constexpr double KREISZAHL = 3.141592653589793;
-
 // Far more steps than a shrinking pursuit needs from any finite triangle.
 constexpr int MAX_SCHRITTE = 100000;
 
@@ -70,7 +68,7 @@ void IsogonalKurvA(const Zustand& z, Kurve& kurve) {
     const float schritt = 90.0f / 150.0f;
     for (int i = 1; i <= 149; ++i) {
         const double phi = static_cast<float>(i) * schritt;
-        const double t = std::tan(KREISZAHL * (90 - phi) / 180);
+        const double t = std::tan(rad(90 - phi));
         const Punkt Ma{(B.x + C.x) / 2 - U * t * (B.y - C.y) / 2,
                        (B.y + C.y) / 2 - U * t * (C.x - B.x) / 2};
         const Punkt Mb{(C.x + A.x) / 2 - U * t * (C.y - A.y) / 2,
