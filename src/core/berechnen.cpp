@@ -39,17 +39,29 @@ struct Rahmen {
     Punkt O;
     int k = 0;
 
+    void exponentSetzen(int e) {
+        k = e;
+        // Multiplying by a power of two is as exact as ldexp and far cheaper; the factor itself
+        // must be a double.
+        faktor = std::abs(k) <= 500 ? std::ldexp(1.0, k) : 0;
+    }
     Punkt lokal(Punkt p) const { return {std::ldexp(p.x - O.x, -k), std::ldexp(p.y - O.y, -k)}; }
     Punkt ort(Punkt p) const {
-        const Punkt w{std::ldexp(p.x, k) + O.x, std::ldexp(p.y, k) + O.y};
+        const Punkt w{mal(p.x) + O.x, mal(p.y) + O.y};
         return definiert(w) ? w : undefinierterPunkt();
     }
     Punkt vektor(Punkt p) const {
-        const Punkt w{std::ldexp(p.x, k), std::ldexp(p.y, k)};
+        const Punkt w{mal(p.x), mal(p.y)};
         return definiert(w) ? w : undefinierterPunkt();
     }
-    double laenge(double w) const { return darstellbar(w, std::ldexp(w, k)); }
-    double flaeche(double w) const { return darstellbar(w, std::ldexp(w, 2 * k)); }
+    double laenge(double w) const { return darstellbar(w, mal(w)); }
+    double flaeche(double w) const {
+        return darstellbar(w, faktor != 0 ? w * faktor * faktor : std::ldexp(w, 2 * k));
+    }
+
+  private:
+    double faktor = 1;
+    double mal(double w) const { return faktor != 0 ? w * faktor : std::ldexp(w, k); }
 };
 
 // The exponent that brings the largest of these magnitudes just below 1.
@@ -204,7 +216,7 @@ void Berechnen(Zustand& z, Felder& f) {
     if (f.modus == Eingabemodus::Punkte) {
         r.O = d.A;
         const Punkt dB = d.B - d.A, dC = d.C - d.A;
-        r.k = exponent({dB.x, dB.y, dC.x, dC.y});
+        r.exponentSetzen(exponent({dB.x, dB.y, dC.x, dC.y}));
         lok.A = {0, 0};
         lok.B = r.lokal(d.B);
         lok.C = r.lokal(d.C);
@@ -221,7 +233,7 @@ void Berechnen(Zustand& z, Felder& f) {
     }
     if (f.modus == Eingabemodus::Seiten) {
         if (!(d.a >= 0 && d.b >= 0 && d.c >= 0)) return ungueltig(z);
-        r.k = exponent({d.a, d.b, d.c});
+        r.exponentSetzen(exponent({d.a, d.b, d.c}));
         lok.a = std::ldexp(d.a, -r.k);
         lok.b = std::ldexp(d.b, -r.k);
         lok.c = std::ldexp(d.c, -r.k);
@@ -236,7 +248,7 @@ void Berechnen(Zustand& z, Felder& f) {
     if (f.modus == Eingabemodus::Winkel) {
         if (!(d.alpha >= 0 && d.beta >= 0 && d.alpha + d.beta < 180)) return ungueltig(z);
         // Everything is formed before anything is written, so a rejected input changes nothing.
-        r.k = exponent({d.c});
+        r.exponentSetzen(exponent({d.c}));
         lok.c = std::ldexp(d.c, -r.k);
         const double gamma = 180 - (d.alpha + d.beta);
         lok.b = (lok.c / std::sin(rad(gamma))) * std::sin(rad(d.beta));
