@@ -27,6 +27,7 @@ inline ::testing::AssertionResult nahe(Punkt ist, Punkt soll, double skala = 1.0
 
 #include "core/berechnen.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -37,18 +38,25 @@ class MeldungsAufzeichner : public Meldungen {
     std::vector<std::string> texte;
 };
 
+// Seventeen digits: the field reads back as exactly this double.
+inline std::string genau(double v) {
+    char puffer[40];
+    std::snprintf(puffer, sizeof puffer, "%.17g", v);
+    return puffer;
+}
+
 // The whole pipeline for a triangle given by its vertices; r empty: no Hofstadter r-run.
 inline Zustand rechne(Punkt A, Punkt B, Punkt C, const std::string& r = "") {
     Zustand z;
     MeldungsAufzeichner m;
     z.meldungen = &m;
     Felder f;
-    f.xA = ZahlText(A.x);
-    f.yA = ZahlText(A.y);
-    f.xB = ZahlText(B.x);
-    f.yB = ZahlText(B.y);
-    f.xC = ZahlText(C.x);
-    f.yC = ZahlText(C.y);
+    f.xA = genau(A.x);
+    f.yA = genau(A.y);
+    f.xB = genau(B.x);
+    f.yB = genau(B.y);
+    f.xC = genau(C.x);
+    f.yC = genau(C.y);
     f.RHof = r;
     EinlesenUndBerechnen(z, f, !r.empty());
     z.meldungen = nullptr;

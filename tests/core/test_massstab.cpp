@@ -3,7 +3,6 @@
 #include "core/datentext.h"
 #include "test_hilfen.h"
 
-#include <cstdio>
 #include <regex>
 #include <sstream>
 
@@ -54,26 +53,9 @@ std::vector<Zeile> zerlegen(const std::string& text) {
     return zeilen;
 }
 
-// Written with 17 digits, so that the moved triangle is exactly the plain one moved.
-std::string genau(double v) {
-    char puffer[40];
-    std::snprintf(puffer, sizeof puffer, "%.17g", v);
-    return puffer;
-}
-
 std::string uebersicht(Punkt A, Punkt B, Punkt C) {
-    Zustand z;
-    MeldungsAufzeichner m;
-    z.meldungen = &m;
-    Felder f;
-    f.xA = genau(A.x);
-    f.yA = genau(A.y);
-    f.xB = genau(B.x);
-    f.yB = genau(B.y);
-    f.xC = genau(C.x);
-    f.yC = genau(C.y);
-    f.RHof = "0.3";
-    EXPECT_TRUE(EinlesenUndBerechnen(z, f, true));
+    const Zustand z = rechne(A, B, C, "0.3");
+    EXPECT_FALSE(z.lauf.Abbruch);
     return DatenText(z, true);
 }
 
