@@ -826,7 +826,9 @@ bool rtfDateiLaden(const QString& pfad, QTextDocument& dok) {
         dok.clear();
         return false;
     }
-    const QByteArray daten = datei.read(kMaxDateiGroesse);
+    // No more than the file's size, which is within bounds: read(kMaxDateiGroesse) would
+    // reserve all of it for every document.
+    const QByteArray daten = datei.read(datei.size());
     if (datei.error() != QFileDevice::NoError) {
         dok.clear();
         return false;
