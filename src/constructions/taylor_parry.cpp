@@ -2,7 +2,6 @@
 #include "konstruktionen.h"
 
 #include <cmath>
-#include <utility>
 
 namespace {
 
