@@ -3,6 +3,7 @@
 
 #include "core/berechnen.h"
 #include "core/datentext.h"
+#include "ortholux_version.h"
 
 #include <cstring>
 #include <iostream>
@@ -105,6 +106,10 @@ int main(int argc, char** argv) {
     if (args.empty()) return nutzungsfehler("");
     if (args[0] == "daten") return daten(args);
     if (args[0] == "bild") return bild(argc, argv, args);
+    if (args[0] == "--version") {
+        std::cout << "Ortholux " ORTHOLUX_VERSION "\n";
+        return 0;
+    }
     if (args[0] == "--help" || args[0] == "-h") {
         std::cout << NUTZUNG;
         return 0;

@@ -1,12 +1,43 @@
+#include "ui/anwendung.h"
+#include "ui/dreieck_datei.h"
 #include "ui/hauptfenster.h"
+#include "ui/meldungsbox.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+const char* const NUTZUNG = "Aufruf: ortholux [DATEI.ortholux]\n"
+                            "        ortholux --version | --help\n"
+                            "DATEI enthält ein Dreieck wie ortholux-cli, etwa "
+                            "„--ecken 0 0 4 0 0 3“.\n";
+
+int nutzungsfehler(const std::string& grund) {
+    std::fprintf(stderr, "ortholux: %s\n%s", grund.c_str(), NUTZUNG);
+    return 2;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
+    // Answered before anything asks for a display.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("%s\n", versionsZeile().toUtf8().constData());
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(NUTZUNG, stdout);
+            return 0;
+        }
+    }
     const char* plattform = std::getenv("QT_QPA_PLATFORM");
     if (!plattform && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
         std::fprintf(stderr, "Ortholux braucht einen Bildschirm: weder DISPLAY noch "
@@ -16,8 +47,28 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // Qt switches LC_NUMERIC to the user's locale; the C library must keep reading "2.5".
     std::setlocale(LC_NUMERIC, "C");
-    QApplication::setApplicationName(QStringLiteral("Ortholux"));
+    anwendungEinrichten();
+
+    // Qt has taken its own options out of argv; what remains is at most one triangle file.
+    QString datei;
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i][0] == '-' && argv[i][1] != '\0')
+            return nutzungsfehler(std::string("unbekannte Option: ") + argv[i]);
+        if (!datei.isEmpty()) return nutzungsfehler("mehr als eine Datei angegeben");
+        datei = QString::fromLocal8Bit(argv[i]);
+    }
+
     Hauptfenster fenster;
     fenster.show();
+    if (!datei.isEmpty())
+        // Once the window has its size, so the drawing fills it.
+        QTimer::singleShot(0, &fenster, [&fenster, datei] {
+            DreieckDatei d;
+            QString fehler;
+            if (dreieckDateiLesen(datei, d, fehler))
+                dreieckEintragen(fenster, d);
+            else
+                MeldungsBox(&fenster).zeigen(fehler.toStdString());
+        });
     return app.exec();
 }

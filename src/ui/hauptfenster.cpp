@@ -475,10 +475,7 @@ static void modalZeigen(QDialog* d) {
 
 void Hauptfenster::oeffneHinweise() {
     if (haken.hinweise) return haken.hinweise();
-    // Next to the program; started from elsewhere, the working folder.
-    QString pfad = QCoreApplication::applicationDirPath() + QStringLiteral("/Ortholux.rtf");
-    if (!QFileInfo::exists(pfad)) pfad = QStringLiteral("Ortholux.rtf");
-    modalZeigen(new HinweiseFenster(pfad, this));
+    modalZeigen(new HinweiseFenster(hinweisePfad(QCoreApplication::applicationDirPath()), this));
 }
 
 void Hauptfenster::oeffneAutor() {

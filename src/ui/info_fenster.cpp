@@ -1,7 +1,10 @@
 #include "info_fenster.h"
 
+#include "ortholux_version.h"
 #include "rtfleser.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPushButton>
@@ -40,6 +43,15 @@ void hintergrund(QWidget* w, QColor farbe) {
 
 } // namespace
 
+QString hinweisePfad(const QString& programmOrdner) {
+    const QDir ordner(programmOrdner);
+    for (const char* relativ : {"Ortholux.rtf", "../share/ortholux/Ortholux.rtf"}) {
+        const QString pfad = QDir::cleanPath(ordner.filePath(QString::fromLatin1(relativ)));
+        if (QFileInfo::exists(pfad)) return pfad;
+    }
+    return QStringLiteral("Ortholux.rtf");
+}
+
 HinweiseFenster::HinweiseFenster(const QString& pfad, QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("frmHinweise"));
     setWindowTitle(QStringLiteral("Hinweise"));
@@ -74,6 +86,7 @@ void HinweiseFenster::resizeEvent(QResizeEvent* ereignis) {
 
 const char* const AutorFenster::ZEILE1 = "ORTHOLUX";
 const char* const AutorFenster::ZEILE2 = "© die Ortholux-Entwickler";
+const char* const AutorFenster::ZEILE3 = "Version " ORTHOLUX_VERSION;
 
 AutorFenster::AutorFenster(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("frmAutor"));
@@ -111,4 +124,9 @@ void AutorFenster::paintEvent(QPaintEvent* ereignis) {
     const QFontMetrics m2(klein);
     const double y2 = y1 + m1.height() + klein.pointSizeF();
     maler.drawText(QPointF(0.15 * width(), y2 + m2.ascent()), QString::fromUtf8(ZEILE2));
+    QFont version = fett(10);
+    maler.setFont(version);
+    const double y3 = y2 + m2.height() + 0.5 * version.pointSizeF();
+    maler.drawText(QPointF(0.15 * width(), y3 + QFontMetrics(version).ascent()),
+                   QString::fromUtf8(ZEILE3));
 }

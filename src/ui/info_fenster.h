@@ -5,6 +5,11 @@
 class QPushButton;
 class QTextBrowser;
 
+// Where the explanations document lies for a program in `programmOrdner`: next to it (the build
+// folder), else in ../share/ortholux (an installation), else the bare name, resolved against the
+// working folder.
+QString hinweisePfad(const QString& programmOrdner);
+
 // frmHinweise: the explanations document "Ortholux.rtf" from the program's working folder.
 class HinweiseFenster : public QDialog {
     Q_OBJECT
@@ -22,7 +27,7 @@ class HinweiseFenster : public QDialog {
     QPushButton* cmdOK_;
 };
 
-// frmAutor: two lines of credits.
+// frmAutor: two lines of credits and the version.
 class AutorFenster : public QDialog {
     Q_OBJECT
 
@@ -30,6 +35,7 @@ class AutorFenster : public QDialog {
     explicit AutorFenster(QWidget* eltern = nullptr);
     static const char* const ZEILE1;
     static const char* const ZEILE2;
+    static const char* const ZEILE3;
 
   protected:
     void resizeEvent(QResizeEvent* ereignis) override;

@@ -1,0 +1,68 @@
+# What `cmake --install` puts where: the two programs, the explanations document, and what a
+# desktop needs to list, show and describe Ortholux. One application id names every file.
+include(GNUInstallDirs)
+
+set(ORTHOLUX_APP_ID de.ortholux.Ortholux)
+set(ORTHOLUX_ICON_GROESSEN 16 22 24 32 48 64 128 256)
+set(ORTHOLUX_RES ${CMAKE_CURRENT_SOURCE_DIR}/resources)
+set(ORTHOLUX_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/ortholux)
+# Packages expect 755 directories whatever the builder's umask.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+# The icon's bitmaps, rendered from the SVG at build time by a helper that is not installed.
+add_executable(ortholux_svg_png tools/svg_png.cpp)
+target_link_libraries(ortholux_svg_png PRIVATE Qt6::Gui Qt6::Svg)
+ortholux_warnings(ortholux_svg_png)
+
+set(ORTHOLUX_ICON_SVG ${ORTHOLUX_RES}/icons/${ORTHOLUX_APP_ID}.svg)
+set(ORTHOLUX_ICON_PNGS)
+foreach(groesse ${ORTHOLUX_ICON_GROESSEN})
+  set(png ${CMAKE_CURRENT_BINARY_DIR}/icons/${groesse}/${ORTHOLUX_APP_ID}.png)
+  add_custom_command(OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/icons/${groesse}
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+            $<TARGET_FILE:ortholux_svg_png> ${ORTHOLUX_ICON_SVG} ${groesse} ${png}
+    DEPENDS ortholux_svg_png ${ORTHOLUX_ICON_SVG}
+    COMMENT "Symbol ${groesse}x${groesse}"
+    VERBATIM)
+  list(APPEND ORTHOLUX_ICON_PNGS ${png})
+  install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${groesse}x${groesse}/apps)
+endforeach()
+
+# Manual pages and the changelog go out compressed, without a time stamp in the gzip header.
+find_program(GZIP_PROGRAMM gzip REQUIRED)
+set(ORTHOLUX_GZ_DATEIEN)
+function(ortholux_gzip quelle ziel)
+  add_custom_command(OUTPUT ${ziel}
+    COMMAND sh -c "\"$1\" -9 -n -c \"$2\" > \"$3\"" gzip ${GZIP_PROGRAMM} ${quelle} ${ziel}
+    DEPENDS ${quelle}
+    VERBATIM)
+  set(ORTHOLUX_GZ_DATEIEN ${ORTHOLUX_GZ_DATEIEN} ${ziel} PARENT_SCOPE)
+endfunction()
+file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/man)
+foreach(seite ortholux ortholux-cli)
+  configure_file(${ORTHOLUX_RES}/man/${seite}.1 ${CMAKE_CURRENT_BINARY_DIR}/man/${seite}.1 @ONLY)
+  ortholux_gzip(${CMAKE_CURRENT_BINARY_DIR}/man/${seite}.1 ${CMAKE_CURRENT_BINARY_DIR}/man/${seite}.1.gz)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/man/${seite}.1.gz
+          DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
+# The release's version comes from the project, as everywhere.
+configure_file(${ORTHOLUX_RES}/changelog.in ${CMAKE_CURRENT_BINARY_DIR}/changelog @ONLY)
+configure_file(${ORTHOLUX_RES}/${ORTHOLUX_APP_ID}.metainfo.xml.in
+               ${CMAKE_CURRENT_BINARY_DIR}/${ORTHOLUX_APP_ID}.metainfo.xml @ONLY)
+ortholux_gzip(${CMAKE_CURRENT_BINARY_DIR}/changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
+
+add_custom_target(ortholux_desktop_dateien ALL DEPENDS ${ORTHOLUX_ICON_PNGS} ${ORTHOLUX_GZ_DATEIEN})
+
+install(TARGETS ortholux ortholux-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Found from the program as ../share/ortholux/Ortholux.rtf.
+install(FILES ${ORTHOLUX_RES}/Ortholux.rtf DESTINATION ${CMAKE_INSTALL_DATADIR}/ortholux)
+install(FILES ${ORTHOLUX_RES}/${ORTHOLUX_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${ORTHOLUX_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${ORTHOLUX_RES}/${ORTHOLUX_APP_ID}.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+install(FILES ${ORTHOLUX_ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${ORTHOLUX_RES}/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
+        DESTINATION ${ORTHOLUX_DOCDIR})

@@ -1,0 +1,248 @@
+#include "test_hilfen_ui.h"
+#include "ui/anwendung.h"
+#include "ui/dreieck_datei.h"
+#include "ui/hauptfenster.h"
+#include "ui/info_fenster.h"
+
+#include "ortholux_version.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QtTest>
+
+#include <algorithm>
+#include <clocale>
+#include <cmath>
+
+namespace {
+
+bool anlegen(const QString& pfad, const QByteArray& inhalt) {
+    QDir().mkpath(QFileInfo(pfad).path());
+    QFile f(pfad);
+    return f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size();
+}
+
+// Rows above `bis` holding dark (text) pixels, counted as separate bands.
+int textBaender(const QImage& bild, int bis) {
+    int baender = 0;
+    bool vorher = false;
+    for (int y = 0; y < std::min(bis, bild.height()); ++y) {
+        bool dunkel = false;
+        for (int x = 0; x < bild.width() && !dunkel; ++x) dunkel = qGray(bild.pixel(x, y)) < 64;
+        if (dunkel && !vorher) ++baender;
+        vorher = dunkel;
+    }
+    return baender;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Eingabemodus)
+
+class TestDesktop : public QObject {
+    Q_OBJECT
+
+  private:
+    MeldungsRecorder meldungen;
+
+  private slots:
+    void init() { meldungen.texte.clear(); }
+
+    // The explanations are found from the program's folder in the build and in an installation.
+    void hinweisePfad_data() {
+        QTest::addColumn<bool>("daneben");
+        QTest::addColumn<bool>("installiert");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("Bauordner") << true << false << "bin/Ortholux.rtf";
+        QTest::newRow("installiert") << false << true << "share/ortholux/Ortholux.rtf";
+        QTest::newRow("daneben zuerst") << true << true << "bin/Ortholux.rtf";
+        QTest::newRow("Arbeitsordner") << false << false << "";
+    }
+    void hinweisePfad() {
+        QFETCH(bool, daneben);
+        QFETCH(bool, installiert);
+        QFETCH(QString, erwartet);
+        QTemporaryDir wurzel;
+        QVERIFY(QDir(wurzel.path()).mkpath(QStringLiteral("bin")));
+        if (daneben) QVERIFY(anlegen(wurzel.filePath(QStringLiteral("bin/Ortholux.rtf")), "{}"));
+        if (installiert)
+            QVERIFY(anlegen(wurzel.filePath(QStringLiteral("share/ortholux/Ortholux.rtf")), "{}"));
+        const QString pfad = ::hinweisePfad(wurzel.filePath(QStringLiteral("bin")));
+        QCOMPARE(pfad,
+                 erwartet.isEmpty() ? QStringLiteral("Ortholux.rtf") : wurzel.filePath(erwartet));
+    }
+
+    void hinweiseImInstalliertenAufbau() {
+        QTemporaryDir wurzel;
+        // The test runs in the build folder, where the document lies.
+        QVERIFY(QDir(wurzel.path()).mkpath(QStringLiteral("bin")));
+        QVERIFY(QDir(wurzel.path()).mkpath(QStringLiteral("share/ortholux")));
+        QVERIFY(QFile::copy(QStringLiteral("Ortholux.rtf"),
+                            wurzel.filePath(QStringLiteral("share/ortholux/Ortholux.rtf"))));
+        // Elsewhere than the build folder, so only the installed copy can be found.
+        const QString vorher = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(wurzel.path()));
+        HinweiseFenster h(::hinweisePfad(wurzel.filePath(QStringLiteral("bin"))));
+        QDir::setCurrent(vorher);
+        QVERIFY(h.rtfHinweise()->toPlainText().contains(QStringLiteral("Feuerbach")));
+    }
+
+    // Run by the installation test with the prefix it installed into; skipped otherwise.
+    void hinweiseInDerInstallation() {
+        const QString prefix = qEnvironmentVariable("ORTHOLUX_INSTALLIERT");
+        if (prefix.isEmpty()) QSKIP("nur im Installationstest");
+        const QString erwartet =
+            QDir(prefix).filePath(QStringLiteral("share/ortholux/Ortholux.rtf"));
+        QCOMPARE(::hinweisePfad(QDir(prefix).filePath(QStringLiteral("bin"))), erwartet);
+        HinweiseFenster h(erwartet);
+        QVERIFY(h.rtfHinweise()->toPlainText().contains(QStringLiteral("Feuerbach")));
+    }
+
+    // The third line is painted below the two credit lines, above the button.
+    void autorZeigtDieVersion() {
+        QCOMPARE(QString::fromUtf8(AutorFenster::ZEILE1), QStringLiteral("ORTHOLUX"));
+        QCOMPARE(QString::fromUtf8(AutorFenster::ZEILE3),
+                 QStringLiteral("Version " ORTHOLUX_VERSION));
+        QVERIFY(QString::fromLatin1(ORTHOLUX_VERSION).contains(QRegularExpression("^\\d+\\.\\d+")));
+        AutorFenster a;
+        a.resize(480, 270);
+        a.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&a));
+        const auto* knopf = a.findChild<QPushButton*>(QStringLiteral("cmdRaus"));
+        QVERIFY(knopf);
+        QCOMPARE(textBaender(a.grab().toImage(), knopf->y()), 3);
+    }
+
+    void anwendungKenntSichSelbst() {
+        anwendungEinrichten();
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Ortholux"));
+        QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral(ORTHOLUX_VERSION));
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("de.ortholux.Ortholux"));
+        QCOMPARE(versionsZeile(), QStringLiteral("Ortholux " ORTHOLUX_VERSION));
+        // The SVG from the resources, rendered: a missing resource or SVG plugin gives nothing.
+        const QImage klein = QApplication::windowIcon().pixmap(16, 16).toImage();
+        QCOMPARE(klein.size(), QSize(16, 16));
+        QCOMPARE(QColor(klein.pixel(0, 8)), QColor(0x404040));
+        const QColor kreis(klein.pixel(8, 1));
+        QVERIFY2(kreis.red() > 2 * kreis.green(), qPrintable(kreis.name()));
+    }
+
+    void dreieckText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<Eingabemodus>("modus");
+        QTest::addColumn<QStringList>("werte");
+        QTest::addColumn<QString>("r");
+        QTest::addColumn<QString>("fehler");
+        QTest::newRow("Ecken") << "--ecken 0 0 4 0 0 3\n"
+                               << true << Eingabemodus::Punkte
+                               << QStringList{"0", "0", "4", "0", "0", "3"} << ""
+                               << "";
+        QTest::newRow("Seiten, r, Kommentar")
+            << "# Referenz\n--seiten 6 9 13 # Seiten\n--r 0,5" << true << Eingabemodus::Seiten
+            << QStringList{"6", "9", "13"} << "0,5"
+            << "";
+        QTest::newRow("Winkel, negative Zahlen")
+            << "--winkel -30 40 10" << true << Eingabemodus::Winkel
+            << QStringList{"-30", "40", "10"} << ""
+            << "";
+        QTest::newRow("das letzte Dreieck gilt")
+            << "--seiten 3 4 5 --ecken 1 1 2 2 3 1" << true << Eingabemodus::Punkte
+            << QStringList{"1", "1", "2", "2", "3", "1"} << ""
+            << "";
+        QTest::newRow("leer") << "  \n# nichts\n"
+                              << false << Eingabemodus::Punkte << QStringList{} << ""
+                              << "kein Dreieck (--ecken, --seiten oder --winkel) angegeben";
+        QTest::newRow("nur r") << "--r 2" << false << Eingabemodus::Punkte << QStringList{} << ""
+                               << "kein Dreieck (--ecken, --seiten oder --winkel) angegeben";
+        QTest::newRow("zu wenige Zahlen")
+            << "--ecken 0 0 4 0 0" << false << Eingabemodus::Punkte << QStringList{} << ""
+            << "--ecken erwartet 6 Zahlen";
+        QTest::newRow("Option statt Zahl")
+            << "--seiten 3 4 --r 1" << false << Eingabemodus::Punkte << QStringList{} << ""
+            << "--seiten erwartet 3 Zahlen";
+        QTest::newRow("unbekannt")
+            << "daten --ecken 0 0 4 0 0 3" << false << Eingabemodus::Punkte << QStringList{} << ""
+            << "unbekannte Angabe „daten“";
+    }
+    void dreieckText() {
+        QFETCH(QString, text);
+        QFETCH(bool, ok);
+        QFETCH(Eingabemodus, modus);
+        QFETCH(QStringList, werte);
+        QFETCH(QString, r);
+        QFETCH(QString, fehler);
+        DreieckDatei d;
+        d.werte = {"alt"};
+        QString grund;
+        QCOMPARE(dreieckTextLesen(text.toStdString(), d, grund), ok);
+        if (!ok) {
+            QCOMPARE(grund, fehler);
+            QCOMPARE(d.werte, std::vector<std::string>{"alt"});
+            return;
+        }
+        QCOMPARE(d.modus, modus);
+        QStringList gelesen;
+        for (const std::string& w : d.werte) gelesen << QString::fromStdString(w);
+        QCOMPARE(gelesen, werte);
+        QCOMPARE(QString::fromStdString(d.r), r);
+    }
+
+    void dreieckDateiFehler() {
+        QTemporaryDir ordner;
+        DreieckDatei d;
+        QString fehler;
+        QVERIFY(!dreieckDateiLesen(ordner.filePath(QStringLiteral("fehlt.ortholux")), d, fehler));
+        QVERIFY2(fehler.contains(QStringLiteral("kann nicht gelesen werden")), qPrintable(fehler));
+        const QString gross = ordner.filePath(QStringLiteral("gross.ortholux"));
+        QVERIFY(anlegen(gross, "--ecken 0 0 4 0 0 3\n" + QByteArray(100000, '#')));
+        QVERIFY(!dreieckDateiLesen(gross, d, fehler));
+        QVERIFY2(fehler.contains(QStringLiteral("zu groß")), qPrintable(fehler));
+        const QString falsch = ordner.filePath(QStringLiteral("falsch.ortholux"));
+        QVERIFY(anlegen(falsch, "--kreis 1 2 3\n"));
+        QVERIFY(!dreieckDateiLesen(falsch, d, fehler));
+        QCOMPARE(fehler, QStringLiteral("Die Datei %1 enthält kein Dreieck: unbekannte Angabe "
+                                        "„--kreis“.")
+                             .arg(falsch));
+    }
+
+    // A file opened at start fills the fields of its mode and draws as "Zeichnen" would.
+    void dreieckDateiWirdGezeichnet() {
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(QStringLiteral("d.ortholux"));
+        QVERIFY(anlegen(pfad, "--seiten 3 4 5\n"));
+        Hauptfenster w(&meldungen);
+        DreieckDatei d;
+        QString fehler;
+        QVERIFY(dreieckDateiLesen(pfad, d, fehler));
+        dreieckEintragen(w, d);
+        QVERIFY(w.findChild<QRadioButton*>(QStringLiteral("optSeit"))->isChecked());
+        QCOMPARE(w.feld("txtcc")->text(), QStringLiteral("5"));
+        QCOMPARE(w.zustand().e.Ru, 2.5);
+        QVERIFY(meldungen.texte.empty());
+
+        QVERIFY(dreieckTextLesen("--winkel 90 45 2 --r 0.25", d, fehler));
+        dreieckEintragen(w, d);
+        QVERIFY(w.findChild<QRadioButton*>(QStringLiteral("optWink"))->isChecked());
+        QCOMPARE(w.feld("txtcc")->text(), QStringLiteral("2"));
+        QCOMPARE(w.feld("txtRHof")->text(), QStringLiteral("0.25"));
+        QVERIFY(std::abs(w.zustand().e.Ru - std::sqrt(2.0)) < 1e-12);
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    TestDesktop t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_desktop.moc"
