@@ -17,6 +17,9 @@ struct Ansicht {
     float Zoomfaktor = 1.0f;
     double xMin = 0.0, xMax = 0.0, yMin = 0.0, yMax = 0.0;
     double WeltBreite = 0.0, WeltHoehe = 0.0;
+    // Device pixels per pixel of the screen's layout. BildBreite and BildHoehe count device
+    // pixels, and so does everything drawn; only texts grow by this factor to keep their size.
+    double Pixeldichte = 1.0;
 
     Ansicht() = default;
     Ansicht(float breite, int16_t hoehe) : BildBreite(breite), BildHoehe(hoehe) {}

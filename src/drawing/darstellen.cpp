@@ -17,7 +17,8 @@ namespace {
 class Lauf {
   public:
     Lauf(Zeichenflaeche& f, const Ansicht& v, const Zustand& z, const Auswahl& a, bool rLeer)
-        : f_(f), v_(v), z_(z), a_(a), rLeer_(rLeer), d_(0.02 * v.BildBreite) {}
+        : f_(f), v_(v), z_(z), a_(a), rLeer_(rLeer), d_(0.02 * v.BildBreite),
+          stift_(Stiftfaktor(a)), text_(Textfaktor(v, a)) {}
 
     void alles() {
         // An empty world window (before the first computation) maps nothing, legends included.
@@ -40,6 +41,11 @@ class Lauf {
     double breite() const { return v_.BildBreite; }
     double hoehe() const { return v_.BildHoehe; }
 
+    void stift(int breite) { f_.stiftBreite(breite * stift_); }
+    // The classic size comes out in whole pixels; that many pixels grow by the factor, so that
+    // at a density of 2 a text covers exactly the screen it covered at 1.
+    double punkte(double p) const { return std::round(p * 96 / 72) * text_ * 72 / 96; }
+    void schrift(double p) { f_.schriftGroesse(punkte(p)); }
     void punkt(Punkt p) { f_.setzePunkt(X(p.x), Y(p.y)); }
     void linieZu(Punkt p) { f_.linieZu(X(p.x), Y(p.y)); }
     void strecke(Punkt p, Punkt q) { f_.linie(X(p.x), Y(p.y), X(q.x), Y(q.y)); }
@@ -80,6 +86,8 @@ class Lauf {
     const Auswahl& a_;
     bool rLeer_;
     double d_;
+    int stift_;
+    double text_;
 };
 
 QString einheitText(long long i) {
@@ -88,9 +96,9 @@ QString einheitText(long long i) {
 
 void Lauf::gitter() {
     if (!a_.ist("mnuGitter")) return;
-    f_.stiftBreite(1);
+    stift(1);
     f_.farbe(pal(8));
-    f_.schriftGroesse(10);
+    schrift(10);
     const bool einheit = a_.ist("mnuEinheit");
     // Lines closer than a pixel may already have painted the whole picture grey; the numbers
     // and lines of the other direction would be grey on grey.
@@ -116,7 +124,7 @@ bool Lauf::gitterRichtung(bool senkrecht, bool einheit) {
 
     // Bounds of a number's cell, generous on purpose: no glyph is wider or a line taller than
     // the font's pixel size and twice that.
-    const double em = Zeichenflaeche::schrift(10).pixelSize();
+    const double em = Zeichenflaeche::schrift(punkte(10)).pixelSize();
     const double textHoehe = 2 * em;
     const double textBreite =
         em * einheitText(static_cast<long long>(std::min(lo0, -std::fabs(hi0)))).size();
@@ -179,7 +187,7 @@ bool Lauf::gitterRichtung(bool senkrecht, bool einheit) {
 
 void Lauf::achsen() {
     if (!a_.ist("mnuAchsen")) return;
-    f_.stiftBreite(2);
+    stift(2);
     f_.farbe(pal(0));
     f_.linie(0, Y(0), breite(), Y(0));
     f_.linie(X(0), 0, X(0), hoehe());
@@ -188,7 +196,7 @@ void Lauf::achsen() {
 void Lauf::dreieck() {
     if (!a_.ist("mnuDreieck")) return;
     const Dreieck& d = z_.dreieck;
-    f_.stiftBreite(2);
+    stift(2);
     f_.farbe(pal(1));
     punkt(d.A);
     linieZu(d.B);
@@ -200,7 +208,7 @@ void Lauf::eckenBeschriften() {
     if (!a_.ist("mnuEckText")) return;
     const Dreieck& d = z_.dreieck;
     f_.farbe(pal(8));
-    f_.schriftGroesse(10);
+    schrift(10);
     f_.textPosition(X(d.A.x) - d_, Y(d.A.y));
     f_.text("A");
     f_.textPosition(X(d.B.x) + d_, Y(d.B.y));
@@ -213,7 +221,7 @@ void Lauf::verlaengern() {
     if (!a_.ist("mnuVerlängern")) return;
     const Dreieck& d = z_.dreieck;
     const long k = kPlus1(v_.Zoomfaktor, 10);
-    f_.stiftBreite(2);
+    stift(2);
     f_.farbe(pal(1));
     verlaengert(d.C, d.B, k);
     verlaengert(d.A, d.C, k);
@@ -244,18 +252,18 @@ void Lauf::posten(const Posten& p) {
     f_.farbe(p.farbe);
     switch (p.form) {
     case Form::Linien:
-        f_.stiftBreite(1);
+        stift(1);
         for (const Strich& s : p.striche) strich(s);
         break;
     case Form::Dreieck:
-        f_.stiftBreite(2);
+        stift(2);
         punkt(p.elemente[0].p.wert(z_));
         linieZu(p.elemente[1].p.wert(z_));
         linieZu(p.elemente[2].p.wert(z_));
         linieZu(p.elemente[0].p.wert(z_));
         break;
     case Form::Kreise: {
-        f_.stiftBreite(1);
+        stift(1);
         const long k = kPlus1(v_.Zoomfaktor, 10);
         for (const Element& e : p.elemente) {
             if (gilt(e.bedingung, z_, rLeer_)) {
@@ -268,7 +276,7 @@ void Lauf::posten(const Posten& p) {
         break;
     }
     case Form::Marken:
-        f_.stiftBreite(5);
+        f_.stiftBreite(Markenbreite(v_, a_));
         for (const Element& e : p.elemente)
             if (gilt(e.bedingung, z_, rLeer_)) punkt(e.p.wert(z_));
         break;
@@ -280,8 +288,8 @@ void Lauf::legende(const Posten& p) {
     if (!a_.ist("mnuTexte") || p.legende.empty() || !p.slot.spalte) return;
     if (!gilt(p.textBedingung, z_, rLeer_)) return;
     f_.farbe(p.textFarbe ? p.textFarbe : p.farbe);
-    f_.schriftGroesse(8);
-    const QPointF pos = SlotPosition(p.slot, v_);
+    schrift(8);
+    const QPointF pos = SlotPosition(p.slot, v_, text_);
     f_.textPosition(pos.x(), pos.y());
     f_.text(QString::fromStdString(p.legende));
 }
@@ -289,7 +297,7 @@ void Lauf::legende(const Posten& p) {
 void Lauf::kurve(void (*rechnen)(const Zustand&, Kurve&)) {
     Kurve k;
     rechnen(z_, k);
-    f_.stiftBreite(k.stiftbreite);
+    stift(k.stiftbreite);
     f_.farbe(k.paletteIndex >= 0 ? pal(k.paletteIndex) : qRgb(k.rot, k.gruen, k.blau));
     std::vector<QPointF> punkte;
     punkte.reserve(k.punkte.size());
@@ -299,13 +307,26 @@ void Lauf::kurve(void (*rechnen)(const Zustand&, Kurve&)) {
 
 } // namespace
 
-QPointF SlotPosition(const Slot& s, const Ansicht& v) {
+QPointF SlotPosition(const Slot& s, const Ansicht& v, double textfaktor) {
     const float b = v.BildBreite;
-    const double x = s.spalte == 'L'   ? 5.0
+    const double x = s.spalte == 'L'   ? 5.0 * textfaktor
                      : s.spalte == 'M' ? std::floor(2 * b / 5)
                                        : std::floor(b - b / 5);
-    const double y = s.familie == 'T' ? v.BildHoehe - (1 + 13 * s.n) : 13.0 * s.n;
+    const double y =
+        s.familie == 'T' ? v.BildHoehe - (1 + 13 * s.n) * textfaktor : 13.0 * s.n * textfaktor;
     return {x, y};
+}
+
+int Stiftfaktor(const Auswahl& a) {
+    return a.ist("mnuDickeLinien") ? 2 : 1;
+}
+
+int Markenbreite(const Ansicht& v, const Auswahl& a) {
+    return static_cast<int>(std::lround(5 * v.Pixeldichte)) * Stiftfaktor(a);
+}
+
+double Textfaktor(const Ansicht& v, const Auswahl& a) {
+    return v.Pixeldichte * (a.ist("mnuDickeLinien") ? 1.5 : 1.0);
 }
 
 void Darstellen(Zeichenflaeche& f, const Ansicht& v, const Zustand& z, const Auswahl& a,

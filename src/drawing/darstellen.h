@@ -13,9 +13,19 @@
 void Darstellen(Zeichenflaeche& f, const Ansicht& v, const Zustand& z, const Auswahl& a,
                 bool rFeldLeer);
 
-// Top-left corner of a legend slot in picture coordinates.
+// Top-left corner of a legend slot in picture coordinates. The slots' offsets grow with the
+// texts (textfaktor, see Textfaktor), so that larger legends keep apart.
 struct Slot;
-QPointF SlotPosition(const Slot& s, const Ansicht& v);
+QPointF SlotPosition(const Slot& s, const Ansicht& v, double textfaktor = 1.0);
+
+// Pens are this many times as wide: 2 with "Dicke Linien" (for projectors).
+int Stiftfaktor(const Auswahl& a);
+// The diameter of a point mark: 5 pixels of the screen, twice that with "Dicke Linien". Lines
+// may be as fine as a device pixel, a mark must stay easy to find.
+int Markenbreite(const Ansicht& v, const Auswahl& a);
+// Font sizes and legend offsets are this many times as large: the picture's pixel density, so
+// that texts keep their size on the screen, and 1.5 more with "Dicke Linien".
+double Textfaktor(const Ansicht& v, const Auswahl& a);
 
 // Renders one drawing onto a fresh white picture of the view's size, the same way the window
 // does: into an image, or into an SVG file.

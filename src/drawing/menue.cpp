@@ -50,6 +50,8 @@ std::vector<MenueEintrag> baueLeiste() {
         schalter("mnuEckText", "Ecken beschriften?", true),
         schalter("mnuEinheit", "Einheiten ?"),
         schalter("mnuTexte", "Texte einblenden ?"),
+        // For projectors: every pen and point mark twice as wide, legends half as large again.
+        schalter("mnuDickeLinien", "Dicke Linien"),
         fenster("mnuZoom", "Zoomfaktor", Fenster::Zoom),
         schalter("mnuDrucken", "Drucken"),
         ende,

@@ -408,3 +408,78 @@ TEST(Darstellen, AufFremdemMaler) {
 }
 
 } // namespace
+
+namespace {
+
+// Summed coverage of colour c over the pixels of a rectangle (picture coordinates, y up).
+double tinteSumme(const QImage& b, double x0, double y0, double x1, double y1, QRgb c) {
+    double summe = 0;
+    const QPoint a = pixel(b, x0, y1), e = pixel(b, x1, y0);
+    for (int y = std::max(0, a.y()); y <= std::min(b.height() - 1, e.y()); ++y)
+        for (int x = std::max(0, a.x()); x <= std::min(b.width() - 1, e.x()); ++x)
+            summe += tinte(b.pixel(x, y), c);
+    return summe;
+}
+
+struct Masse {
+    double kreislinie; // pixels across the circumcircle's line
+    double marke;      // diameter of the circumcentre's dot
+    QRect legende;     // where the Euler line's legend was written
+};
+
+Masse messen(int dichte, bool dick) {
+    Zeichnung t(A0, B0, C0, 1000 * dichte, 700 * dichte);
+    t.v.Pixeldichte = dichte;
+    t.a = Auswahl();
+    t.a.setze("mnuDickeLinien", dick);
+    const Ergebnisse& e = t.z.e;
+    Masse m;
+    // Across the circle at its leftmost point: the row through the centre, left of it.
+    const QImage kreis = t.bildMit({"chkUmkreis"});
+    const double y = t.v.BildY(e.Mu.y), links = t.v.BildX(e.Mu.x - e.Ru);
+    m.kreislinie = tinteSumme(kreis, 0, y, links + 20.0 * dichte, y, pal(12));
+    // A round dot: its ink is its area.
+    const QImage marke = t.bildMit({"chkMu"});
+    const double r = 15.0 * dichte, mx = t.v.BildX(e.Mu.x);
+    const double flaeche = tinteSumme(marke, mx - r, y - r, mx + r, y + r, pal(12));
+    m.marke = 2 * std::sqrt(flaeche / 3.14159265358979323846);
+    m.legende = unterschiede(t.bildMit({"mnuEulerG"}), t.bildMit({"mnuEulerG", "mnuTexte"}));
+    return m;
+}
+
+// "Dicke Linien" doubles pens and point marks and makes legends half as large again; a picture
+// of twice the pixel density draws lines in device pixels and keeps the size of its marks and
+// texts, and its legends' places follow the texts' size.
+TEST(Darstellen, DickeLinienUndPixeldichte) {
+    struct Fall {
+        int dichte;
+        bool dick;
+        double linie, marke, text;
+    };
+    const Masse basis = messen(1, false);
+    EXPECT_NEAR(basis.kreislinie, 1, 0.2);
+    EXPECT_NEAR(basis.marke, 5, 0.6);
+    ASSERT_FALSE(basis.legende.isEmpty());
+    const Fall faelle[] = {{1, true, 2, 2, 1.5}, {2, false, 1, 2, 2}, {2, true, 2, 4, 3}};
+    for (const Fall& f : faelle) {
+        const Masse m = messen(f.dichte, f.dick);
+        const std::string fall = "Dichte " + std::to_string(f.dichte) + (f.dick ? " dick" : "");
+        EXPECT_NEAR(m.kreislinie / basis.kreislinie, f.linie, 0.15 * f.linie) << fall;
+        EXPECT_NEAR(m.marke / basis.marke, f.marke, 0.15 * f.marke) << fall;
+        ASSERT_FALSE(m.legende.isEmpty()) << fall;
+        EXPECT_NEAR(double(m.legende.width()) / basis.legende.width(), f.text, 0.08 * f.text)
+            << fall;
+        EXPECT_NEAR(double(m.legende.height()) / basis.legende.height(), f.text, 0.2 * f.text)
+            << fall;
+        // The text starts at its slot, grown with the texts.
+        Ansicht v(1000.0f * f.dichte, static_cast<int16_t>(700 * f.dichte));
+        const double tf = f.text;
+        const QPointF s = SlotPosition({'L', 'T', 5}, v, tf);
+        EXPECT_GE(m.legende.left(), s.x()) << fall;
+        EXPECT_LE(m.legende.left(), s.x() + 3 * tf) << fall;
+        EXPECT_GE(m.legende.top(), v.BildHoehe - s.y()) << fall;
+        EXPECT_LE(m.legende.top(), v.BildHoehe - s.y() + 4 * tf) << fall;
+    }
+}
+
+} // namespace

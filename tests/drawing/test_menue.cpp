@@ -25,7 +25,7 @@ TEST(Menue, StartZustandNurDreieckEckenUndKaestchen) {
 
 TEST(Menue, SchalterJeMenueUndEindeutigeNamen) {
     const std::map<std::string, size_t> anzahl = {
-        {"mnuLayout", 7},    {"mnuGeraden", 17}, {"mnuHilfG", 16},  {"mnuPunkte", 33},
+        {"mnuLayout", 8},    {"mnuGeraden", 17}, {"mnuHilfG", 16},  {"mnuPunkte", 33},
         {"mnuOrtholux", 11}, {"mnuKMPkte", 12},  {"mnuKreise", 15}, {"mnuDreiecke", 9},
         {"mnuAnimation", 2}, {"mnuInfo", 0}};
     for (const auto& [menue, n] : anzahl) EXPECT_EQ(SchalterDesMenues(menue).size(), n) << menue;
@@ -49,6 +49,7 @@ TEST(Menue, BeschriftungenMitLeerzeichen) {
         {"mnuPursuitR", "Verfolgung  (Seite/100)"},
         {"mnuIsogonLa", "Isogonal-Linien  (2 Seiten)"},
         {"mnuAnimation", "Kurven"},
+        {"mnuDickeLinien", "Dicke Linien"},
     };
     for (const auto& [name, text] : faelle) {
         const MenueEintrag* e = MenueEintragNamens(name);
@@ -69,9 +70,9 @@ struct Befehlsfall {
 };
 
 TEST(Menue, BefehlslistenExakt) {
-    const std::vector<std::string> layoutRest = {"mnuDreieck",  "mnuAchsen",  "mnuGitter",
-                                                 "mnuEckText",  "mnuEinheit", "mnuDrucken",
-                                                 "mnuPursuitR", "mnuIsogonLa"};
+    const std::vector<std::string> layoutRest = {"mnuDreieck",  "mnuAchsen",   "mnuGitter",
+                                                 "mnuEckText",  "mnuEinheit",  "mnuDrucken",
+                                                 "mnuPursuitR", "mnuIsogonLa", "mnuDickeLinien"};
     const std::vector<std::string> kaestchen = {"chkMu", "chkMi",      "chkS",
                                                 "chkH",  "chkUmkreis", "chkInkreis"};
     std::vector<std::string> allesDabei = kaestchen;
