@@ -6,7 +6,8 @@
 
 #include <functional>
 
-// picZ: shows the persistent picture and passes mouse presses on.
+// picZ: shows the persistent picture and passes mouse presses on. The picture is drawn at the
+// screen's device pixels and shown pixel for pixel, so it stays sharp on high-density screens.
 class Bildfeld : public QWidget {
   public:
     explicit Bildfeld(QWidget* eltern = nullptr);
@@ -16,8 +17,11 @@ class Bildfeld : public QWidget {
         update();
     }
     std::function<void(Qt::MouseButton)> mausGedrueckt;
+    // The widget came onto a screen of another pixel density: the picture needs a new size.
+    std::function<void()> dichteGeaendert;
 
   protected:
+    bool event(QEvent* ereignis) override;
     void paintEvent(QPaintEvent* ereignis) override;
     void mousePressEvent(QMouseEvent* ereignis) override;
 

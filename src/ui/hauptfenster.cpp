@@ -28,6 +28,8 @@
 #include <QScreen>
 #include <QScrollBar>
 
+#include <cmath>
+
 namespace {
 
 constexpr QRgb WEISS = 0xFFFFFF, HELLGELB = 0xFFFFC0, HELLGRAU = 0xE0E0E0, GRAU = 0xC0C0C0;
@@ -274,6 +276,7 @@ void Hauptfenster::aufbauen() {
 
     picZ_ = new Bildfeld(mitte_);
     picZ_->mausGedrueckt = [this](Qt::MouseButton taste) { picZ_MouseDown(taste); };
+    picZ_->dichteGeaendert = [this] { bildAnpassen(); };
 
     for (QScrollBar** leiste : {&HScrollZ_, &VScrollZ_}) {
         *leiste = new QScrollBar(leiste == &HScrollZ_ ? Qt::Horizontal : Qt::Vertical, mitte_);
@@ -523,14 +526,19 @@ void Hauptfenster::anordnen() {
     setzen(cmdEnde_, W - 1.05 * kB, H - 1.1 * kH, kB, kH);
 }
 
-// The picture takes the size of picZ: at start-up, and again should the window change size
-// (it then shows the present drawing anew).
+// The picture takes the size of picZ in device pixels: at start-up, and again should the window
+// change size or screen (it then shows the present drawing anew).
 void Hauptfenster::bildAnpassen() {
-    const int b = std::max(1, picZ_->width()), h = std::clamp(picZ_->height(), 1, 32767);
-    if (bild_ && bild_->bitmap().width() == b && bild_->bitmap().height() == h) return;
+    const double dichte = picZ_->devicePixelRatio();
+    const int b = std::max(1, static_cast<int>(std::lround(picZ_->width() * dichte)));
+    const int h = std::clamp(static_cast<int>(std::lround(picZ_->height() * dichte)), 1, 32767);
+    if (bild_ && bild_->bitmap().width() == b && bild_->bitmap().height() == h &&
+        ansicht_.Pixeldichte == dichte)
+        return;
     bild_ = std::make_unique<Bild>(b, h);
     ansicht_.BildBreite = static_cast<float>(b);
     ansicht_.BildHoehe = static_cast<int16_t>(h);
+    ansicht_.Pixeldichte = dichte;
     picZ_->bildSetzen(bild_.get());
     if (ansicht_.WeltBreite != 0) Darstellen();
 }
@@ -656,7 +664,7 @@ void Hauptfenster::Darstellen() {
 void Hauptfenster::punktMarkieren(Punkt p) {
     {
         Zeichenflaeche f(*bild_);
-        f.stiftBreite(5);
+        f.stiftBreite(Markenbreite(ansicht_, auswahl_));
         f.farbe(pal(0));
         f.setzePunkt(ansicht_.BildX(p.x), ansicht_.BildY(p.y));
     }

@@ -81,7 +81,7 @@ class Hauptfenster : public QMainWindow {
     void VScrollZ_Change();
     // Draws the selection over the picture's present content, from the stored results.
     void Darstellen();
-    // A black dot of 5 pixels at a world point; the tool windows mark their points with it.
+    // A black point mark at a world point; the tool windows mark their points with it.
     // Not part of the drawing: it goes with the next clearing.
     void punktMarkieren(Punkt p);
 

@@ -1,0 +1,166 @@
+// The main window on a screen of two device pixels per pixel: the picture is drawn at device
+// pixels and shown pixel for pixel.
+#include "drawing/bildpruefung.h"
+#include "drawing/darstellen.h"
+#include "drawing/farben.h"
+#include "test_hilfen_ui.h"
+#include "ui/bildfeld.h"
+#include "ui/hauptfenster.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QtTest>
+
+#include <clocale>
+#include <set>
+#include <string>
+
+namespace {
+
+// Exactly these switches and check boxes, then a fresh drawing of the right triangle.
+void zeichneNur(Hauptfenster& w, const std::set<std::string>& namen) {
+    for (const MenueEintrag& e : Menueleiste())
+        if (e.art == EintragArt::Schalter) w.aktion(e.name)->setChecked(namen.count(e.name) > 0);
+    for (const std::string& k : ErgebnisKaestchen())
+        w.findChild<QCheckBox*>(QString::fromStdString(k))->setChecked(namen.count(k) > 0);
+    w.feld("txtxB")->setText(QStringLiteral("4"));
+    w.feld("txtyC")->setText(QStringLiteral("3"));
+    w.cmdNeu_Click();
+    w.cmdZeichnen_Click();
+}
+
+// What the screen shows of the picture, in device pixels.
+QImage gezeigt(Hauptfenster& w) {
+    QImage b = w.picZ()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    b.setDevicePixelRatio(1);
+    return b;
+}
+
+// Device rows of a column, within 8 of picture height y, more than half covered by colour c.
+int zeilen(const QImage& b, double x, double y, QRgb c) {
+    int n = 0;
+    for (int d = -8; d <= 8; ++d)
+        if (tinteNahe(b, x, y + d, c, 0) > 0.5) ++n;
+    return n;
+}
+
+} // namespace
+
+class TestPixeldichte : public QObject {
+    Q_OBJECT
+
+  private:
+    MeldungsRecorder meldungen;
+
+  private slots:
+    void bildHatGeraetepixelUndWirdUnvergroessertGezeigt() {
+        Hauptfenster w(&meldungen);
+        w.resize(1000, 700);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.picZ()->devicePixelRatio(), 2.0);
+        QCOMPARE(w.bild().bitmap().size(), w.picZ()->size() * 2);
+        QCOMPARE(w.ansicht().BildBreite, static_cast<float>(w.bild().bitmap().width()));
+        QCOMPARE(int(w.ansicht().BildHoehe), w.bild().bitmap().height());
+        QCOMPARE(w.ansicht().Pixeldichte, 2.0);
+
+        zeichneNur(w, {"mnuDreieck", "mnuEckText", "mnuTexte", "mnuEulerG", "chkUmkreis"});
+        const QImage schirm = gezeigt(w);
+        QCOMPARE(schirm.size(), w.bild().bitmap().size());
+        QVERIFY(schirm == w.bild().bitmap());
+        // The window draws what the export draws at that density.
+        QVERIFY(w.bild().bitmap() == BildRendern(w.ansicht(), w.zustand(), w.auswahl(), true));
+    }
+
+    // Pens count device pixels: a line of width 1 shows one device row thick, not two.
+    void linienInGeraetepixeln() {
+        Hauptfenster w(&meldungen);
+        w.resize(1000, 700);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const struct {
+            std::set<std::string> namen;
+            double y;
+            QRgb farbe;
+            int dicke;
+        } faelle[] = {
+            {{"mnuGitter"}, 1, pal(8), 1},
+            {{"mnuAchsen"}, 0, pal(0), 2},
+            {{"mnuDreieck"}, 0, pal(1), 2},
+            {{"mnuGitter", "mnuDickeLinien"}, 1, pal(8), 2},
+            {{"mnuDreieck", "mnuDickeLinien"}, 0, pal(1), 4},
+        };
+        for (const auto& f : faelle) {
+            zeichneNur(w, f.namen);
+            const Ansicht& v = w.ansicht();
+            const QImage schirm = gezeigt(w);
+            const double m = schirm.width() / v.BildBreite;
+            QCOMPARE(zeilen(schirm, m * v.BildX(2.5), m * v.BildY(f.y), f.farbe), f.dicke);
+        }
+    }
+
+    // A point mark keeps its size on the screen: 5 pixels are 10 device pixels.
+    void markenBehaltenIhreGroesse() {
+        Hauptfenster w(&meldungen);
+        w.resize(1000, 700);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        zeichneNur(w, {});
+        w.punktMarkieren({1, 1});
+        const QImage schirm = gezeigt(w);
+        const double m = schirm.width() / w.ansicht().BildBreite;
+        const double x = m * w.ansicht().BildX(1), y = m * w.ansicht().BildY(1);
+        double quer = 0;
+        for (int d = -15; d <= 15; ++d) quer += tinteNahe(schirm, x + d, y, pal(0), 0);
+        QVERIFY2(qAbs(quer - 10) < 1.2, qPrintable(QString::number(quer)));
+    }
+
+    // Texts keep their size on the screen: twice the device pixels of a picture at density 1.
+    void texteBehaltenIhreGroesse() {
+        Hauptfenster w(&meldungen);
+        w.resize(1000, 700);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        zeichneNur(w, {"mnuEulerG"});
+        const QImage ohne = w.bild().bitmap();
+        zeichneNur(w, {"mnuEulerG", "mnuTexte"});
+        const QRect hier = unterschiede(ohne, w.bild().bitmap());
+
+        Ansicht einfach(w.picZ()->width(), static_cast<int16_t>(w.picZ()->height()));
+        einfach.MinMax(w.zustand().dreieck);
+        Auswahl a;
+        a.setze("mnuEulerG", true);
+        const QImage ohne1 = BildRendern(einfach, w.zustand(), a, true);
+        a.setze("mnuTexte", true);
+        const QRect dort = unterschiede(ohne1, BildRendern(einfach, w.zustand(), a, true));
+        QVERIFY(!hier.isEmpty() && !dort.isEmpty());
+        QVERIFY2(qAbs(hier.width() - 2 * dort.width()) <= 6,
+                 qPrintable(QStringLiteral("%1 / %2").arg(hier.width()).arg(dort.width())));
+        QVERIFY(qAbs(hier.left() - 2 * dort.left()) <= 2);
+        QVERIFY(qAbs(hier.top() - 2 * dort.top()) <= 3);
+    }
+
+    // The mouse zoom still answers to the buttons on the picture.
+    void mauszoom() {
+        Hauptfenster w(&meldungen);
+        w.resize(1000, 700);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        zeichneNur(w, {"mnuDreieck"});
+        QTest::mouseClick(w.picZ(), Qt::LeftButton, {}, w.picZ()->rect().center());
+        QCOMPARE(w.ansicht().Zoomfaktor, 2.0f);
+        QCOMPARE(w.bild().bitmap().size(), w.picZ()->size() * 2);
+    }
+};
+
+int main(int argc, char** argv) {
+    qputenv("QT_SCALE_FACTOR", "2");
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    TestPixeldichte t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_pixeldichte.moc"
