@@ -18,7 +18,8 @@ const char* const NUTZUNG =
     "                     [--r R] [--hofstadter-r-punkt]\n"
     "  ortholux-cli bild  (--ecken ... | --seiten ... | --winkel ...) [--r R]\n"
     "                     --ausgabe DATEI.png|DATEI.svg [--groesse BxH] [--zoom Z]\n"
-    "                     [--alles] [--auswahl mnuName,...] [--gitter] [--achsen] [--texte]\n";
+    "                     [--alles] [--auswahl mnuName,...] [--gitter] [--achsen] [--texte]\n"
+    "                     [--dicke-linien]   (doppelt breite Linien und Punkte, größere Texte)\n";
 
 class StandardFehler : public Meldungen {
   public:

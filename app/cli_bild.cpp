@@ -58,7 +58,8 @@ bool auswahlAnwenden(std::string name, Auswahl& a) {
 
 int bild(int argc, char** argv, const std::vector<std::string>& args) {
     Felder f;
-    bool dreieck = false, alles = false, gitter = false, achsen = false, texte = false;
+    bool dreieck = false, alles = false, gitter = false, achsen = false, texte = false,
+         dick = false;
     std::string ausgabe, zoomText = "1";
     std::vector<std::string> namen;
     int breite = 1600, hoehe = 900;
@@ -92,6 +93,8 @@ int bild(int argc, char** argv, const std::vector<std::string>& args) {
             achsen = true;
         else if (o == "--texte")
             texte = true;
+        else if (o == "--dicke-linien")
+            dick = true;
         else {
             const bool istDreieck = o != "--r";
             std::string grund;
@@ -114,6 +117,7 @@ int bild(int argc, char** argv, const std::vector<std::string>& args) {
     }
     if (achsen) auswahl.setze("mnuAchsen", true);
     if (texte) auswahl.setze("mnuTexte", true);
+    if (dick) auswahl.setze("mnuDickeLinien", true);
 
     Zustand z;
     if (!dreieckRechnen(z, f, HofstadterRGewaehlt(auswahl))) return 1;

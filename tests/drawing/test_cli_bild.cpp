@@ -54,6 +54,30 @@ TEST(CliBild, PngGleichDerZeichnungSvgGeschrieben) {
     EXPECT_TRUE(inhalt.contains("Eulersche") || inhalt.contains("<path")) << "draws nothing";
 }
 
+// --dicke-linien draws as the window with "Dicke Linien" checked, and the usage names it.
+TEST(CliBild, DickeLinien) {
+    if (cliPfad().isEmpty()) GTEST_SKIP() << "ortholux-cli not built";
+    QTemporaryDir dir;
+    const QString png = dir.filePath("dick.png");
+    ASSERT_EQ(starten({"bild", "--ecken", "0", "0", "4", "0", "0", "3", "--groesse", "500x400",
+                       "--texte", "--auswahl", "mnuEulerG", "--dicke-linien", "--ausgabe", png}),
+              0);
+    Zustand z = rechne({0, 0}, {4, 0}, {0, 3});
+    Ansicht v(500, 400);
+    v.MinMax(z.dreieck);
+    Auswahl a = Auswahl::Start();
+    for (const char* n : {"mnuEulerG", "mnuTexte"}) a.setze(n, true);
+    const QImage duenn = BildRendern(v, z, a, true);
+    a.setze("mnuDickeLinien", true);
+    const QImage datei = QImage(png).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(datei, BildRendern(v, z, a, true));
+    EXPECT_NE(datei, duenn);
+
+    QString fehler;
+    EXPECT_EQ(starten({"bild"}, &fehler), 2);
+    EXPECT_TRUE(fehler.contains("--dicke-linien")) << fehler.toStdString();
+}
+
 TEST(CliBild, NutzungsfehlerNennenDenGrund) {
     if (cliPfad().isEmpty()) GTEST_SKIP() << "ortholux-cli not built";
     QString fehler;
