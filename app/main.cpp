@@ -1,5 +1,4 @@
 #include "ui/anwendung.h"
-#include "ui/dreieck_datei.h"
 #include "ui/hauptfenster.h"
 #include "ui/meldungsbox.h"
 
@@ -15,9 +14,7 @@
 namespace {
 
 const char* const NUTZUNG = "Aufruf: ortholux [DATEI.ortholux]\n"
-                            "        ortholux --version | --help\n"
-                            "DATEI enthält ein Dreieck wie ortholux-cli, etwa "
-                            "„--ecken 0 0 4 0 0 3“.\n";
+                            "        ortholux --version | --help\n";
 
 int nutzungsfehler(const std::string& grund) {
     std::fprintf(stderr, "ortholux: %s\n%s", grund.c_str(), NUTZUNG);
@@ -49,7 +46,8 @@ int main(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "C");
     anwendungEinrichten();
 
-    // Qt has taken its own options out of argv; what remains is at most one triangle file.
+    // Qt has taken its own options out of argv; what remains is at most one document, which the
+    // desktop entry hands over.
     QString datei;
     for (int i = 1; i < argc; ++i) {
         if (argv[i][0] == '-' && argv[i][1] != '\0')
@@ -61,14 +59,12 @@ int main(int argc, char** argv) {
     Hauptfenster fenster;
     fenster.show();
     if (!datei.isEmpty())
-        // Once the window has its size, so the drawing fills it.
         QTimer::singleShot(0, &fenster, [&fenster, datei] {
-            DreieckDatei d;
-            QString fehler;
-            if (dreieckDateiLesen(datei, d, fehler))
-                dreieckEintragen(fenster, d);
-            else
-                MeldungsBox(&fenster).zeigen(fehler.toStdString());
+            MeldungsBox(&fenster).zeigen(
+                QStringLiteral("Ortholux kann die Datei „%1“ nicht öffnen: Dokumente liest "
+                               "diese Version noch nicht.")
+                    .arg(datei)
+                    .toStdString());
         });
     return app.exec();
 }

@@ -1,6 +1,5 @@
 #include "test_hilfen_ui.h"
 #include "ui/anwendung.h"
-#include "ui/dreieck_datei.h"
 #include "ui/hauptfenster.h"
 #include "ui/info_fenster.h"
 
@@ -133,108 +132,6 @@ class TestDesktop : public QObject {
         QCOMPARE(QColor(klein.pixel(0, 8)), QColor(0x404040));
         const QColor kreis(klein.pixel(8, 1));
         QVERIFY2(kreis.red() > 2 * kreis.green(), qPrintable(kreis.name()));
-    }
-
-    void dreieckText_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("ok");
-        QTest::addColumn<Eingabemodus>("modus");
-        QTest::addColumn<QStringList>("werte");
-        QTest::addColumn<QString>("r");
-        QTest::addColumn<QString>("fehler");
-        QTest::newRow("Ecken") << "--ecken 0 0 4 0 0 3\n"
-                               << true << Eingabemodus::Punkte
-                               << QStringList{"0", "0", "4", "0", "0", "3"} << ""
-                               << "";
-        QTest::newRow("Seiten, r, Kommentar")
-            << "# Referenz\n--seiten 6 9 13 # Seiten\n--r 0,5" << true << Eingabemodus::Seiten
-            << QStringList{"6", "9", "13"} << "0,5"
-            << "";
-        QTest::newRow("Winkel, negative Zahlen")
-            << "--winkel -30 40 10" << true << Eingabemodus::Winkel
-            << QStringList{"-30", "40", "10"} << ""
-            << "";
-        QTest::newRow("das letzte Dreieck gilt")
-            << "--seiten 3 4 5 --ecken 1 1 2 2 3 1" << true << Eingabemodus::Punkte
-            << QStringList{"1", "1", "2", "2", "3", "1"} << ""
-            << "";
-        QTest::newRow("leer") << "  \n# nichts\n"
-                              << false << Eingabemodus::Punkte << QStringList{} << ""
-                              << "kein Dreieck (--ecken, --seiten oder --winkel) angegeben";
-        QTest::newRow("nur r") << "--r 2" << false << Eingabemodus::Punkte << QStringList{} << ""
-                               << "kein Dreieck (--ecken, --seiten oder --winkel) angegeben";
-        QTest::newRow("zu wenige Zahlen")
-            << "--ecken 0 0 4 0 0" << false << Eingabemodus::Punkte << QStringList{} << ""
-            << "--ecken erwartet 6 Zahlen";
-        QTest::newRow("Option statt Zahl")
-            << "--seiten 3 4 --r 1" << false << Eingabemodus::Punkte << QStringList{} << ""
-            << "--seiten erwartet 3 Zahlen";
-        QTest::newRow("unbekannt")
-            << "daten --ecken 0 0 4 0 0 3" << false << Eingabemodus::Punkte << QStringList{} << ""
-            << "unbekannte Angabe „daten“";
-    }
-    void dreieckText() {
-        QFETCH(QString, text);
-        QFETCH(bool, ok);
-        QFETCH(Eingabemodus, modus);
-        QFETCH(QStringList, werte);
-        QFETCH(QString, r);
-        QFETCH(QString, fehler);
-        DreieckDatei d;
-        d.werte = {"alt"};
-        QString grund;
-        QCOMPARE(dreieckTextLesen(text.toStdString(), d, grund), ok);
-        if (!ok) {
-            QCOMPARE(grund, fehler);
-            QCOMPARE(d.werte, std::vector<std::string>{"alt"});
-            return;
-        }
-        QCOMPARE(d.modus, modus);
-        QStringList gelesen;
-        for (const std::string& w : d.werte) gelesen << QString::fromStdString(w);
-        QCOMPARE(gelesen, werte);
-        QCOMPARE(QString::fromStdString(d.r), r);
-    }
-
-    void dreieckDateiFehler() {
-        QTemporaryDir ordner;
-        DreieckDatei d;
-        QString fehler;
-        QVERIFY(!dreieckDateiLesen(ordner.filePath(QStringLiteral("fehlt.ortholux")), d, fehler));
-        QVERIFY2(fehler.contains(QStringLiteral("kann nicht gelesen werden")), qPrintable(fehler));
-        const QString gross = ordner.filePath(QStringLiteral("gross.ortholux"));
-        QVERIFY(anlegen(gross, "--ecken 0 0 4 0 0 3\n" + QByteArray(100000, '#')));
-        QVERIFY(!dreieckDateiLesen(gross, d, fehler));
-        QVERIFY2(fehler.contains(QStringLiteral("zu groß")), qPrintable(fehler));
-        const QString falsch = ordner.filePath(QStringLiteral("falsch.ortholux"));
-        QVERIFY(anlegen(falsch, "--kreis 1 2 3\n"));
-        QVERIFY(!dreieckDateiLesen(falsch, d, fehler));
-        QCOMPARE(fehler, QStringLiteral("Die Datei %1 enthält kein Dreieck: unbekannte Angabe "
-                                        "„--kreis“.")
-                             .arg(falsch));
-    }
-
-    // A file opened at start fills the fields of its mode and draws as "Zeichnen" would.
-    void dreieckDateiWirdGezeichnet() {
-        QTemporaryDir ordner;
-        const QString pfad = ordner.filePath(QStringLiteral("d.ortholux"));
-        QVERIFY(anlegen(pfad, "--seiten 3 4 5\n"));
-        Hauptfenster w(&meldungen);
-        DreieckDatei d;
-        QString fehler;
-        QVERIFY(dreieckDateiLesen(pfad, d, fehler));
-        dreieckEintragen(w, d);
-        QVERIFY(w.findChild<QRadioButton*>(QStringLiteral("optSeit"))->isChecked());
-        QCOMPARE(w.feld("txtcc")->text(), QStringLiteral("5"));
-        QCOMPARE(w.zustand().e.Ru, 2.5);
-        QVERIFY(meldungen.texte.empty());
-
-        QVERIFY(dreieckTextLesen("--winkel 90 45 2 --r 0.25", d, fehler));
-        dreieckEintragen(w, d);
-        QVERIFY(w.findChild<QRadioButton*>(QStringLiteral("optWink"))->isChecked());
-        QCOMPARE(w.feld("txtcc")->text(), QStringLiteral("2"));
-        QCOMPARE(w.feld("txtRHof")->text(), QStringLiteral("0.25"));
-        QVERIFY(std::abs(w.zustand().e.Ru - std::sqrt(2.0)) < 1e-12);
     }
 };
 
