@@ -19,7 +19,8 @@ const char* const NUTZUNG =
     "  ortholux-cli bild  (--ecken ... | --seiten ... | --winkel ...) [--r R]\n"
     "                     --ausgabe DATEI.png|DATEI.svg [--groesse BxH] [--zoom Z]\n"
     "                     [--alles] [--auswahl mnuName,...] [--gitter] [--achsen] [--texte]\n"
-    "                     [--dicke-linien]   (doppelt breite Linien und Punkte, größere Texte)\n";
+    "                     [--dicke-linien]   (doppelt breite Linien und Punkte, größere Texte)\n"
+    "  ortholux-cli --version\n";
 
 class StandardFehler : public Meldungen {
   public:
