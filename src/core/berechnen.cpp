@@ -146,27 +146,27 @@ void konstruktionen(Zustand& z, const Felder& f) {
 
 // The local results in world units: points moved and scaled, directions scaled, lengths
 // scaled, areas by the square, angles and sums of unit vectors as they are.
-void zurueck(const Zustand& lokal, const Rahmen& r, Zustand& z) {
-    const Punkt belPunkt = z.e.BelPunkt;
-    const Ergebnisse& q = lokal.e;
+void zurueck(const Rahmen& r, Zustand& z) {
     Ergebnisse& e = z.e;
-    e = q;
-    e.BelPunkt = belPunkt;
+    const Punkt senk[] = {e.SenkA, e.SenkB, e.SenkC};
+    Punkt* const einheitssummen[] = {&e.WhA, &e.WhB, &e.WhC, &e.WhAusA, &e.WhAusB, &e.WhAusC};
+    Punkt summen[6];
+    for (int i = 0; i < 6; ++i) summen[i] = *einheitssummen[i];
+    const double flaeche = e.Flaecheninhalt, omega = e.omega;
+
     e.fuerAlle([&](const char*, Punkt& p) { p = r.ort(p); },
                [&](const char*, double& w) { w = r.laenge(w); });
-    e.SenkA = r.vektor(q.SenkA);
-    e.SenkB = r.vektor(q.SenkB);
-    e.SenkC = r.vektor(q.SenkC);
-    for (auto feld : {&Ergebnisse::WhA, &Ergebnisse::WhB, &Ergebnisse::WhC, &Ergebnisse::WhAusA,
-                      &Ergebnisse::WhAusB, &Ergebnisse::WhAusC})
-        e.*feld = q.*feld;
-    e.Flaecheninhalt = r.flaeche(q.Flaecheninhalt);
-    e.omega = q.omega;
+    e.SenkA = r.vektor(senk[0]);
+    e.SenkB = r.vektor(senk[1]);
+    e.SenkC = r.vektor(senk[2]);
+    for (int i = 0; i < 6; ++i) *einheitssummen[i] = summen[i];
+    e.Flaecheninhalt = r.flaeche(flaeche);
+    e.omega = omega;
 
-    z.lauf = lokal.lauf;
-    z.lauf.MinEntfernungssumme = r.laenge(lokal.lauf.MinEntfernungssumme);
-    z.lauf.SummeFp2 = r.laenge(lokal.lauf.SummeFp2);
-    z.lauf.MinSummePAPBmPC = r.laenge(lokal.lauf.MinSummePAPBmPC);
+    Laufwerte& l = z.lauf;
+    l.MinEntfernungssumme = r.laenge(l.MinEntfernungssumme);
+    l.SummeFp2 = r.laenge(l.SummeFp2);
+    l.MinSummePAPBmPC = r.laenge(l.MinSummePAPBmPC);
 }
 
 } // namespace
@@ -290,18 +290,18 @@ void Berechnen(Zustand& z, Felder& f) {
     lok.gamma = d.gamma;
     lok.rHofst = d.rHofst;
 
-    Zustand lokal;
-    lokal.dreieck = lok;
-    lokal.lauf = z.lauf;
-    lokal.meldungen = z.meldungen;
-    Laufwerte& l = lokal.lauf;
+    Laufwerte& l = z.lauf;
     l.gammaRad = rad(d.gamma);
     l.betaRad = rad(d.beta);
     l.alphaRad = rad(d.alpha);
     l.Umlauf = umlauf > 0 ? 1 : (umlauf < 0 ? -1 : 0);
-    lokal.e.alleUndefiniert();
-    konstruktionen(lokal, f);
-    zurueck(lokal, r, z);
+    // The constructions run on the state itself, the local triangle standing in for the world's.
+    const Dreieck welt = d;
+    d = lok;
+    z.e.alleUndefiniert();
+    konstruktionen(z, f);
+    d = welt;
+    zurueck(r, z);
 
     const Ergebnisse& e = z.e;
     f.Mux = text(e.Mu.x);
