@@ -19,6 +19,13 @@
 
 namespace {
 
+// The window at one size for every case, on the screen.
+bool zeigen(Hauptfenster& w) {
+    w.resize(1000, 700);
+    w.show();
+    return QTest::qWaitForWindowExposed(&w);
+}
+
 // Exactly these switches and check boxes, then a fresh drawing of the right triangle.
 void zeichneNur(Hauptfenster& w, const std::set<std::string>& namen) {
     for (const MenueEintrag& e : Menueleiste())
@@ -57,9 +64,7 @@ class TestPixeldichte : public QObject {
   private slots:
     void bildHatGeraetepixelUndWirdUnvergroessertGezeigt() {
         Hauptfenster w(&meldungen);
-        w.resize(1000, 700);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(zeigen(w));
         QCOMPARE(w.picZ()->devicePixelRatio(), 2.0);
         QCOMPARE(w.bild().bitmap().size(), w.picZ()->size() * 2);
         QCOMPARE(w.ansicht().BildBreite, static_cast<float>(w.bild().bitmap().width()));
@@ -77,9 +82,7 @@ class TestPixeldichte : public QObject {
     // Pens count device pixels: a line of width 1 shows one device row thick, not two.
     void linienInGeraetepixeln() {
         Hauptfenster w(&meldungen);
-        w.resize(1000, 700);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(zeigen(w));
         const struct {
             std::set<std::string> namen;
             double y;
@@ -104,9 +107,7 @@ class TestPixeldichte : public QObject {
     // A point mark keeps its size on the screen: 5 pixels are 10 device pixels.
     void markenBehaltenIhreGroesse() {
         Hauptfenster w(&meldungen);
-        w.resize(1000, 700);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(zeigen(w));
         zeichneNur(w, {});
         w.punktMarkieren({1, 1});
         const QImage schirm = gezeigt(w);
@@ -120,9 +121,7 @@ class TestPixeldichte : public QObject {
     // Texts keep their size on the screen: twice the device pixels of a picture at density 1.
     void texteBehaltenIhreGroesse() {
         Hauptfenster w(&meldungen);
-        w.resize(1000, 700);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(zeigen(w));
         zeichneNur(w, {"mnuEulerG"});
         const QImage ohne = w.bild().bitmap();
         zeichneNur(w, {"mnuEulerG", "mnuTexte"});
@@ -145,9 +144,7 @@ class TestPixeldichte : public QObject {
     // The mouse zoom still answers to the buttons on the picture.
     void mauszoom() {
         Hauptfenster w(&meldungen);
-        w.resize(1000, 700);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(zeigen(w));
         zeichneNur(w, {"mnuDreieck"});
         QTest::mouseClick(w.picZ(), Qt::LeftButton, {}, w.picZ()->rect().center());
         QCOMPARE(w.ansicht().Zoomfaktor, 2.0f);
