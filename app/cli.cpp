@@ -1,8 +1,8 @@
 // ortholux-cli: the program's scripting face, running the same computation as the window.
 #include "cli_befehle.h"
 
-#include "core/berechnen.h"
-#include "core/datentext.h"
+#include "pipeline/berechnen.h"
+#include "text/datentext.h"
 #include "ortholux_version.h"
 
 #include <cstring>

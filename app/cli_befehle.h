@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/berechnen.h"
+#include "pipeline/berechnen.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "core/berechnen.h"
+#include "pipeline/berechnen.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
 // The cost of one full drawing beside the cost of filling the picture once.
-#include "core/berechnen.h"
+#include "pipeline/berechnen.h"
 #include "core/zahlen.h"
 #include "drawing/darstellen.h"
 

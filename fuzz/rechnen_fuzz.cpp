@@ -2,8 +2,8 @@
 // Input: one control byte, then the field texts separated by newlines. The control byte's
 // low bits pick the input mode; the six texts go to the fields of that mode (vertex mode: xA to
 // yC; side mode: a, b, c; angle mode: Alpha, Beta, c), the seventh is the r field.
-#include "core/berechnen.h"
-#include "core/datentext.h"
+#include "pipeline/berechnen.h"
+#include "text/datentext.h"
 #include "core/zahlen.h"
 
 #include <cmath>

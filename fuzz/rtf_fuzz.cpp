@@ -1,6 +1,6 @@
 // libFuzzer target for the RTF reader: any input must load without crash, hang or leak,
 // and the resulting document must lay out.
-#include "ui/rtfleser.h"
+#include "text/rtfleser.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QByteArray>

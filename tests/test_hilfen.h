@@ -25,7 +25,7 @@ inline ::testing::AssertionResult nahe(Punkt ist, Punkt soll, double skala = 1.0
     return ::testing::AssertionSuccess();
 }
 
-#include "core/berechnen.h"
+#include "pipeline/berechnen.h"
 
 #include <cstdio>
 #include <string>

@@ -2,7 +2,7 @@
 
 // Small pieces several construction families share.
 
-#include "../core/geometrie.h"
+#include "core/geometrie.h"
 
 #include <cmath>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "../core/geometrie.h"
-#include "../core/zustand.h"
+#include "core/geometrie.h"
+#include "core/zustand.h"
 
 // The construction procedures in the order the pipeline runs them. Each reads the triangle and
 // the results before it and writes only its own fields (undefined where it cannot form them).

@@ -1,6 +1,6 @@
-#include "kurven.h"
+#include "constructions/kurven.h"
 
-#include "bausteine.h"
+#include "constructions/bausteine.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "../core/punkt.h"
-#include "../core/zustand.h"
+#include "core/punkt.h"
+#include "core/zustand.h"
 
 #include <vector>
 

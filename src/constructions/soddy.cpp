@@ -1,4 +1,4 @@
-#include "konstruktionen.h"
+#include "constructions/konstruktionen.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
-#include "bausteine.h"
-#include "konstruktionen.h"
+#include "constructions/bausteine.h"
+#include "constructions/konstruktionen.h"
 
 #include <cmath>
 

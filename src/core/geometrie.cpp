@@ -1,4 +1,4 @@
-#include "geometrie.h"
+#include "core/geometrie.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "punkt.h"
-#include "zustand.h"
+#include "core/punkt.h"
+#include "core/zustand.h"
 
 double Min3(double x, double y, double z);
 double Max3(double x, double y, double z);

@@ -1,4 +1,4 @@
-#include "zahlen.h"
+#include "core/zahlen.h"
 
 #include <charconv>
 #include <cmath>

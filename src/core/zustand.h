@@ -1,6 +1,6 @@
 #pragma once
 
-#include "punkt.h"
+#include "core/punkt.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "ansicht.h"
+#include "drawing/ansicht.h"
 
 #include "core/geometrie.h"
 #include "core/zahlen.h"

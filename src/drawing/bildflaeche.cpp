@@ -1,4 +1,4 @@
-#include "bildflaeche.h"
+#include "drawing/bildflaeche.h"
 
 #include <QFontMetricsF>
 

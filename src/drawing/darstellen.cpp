@@ -1,7 +1,7 @@
-#include "darstellen.h"
+#include "drawing/darstellen.h"
 
-#include "farben.h"
-#include "katalog.h"
+#include "drawing/farben.h"
+#include "drawing/katalog.h"
 
 #include "constructions/kurven.h"
 

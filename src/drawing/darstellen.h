@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ansicht.h"
-#include "bildflaeche.h"
-#include "menue.h"
+#include "drawing/ansicht.h"
+#include "drawing/bildflaeche.h"
+#include "drawing/menue.h"
 
 #include "core/zustand.h"
 

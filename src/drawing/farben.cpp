@@ -1,4 +1,4 @@
-#include "farben.h"
+#include "drawing/farben.h"
 
 QColor paletteFarbe(int index) {
     return QColor(pal(index));

@@ -1,6 +1,6 @@
-#include "katalog.h"
+#include "drawing/katalog.h"
 
-#include "ansicht.h"
+#include "drawing/ansicht.h"
 #include "core/geometrie.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Derived triangles (menu "Dreiecke"), circles (check boxes and menu "Kreise") and circle
 // centres (check boxes and menu "Kreismittelpunkte"), in drawing order.
-#include "farben.h"
-#include "katalog.h"
+#include "drawing/farben.h"
+#include "drawing/katalog.h"
 
 namespace {
 

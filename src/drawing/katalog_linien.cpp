@@ -1,6 +1,6 @@
 // The lines of the menus "Geraden" and "Hilfs-Geraden", in drawing order.
-#include "farben.h"
-#include "katalog.h"
+#include "drawing/farben.h"
+#include "drawing/katalog.h"
 
 namespace {
 

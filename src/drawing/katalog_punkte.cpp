@@ -1,7 +1,7 @@
 // The points of the menus "Punkte" and "Ortholux" and the check boxes chkS and chkH, in
 // drawing order.
-#include "farben.h"
-#include "katalog.h"
+#include "drawing/farben.h"
+#include "drawing/katalog.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "menue.h"
+#include "drawing/menue.h"
 
 #include <algorithm>
 

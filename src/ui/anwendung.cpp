@@ -1,4 +1,4 @@
-#include "anwendung.h"
+#include "ui/anwendung.h"
 
 #include "ortholux_version.h"
 

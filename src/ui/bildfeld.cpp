@@ -1,4 +1,4 @@
-#include "bildfeld.h"
+#include "ui/bildfeld.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "daten_fenster.h"
+#include "ui/daten_fenster.h"
 
-#include "core/datentext.h"
+#include "text/datentext.h"
 
 #include <QGuiApplication>
 #include <QMenuBar>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "druck.h"
+#include "ui/druck.h"
 
 #include <QMainWindow>
 

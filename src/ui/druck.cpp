@@ -1,4 +1,4 @@
-#include "druck.h"
+#include "ui/druck.h"
 
 #include <QFontDatabase>
 #include <QPainter>

@@ -1,13 +1,13 @@
-#include "hauptfenster.h"
+#include "ui/hauptfenster.h"
 
-#include "bildfeld.h"
+#include "ui/bildfeld.h"
 #include "drawing/darstellen.h"
 #include "drawing/farben.h"
-#include "daten_fenster.h"
-#include "info_fenster.h"
-#include "meldungsbox.h"
-#include "werkzeug_fenster.h"
-#include "zoom_fenster.h"
+#include "ui/daten_fenster.h"
+#include "ui/info_fenster.h"
+#include "ui/meldungsbox.h"
+#include "ui/werkzeug_fenster.h"
+#include "ui/zoom_fenster.h"
 
 #include <QAction>
 #include <QCoreApplication>

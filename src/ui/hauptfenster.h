@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/berechnen.h"
+#include "pipeline/berechnen.h"
 #include "core/zustand.h"
 #include "drawing/ansicht.h"
 #include "drawing/bildflaeche.h"
 #include "drawing/menue.h"
-#include "druck.h"
+#include "ui/druck.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -1,7 +1,7 @@
-#include "info_fenster.h"
+#include "ui/info_fenster.h"
 
 #include "ortholux_version.h"
-#include "rtfleser.h"
+#include "text/rtfleser.h"
 
 #include <QDir>
 #include <QFileInfo>

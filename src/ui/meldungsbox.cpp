@@ -1,4 +1,4 @@
-#include "meldungsbox.h"
+#include "ui/meldungsbox.h"
 
 #include <QApplication>
 #include <QMessageBox>

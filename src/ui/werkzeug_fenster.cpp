@@ -1,8 +1,8 @@
-#include "werkzeug_fenster.h"
+#include "ui/werkzeug_fenster.h"
 
 #include "core/geometrie.h"
 #include "core/zahlen.h"
-#include "hauptfenster.h"
+#include "ui/hauptfenster.h"
 
 #include <QButtonGroup>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "zoom_fenster.h"
+#include "ui/zoom_fenster.h"
 
 #include <cstdio>
 #include <string>

@@ -1,4 +1,4 @@
-#include "core/berechnen.h"
+#include "pipeline/berechnen.h"
 #include "core/zahlen.h"
 #include "test_hilfen.h"
 

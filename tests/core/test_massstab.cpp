@@ -1,6 +1,6 @@
 // The data overview of a scaled or moved triangle is the scaled or moved overview of the plain
 // one: the pipeline may not lose a value to under- or overflow, nor digits to cancellation.
-#include "core/datentext.h"
+#include "text/datentext.h"
 #include "test_hilfen.h"
 
 #include <regex>

@@ -1,4 +1,4 @@
-#include "core/datentext.h"
+#include "text/datentext.h"
 #include "test_hilfen_ui.h"
 #include "ui/bildfeld.h"
 #include "ui/daten_fenster.h"

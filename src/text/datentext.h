@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zustand.h"
+#include "core/zustand.h"
 
 #include <string>
 

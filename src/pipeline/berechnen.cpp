@@ -1,8 +1,8 @@
-#include "berechnen.h"
+#include "pipeline/berechnen.h"
 
-#include "../constructions/konstruktionen.h"
-#include "geometrie.h"
-#include "zahlen.h"
+#include "constructions/konstruktionen.h"
+#include "core/geometrie.h"
+#include "core/zahlen.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "datentext.h"
+#include "text/datentext.h"
 
-#include "zahlen.h"
+#include "core/zahlen.h"
 
 #include <cmath>
 

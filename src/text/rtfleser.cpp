@@ -1,4 +1,4 @@
-#include "ui/rtfleser.h"
+#include "text/rtfleser.h"
 
 #include <QByteArray>
 #include <QColor>
