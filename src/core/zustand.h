@@ -7,52 +7,196 @@
 // Every result field, in the order the pipeline computes them.
 // X(name) for points, Z(name) for scalars.
 // clang-format off
-#define ORTHOLUX_ERGEBNISSE(X, Z)                                                                                         \
-    X(Ma)                                                                                                                 \
-    X(Mb) X(Mc) X(SenkA) X(SenkB) X(SenkC) X(Mu) Z(Ru) X(WhA) X(WhB) X(WhC) X(Mi) Z(Ri) X(S) X(                           \
-        H) X(Ha) X(Hb) X(Hc) Z(Flaecheninhalt) X(WhAusA) X(WhAusB) X(WhAusC) X(AnKa) X(AnKb)                              \
-        X(Ankc) Z(AnRa) Z(AnRb) Z(AnRc) X(FeuerbachM) Z(FeuerbachRadius) X(FeuerbachPunkt) X(                             \
-            Fp1) X(IsogonMa) X(IsogonMb) X(IsogonMc) Z(IsogonRa) Z(IsogonRb) Z(IsogonRc) X(Fp2)                           \
-            X(LesterM) Z(LesterRadius) X(AnKaBa) X(AnKaBb) X(AnkaBc) X(AnKbBa) X(AnKbBb) X(                               \
-                AnkbBc) X(AnKcBa) X(AnKcBb) X(AnkcBc) X(NagelPunkt) X(Ika) X(Ikb) X(Ikc)                                  \
-                X(Gergonne) X(Tia) X(Tib) X(Tic) X(Taa) X(Tab) X(Tac) X(ApollKa) X(ApollKb) X(                            \
-                    ApollKc) Z(Ra) Z(Rb) Z(Rc) Z(omega) X(BrocPre) X(BrocPli) X(SymFa) X(SymFb)                           \
-                    X(SymFc) X(LemoinePunkt) X(LemoinePab) X(LemoinePac) X(LemoinePba) X(LemoinePbc) X(LemoinePca) X(     \
-                        LemoinePcb) X(LemoineKreis) Z(LemoineRadius) X(BrocardKreis) Z(BrocardRadius)                     \
-                        X(CoA) X(CoB) X(CoC) X(TaylorHab) X(TaylorHac) X(TaylorHba) X(TaylorHbc) X(                       \
-                            TaylorHca) X(TaylorHcb) X(TaylorKreis) Z(TaylorRadius) X(KosinusPa) X(KosinusPb)              \
-                            X(KosinusPc) X(KosinusQa) X(KosinusQb) X(                                                     \
-                                KosinusQc) X(KosinusKreis) Z(KosinusRadius) X(IsoDynP1) X(IsoDynP2) X(TangA)              \
-                                X(TangB) X(TangC) X(ExeterPunkt) X(ParryKreis) Z(ParryRadius) X(                          \
-                                    ParryP1) X(ParryP2) X(SpiekerZ) X(NapP1) X(NapP2)                                     \
-                                    X(MittenPunkt) X(SchifflerPunkt) X(IsoPeriPunkt) Z(Perimeter) X(                      \
-                                        AequiDetPunkt) Z(Detour) X(MorleyZ1) X(MorleyZ2) X(MorleyA) X(MorleyB)            \
-                                        X(MorleyC) Z(MorleySeitenlaenge) X(ApollPunkt) X(ApoTKa) X(                       \
-                                            ApoTKb) X(ApoTKc) X(ApollTangKreis)                                           \
-                                            Z(ApollTangRadius) X(AjMalP1) X(                                              \
-                                                AjMalP2) X(AjMalBerPkta) X(AjMalBerPktb) X(AjMalBerPktc)                  \
-                                                X(AjMalKreisa) X(AjMalKreisb) X(                                          \
-                                                    AjMalKreisc) Z(AjMalaRadius) Z(AjMalbRadius) Z(AjMalcRadius)          \
-                                                    X(AjMalBerPkta1) X(AjMalBerPkta2) X(AjMalBerPktb1) X(                 \
-                                                        AjMalBerPktb2) X(AjMalBerPktc1) X(AjMalBerPktc2)                  \
-                                                        X(AequiParPunkt) X(AeqPab) X(AeqPac) X(                           \
-                                                            AeqPba) X(AeqPbc) X(AeqPca)                                   \
-                                                            X(AeqPcb) Z(ParallelenLaenge) X(HofstP0) X(                   \
-                                                                HofstP1) X(HofstRa) X(HofstRb) X(HofstRc)                 \
-                                                                X(HofstRP) X(AequiIsoscPunkt) X(                          \
-                                                                    AeqIab) X(AeqIac) X(AeqIba)                           \
-                                                                    X(AeqIbc) X(                                          \
-                                                                        AeqIca) X(AeqIcb) Z(AequiIsoscelenLaenge)         \
-                                                                        X(YffZentrum) X(                                  \
-                                                                            YffPab) X(YffPac) X(YffPba)                   \
-                                                                            X(YffPbc) X(                                  \
-                                                                                YffPca) X(YffPcb) Z(AeussererSoddyRadius) \
-                                                                                Z(InnererSoddyRadius) X(                  \
-                                                                                    SodaBera) X(SodaBerb)                 \
-                                                                                    X(SodaBerc)                           \
-                                                                                        X(SodiBera)                       \
-                                                                                            X(SodiBerb)                   \
-                                                                                                X(SodiBerc)
+#define ORTHOLUX_ERGEBNISSE(X, Z) \
+    X(Ma) \
+    X(Mb) \
+    X(Mc) \
+    X(SenkA) \
+    X(SenkB) \
+    X(SenkC) \
+    X(Mu) \
+    Z(Ru) \
+    X(WhA) \
+    X(WhB) \
+    X(WhC) \
+    X(Mi) \
+    Z(Ri) \
+    X(S) \
+    X(H) \
+    X(Ha) \
+    X(Hb) \
+    X(Hc) \
+    Z(Flaecheninhalt) \
+    X(WhAusA) \
+    X(WhAusB) \
+    X(WhAusC) \
+    X(AnKa) \
+    X(AnKb) \
+    X(Ankc) \
+    Z(AnRa) \
+    Z(AnRb) \
+    Z(AnRc) \
+    X(FeuerbachM) \
+    Z(FeuerbachRadius) \
+    X(FeuerbachPunkt) \
+    X(Fp1) \
+    X(IsogonMa) \
+    X(IsogonMb) \
+    X(IsogonMc) \
+    Z(IsogonRa) \
+    Z(IsogonRb) \
+    Z(IsogonRc) \
+    X(Fp2) \
+    X(LesterM) \
+    Z(LesterRadius) \
+    X(AnKaBa) \
+    X(AnKaBb) \
+    X(AnkaBc) \
+    X(AnKbBa) \
+    X(AnKbBb) \
+    X(AnkbBc) \
+    X(AnKcBa) \
+    X(AnKcBb) \
+    X(AnkcBc) \
+    X(NagelPunkt) \
+    X(Ika) \
+    X(Ikb) \
+    X(Ikc) \
+    X(Gergonne) \
+    X(Tia) \
+    X(Tib) \
+    X(Tic) \
+    X(Taa) \
+    X(Tab) \
+    X(Tac) \
+    X(ApollKa) \
+    X(ApollKb) \
+    X(ApollKc) \
+    Z(Ra) \
+    Z(Rb) \
+    Z(Rc) \
+    Z(omega) \
+    X(BrocPre) \
+    X(BrocPli) \
+    X(SymFa) \
+    X(SymFb) \
+    X(SymFc) \
+    X(LemoinePunkt) \
+    X(LemoinePab) \
+    X(LemoinePac) \
+    X(LemoinePba) \
+    X(LemoinePbc) \
+    X(LemoinePca) \
+    X(LemoinePcb) \
+    X(LemoineKreis) \
+    Z(LemoineRadius) \
+    X(BrocardKreis) \
+    Z(BrocardRadius) \
+    X(CoA) \
+    X(CoB) \
+    X(CoC) \
+    X(TaylorHab) \
+    X(TaylorHac) \
+    X(TaylorHba) \
+    X(TaylorHbc) \
+    X(TaylorHca) \
+    X(TaylorHcb) \
+    X(TaylorKreis) \
+    Z(TaylorRadius) \
+    X(KosinusPa) \
+    X(KosinusPb) \
+    X(KosinusPc) \
+    X(KosinusQa) \
+    X(KosinusQb) \
+    X(KosinusQc) \
+    X(KosinusKreis) \
+    Z(KosinusRadius) \
+    X(IsoDynP1) \
+    X(IsoDynP2) \
+    X(TangA) \
+    X(TangB) \
+    X(TangC) \
+    X(ExeterPunkt) \
+    X(ParryKreis) \
+    Z(ParryRadius) \
+    X(ParryP1) \
+    X(ParryP2) \
+    X(SpiekerZ) \
+    X(NapP1) \
+    X(NapP2) \
+    X(MittenPunkt) \
+    X(SchifflerPunkt) \
+    X(IsoPeriPunkt) \
+    Z(Perimeter) \
+    X(AequiDetPunkt) \
+    Z(Detour) \
+    X(MorleyZ1) \
+    X(MorleyZ2) \
+    X(MorleyA) \
+    X(MorleyB) \
+    X(MorleyC) \
+    Z(MorleySeitenlaenge) \
+    X(ApollPunkt) \
+    X(ApoTKa) \
+    X(ApoTKb) \
+    X(ApoTKc) \
+    X(ApollTangKreis) \
+    Z(ApollTangRadius) \
+    X(AjMalP1) \
+    X(AjMalP2) \
+    X(AjMalBerPkta) \
+    X(AjMalBerPktb) \
+    X(AjMalBerPktc) \
+    X(AjMalKreisa) \
+    X(AjMalKreisb) \
+    X(AjMalKreisc) \
+    Z(AjMalaRadius) \
+    Z(AjMalbRadius) \
+    Z(AjMalcRadius) \
+    X(AjMalBerPkta1) \
+    X(AjMalBerPkta2) \
+    X(AjMalBerPktb1) \
+    X(AjMalBerPktb2) \
+    X(AjMalBerPktc1) \
+    X(AjMalBerPktc2) \
+    X(AequiParPunkt) \
+    X(AeqPab) \
+    X(AeqPac) \
+    X(AeqPba) \
+    X(AeqPbc) \
+    X(AeqPca) \
+    X(AeqPcb) \
+    Z(ParallelenLaenge) \
+    X(HofstP0) \
+    X(HofstP1) \
+    X(HofstRa) \
+    X(HofstRb) \
+    X(HofstRc) \
+    X(HofstRP) \
+    X(AequiIsoscPunkt) \
+    X(AeqIab) \
+    X(AeqIac) \
+    X(AeqIba) \
+    X(AeqIbc) \
+    X(AeqIca) \
+    X(AeqIcb) \
+    Z(AequiIsoscelenLaenge) \
+    X(YffZentrum) \
+    X(YffPab) \
+    X(YffPac) \
+    X(YffPba) \
+    X(YffPbc) \
+    X(YffPca) \
+    X(YffPcb) \
+    Z(AeussererSoddyRadius) \
+    Z(InnererSoddyRadius) \
+    X(SodaBera) \
+    X(SodaBerb) \
+    X(SodaBerc) \
+    X(SodiBera) \
+    X(SodiBerb) \
+    X(SodiBerc)
+// clang-format on
 
 // Everything the constructions compute. Starts at 0; a successful computation first marks every
 // field undefined (NaN), so nothing of an earlier triangle survives.
