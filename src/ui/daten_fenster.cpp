@@ -1,11 +1,10 @@
 #include "ui/daten_fenster.h"
 
 #include "text/datentext.h"
+#include "ui/stil.h"
 
-#include <QGuiApplication>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QScreen>
 
 DatenFenster::DatenFenster(const Zustand& z, bool hofstadterRPunkt, Meldungen& meldungen,
                            DruckerQuelle drucker, QWidget* eltern)
@@ -13,10 +12,7 @@ DatenFenster::DatenFenster(const Zustand& z, bool hofstadterRPunkt, Meldungen& m
     setObjectName(QStringLiteral("frmDaten"));
     setWindowTitle(QStringLiteral("Daten des Dreiecks"));
     setAttribute(Qt::WA_DeleteOnClose);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(255, 255, 192));
-    setPalette(p);
-    setAutoFillBackground(true);
+    hintergrund(*this, QColor(255, 255, 192));
 
     QMenu* befehle = menuBar()->addMenu(QStringLiteral("Befehle"));
     QAction* drucken = befehle->addAction(QStringLiteral("Drucken"));
@@ -34,19 +30,8 @@ DatenFenster::DatenFenster(const Zustand& z, bool hofstadterRPunkt, Meldungen& m
     txtDaten_->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtDaten_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtDaten_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QFont schrift(QStringLiteral("Sans Serif"));
-    schrift.setStyleHint(QFont::SansSerif);
-    schrift.setPointSizeF(8.25);
-    schrift.setBold(true);
-    txtDaten_->setFont(schrift);
-
-    // 0.65 of the screen in both directions, centred.
-    if (QScreen* schirm = QGuiApplication::primaryScreen()) {
-        const QRect r = schirm->geometry();
-        const int b = static_cast<int>(0.65 * r.width()), h = static_cast<int>(0.65 * r.height());
-        resize(b, h);
-        move(r.x() + (r.width() - b) / 2, r.y() + (r.height() - h) / 2);
-    }
+    txtDaten_->setFont(schrift(8.25));
+    mittigAufDemSchirm(*this, DATEN_SCHIRM);
 
     datenText_ = QString::fromStdString(::DatenText(z, hofstadterRPunkt));
     txtDaten_->setPlainText(datenText_);
@@ -55,7 +40,8 @@ DatenFenster::DatenFenster(const Zustand& z, bool hofstadterRPunkt, Meldungen& m
 void DatenFenster::resizeEvent(QResizeEvent* ereignis) {
     QMainWindow::resizeEvent(ereignis);
     const QWidget* innen = centralWidget();
-    txtDaten_->setGeometry(0, 0, innen->width(), static_cast<int>(0.98 * innen->height()));
+    txtDaten_->setGeometry(0, 0, innen->width(),
+                           static_cast<int>(DATEN_TEXTHOEHE * innen->height()));
 }
 
 void DatenFenster::mnuDrucken_Click() {

@@ -1,11 +1,13 @@
 #include "ui/hauptfenster.h"
 
+#include "core/zahlen.h"
 #include "ui/bildfeld.h"
 #include "drawing/darstellen.h"
 #include "drawing/farben.h"
 #include "ui/daten_fenster.h"
 #include "ui/info_fenster.h"
 #include "ui/meldungsbox.h"
+#include "ui/stil.h"
 #include "ui/werkzeug_fenster.h"
 #include "ui/zoom_fenster.h"
 
@@ -144,21 +146,7 @@ void hintergrundSetzen(QWidget* w, QRgb farbe) {
     w->setAutoFillBackground(true);
 }
 
-QFont schrift(double punkte, bool fett) {
-    QFont f(QStringLiteral("Sans Serif"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(punkte);
-    f.setBold(fett);
-    return f;
-}
-
 } // namespace
-
-void feldSchreiben(QLineEdit* feld, const QString& text) {
-    feld->setText(text);
-    // setText leaves the cursor at the end, and the field scrolls to show the cursor.
-    feld->setCursorPosition(0);
-}
 
 Hauptfenster::Hauptfenster(Meldungen* meldungen, QWidget* eltern) : QMainWindow(eltern) {
     if (!meldungen) {
@@ -171,11 +159,7 @@ Hauptfenster::Hauptfenster(Meldungen* meldungen, QWidget* eltern) : QMainWindow(
         sep.size() == 1 && sep[0].unicode() < 128 ? static_cast<char>(sep[0].unicode()) : '.';
     aufbauen();
 
-    if (QScreen* schirm = QGuiApplication::primaryScreen()) {
-        const QRect r = startGeometrie(schirm->geometry());
-        resize(r.size());
-        move(r.topLeft());
-    }
+    mittigAufDemSchirm(*this, HAUPTFENSTER_SCHIRM);
     // Gives the inner area its size now, so that the picture has its size before the window
     // is first shown.
     layout()->activate();
@@ -186,11 +170,7 @@ Hauptfenster::Hauptfenster(Meldungen* meldungen, QWidget* eltern) : QMainWindow(
 Hauptfenster::~Hauptfenster() = default;
 
 QRect Hauptfenster::startGeometrie(const QRect& schirm) {
-    // 0.9 x 0.84375 of the screen, centred.
-    const int breite = static_cast<int>(0.9 * schirm.width());
-    const int hoehe = static_cast<int>(0.84375 * schirm.height());
-    return {schirm.x() + (schirm.width() - breite) / 2, schirm.y() + (schirm.height() - hoehe) / 2,
-            breite, hoehe};
+    return mittig(schirm, HAUPTFENSTER_SCHIRM);
 }
 
 void Hauptfenster::aufbauen() {
@@ -454,8 +434,7 @@ void Hauptfenster::oeffneDreieckWechseln() {
 void Hauptfenster::oeffnePunkt() {
     if (haken.punkt) return haken.punkt();
     if (hervorholen(punkt_)) return;
-    punkt_ = new PunktFenster(
-        *this, [this](Punkt p) { punktMarkieren(p); }, this);
+    punkt_ = new PunktFenster(*this, this);
     werkzeugPlatzieren(*punkt_);
     punkt_->show();
 }
@@ -463,8 +442,7 @@ void Hauptfenster::oeffnePunkt() {
 void Hauptfenster::oeffneTriLin() {
     if (haken.triLin) return haken.triLin();
     if (hervorholen(triLin_)) return;
-    triLin_ = new TriLinFenster(
-        *this, [this](Punkt p) { punktMarkieren(p); }, *meldungen_, this);
+    triLin_ = new TriLinFenster(*this, this);
     werkzeugPlatzieren(*triLin_);
     triLin_->show();
 }
@@ -493,6 +471,7 @@ void Hauptfenster::druckenFallsGewaehlt() {
 }
 
 void Hauptfenster::oeffneZoom() {
+    if (haken.zoom) return haken.zoom();
     ZoomFenster zoom(ansicht_, z_.lauf.NeuZeichnen, f_.dezimal, this);
     zoom.exec();
 }
@@ -669,6 +648,16 @@ void Hauptfenster::punktMarkieren(Punkt p) {
         f.setzePunkt(ansicht_.BildX(p.x), ansicht_.BildY(p.y));
     }
     picZ_->update();
+}
+
+void Hauptfenster::eckenUebernehmen(const Punkt (&ecken)[3]) {
+    const char* felder[6] = {"txtxA", "txtyA", "txtxB", "txtyB", "txtxC", "txtyC"};
+    for (int i = 0; i < 3; ++i) {
+        feldSchreiben(felder_.at(felder[2 * i]),
+                      QString::fromStdString(ZahlText(ecken[i].x, f_.dezimal)));
+        feldSchreiben(felder_.at(felder[2 * i + 1]),
+                      QString::fromStdString(ZahlText(ecken[i].y, f_.dezimal)));
+    }
 }
 
 void Hauptfenster::cmdNeu_Click() {

@@ -6,6 +6,7 @@
 #include "drawing/bildflaeche.h"
 #include "drawing/menue.h"
 #include "ui/druck.h"
+#include "ui/fenster_verbindung.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -33,14 +34,10 @@ class QRadioButton;
 class QScrollBar;
 class QWidget;
 
-// Writes a text the program gives into a field so that the field shows its start: the sign and
-// the leading digits of a long number, not its end.
-void feldSchreiben(QLineEdit* feld, const QString& text);
-
 // The main window frmTriang: input and result fields, the three buttons, the picture and its
 // scroll bars, and the menu bar whose check marks (with the six result check boxes) are the
 // selection of what is drawn.
-class Hauptfenster : public QMainWindow {
+class Hauptfenster : public QMainWindow, public FensterVerbindung {
     Q_OBJECT
 
   public:
@@ -51,7 +48,7 @@ class Hauptfenster : public QMainWindow {
     // Where the window opens on a screen of this size.
     static QRect startGeometrie(const QRect& schirm);
 
-    Zustand& zustand() { return z_; }
+    Zustand& zustand() override { return z_; }
     const Felder& felder() const { return f_; }
     QLineEdit* feld(const std::string& name) const;
 
@@ -83,24 +80,21 @@ class Hauptfenster : public QMainWindow {
     void Darstellen();
     // A black point mark at a world point; the tool windows mark their points with it.
     // Not part of the drawing: it goes with the next clearing.
-    void punktMarkieren(Punkt p);
+    void punktMarkieren(Punkt p) override;
 
-    // What the window-opening entries and the print switch do; empty until filled in.
+    // The rest of what the tool windows ask of the main window.
+    char dezimal() const override { return f_.dezimal; }
+    Meldungen& meldungen() override { return *meldungen_; }
+    void eckenUebernehmen(const Punkt (&ecken)[3]) override;
+    void zeichnen() override { cmdZeichnen_Click(); }
+
+    // The test seam: a hook that is set runs instead of opening its window (or printing).
     struct Haken {
-        std::function<void()> daten, dreieckWechseln, punkt, triLin, hinweise, autor;
+        std::function<void()> daten, dreieckWechseln, punkt, triLin, hinweise, autor, zoom;
         std::function<void()> drucken;
     };
     Haken haken;
 
-    virtual void oeffneDaten();
-    virtual void oeffneDreieckWechseln();
-    virtual void oeffnePunkt();
-    virtual void oeffneTriLin();
-    virtual void oeffneHinweise();
-    virtual void oeffneAutor();
-    virtual void oeffneZoom();
-    // The last step of "Zeichnen": printing while "Drucken" is checked.
-    virtual void druckenFallsGewaehlt();
     // The printer the window and the data overview print on (the system's default).
     void setzeDrucker(DruckerQuelle quelle) { drucker_ = std::move(quelle); }
 
@@ -112,6 +106,15 @@ class Hauptfenster : public QMainWindow {
     void resizeEvent(QResizeEvent* ereignis) override;
 
   private:
+    void oeffneDaten();
+    void oeffneDreieckWechseln();
+    void oeffnePunkt();
+    void oeffneTriLin();
+    void oeffneHinweise();
+    void oeffneAutor();
+    void oeffneZoom();
+    // The last step of "Zeichnen": printing while "Drucken" is checked.
+    void druckenFallsGewaehlt();
     void aufbauen();
     void menueleisteAufbauen();
     void anordnen();

@@ -2,46 +2,16 @@
 
 #include "ortholux_version.h"
 #include "text/rtfleser.h"
+#include "ui/stil.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextOption>
 #include <QTextDocument>
-
-namespace {
-
-void mittigAufDemSchirm(QWidget* w, double anteil) {
-    if (QScreen* schirm = QGuiApplication::primaryScreen()) {
-        const QRect r = schirm->geometry();
-        const int b = static_cast<int>(anteil * r.width()),
-                  h = static_cast<int>(anteil * r.height());
-        w->resize(b, h);
-        w->move(r.x() + (r.width() - b) / 2, r.y() + (r.height() - h) / 2);
-    }
-}
-
-QFont fett(double punkte) {
-    QFont f(QStringLiteral("Sans Serif"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(punkte);
-    f.setBold(true);
-    return f;
-}
-
-void hintergrund(QWidget* w, QColor farbe) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, farbe);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-} // namespace
 
 QString hinweisePfad(const QString& programmOrdner) {
     const QDir ordner(programmOrdner);
@@ -55,7 +25,7 @@ QString hinweisePfad(const QString& programmOrdner) {
 HinweiseFenster::HinweiseFenster(const QString& pfad, QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("frmHinweise"));
     setWindowTitle(QStringLiteral("Hinweise"));
-    hintergrund(this, QColor(255, 192, 255));
+    hintergrund(*this, QColor(255, 192, 255));
     rtfHinweise_ = new QTextBrowser(this);
     rtfHinweise_->setObjectName(QStringLiteral("rtfHinweise"));
     QFont arial(QStringLiteral("Arial"));
@@ -70,18 +40,15 @@ HinweiseFenster::HinweiseFenster(const QString& pfad, QWidget* eltern) : QDialog
     rtfHinweise_->moveCursor(QTextCursor::Start);
     cmdOK_ = new QPushButton(QStringLiteral("Ok"), this);
     cmdOK_->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK_->setFont(fett(9.75));
+    cmdOK_->setFont(schrift(9.75));
     connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
-    mittigAufDemSchirm(this, 0.7);
+    mittigAufDemSchirm(*this, HINWEISE_SCHIRM);
 }
 
 void HinweiseFenster::resizeEvent(QResizeEvent* ereignis) {
     QDialog::resizeEvent(ereignis);
-    const double B = width(), H = height();
-    const double kb = 0.1 * B, kh = 0.05 * H;
-    cmdOK_->setGeometry(qRound((B - kb) / 2), qRound(H - 1.1 * kh), qRound(kb), qRound(kh));
-    const double vb = 0.98 * B;
-    rtfHinweise_->setGeometry(qRound((B - vb) / 2), qRound(0.02 * H), qRound(vb), qRound(0.92 * H));
+    platzieren(*cmdOK_, HINWEISE_OK, width(), height());
+    platzieren(*rtfHinweise_, HINWEISE_TEXT, width(), height());
 }
 
 const char* const AutorFenster::ZEILE1 = "ORTHOLUX";
@@ -91,42 +58,38 @@ const char* const AutorFenster::ZEILE3 = "Version " ORTHOLUX_VERSION;
 AutorFenster::AutorFenster(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("frmAutor"));
     setWindowTitle(QStringLiteral("Autor"));
-    hintergrund(this, QColor(128, 128, 255));
+    hintergrund(*this, QColor(128, 128, 255));
     cmdRaus_ = new QPushButton(QStringLiteral("OK"), this);
     cmdRaus_->setObjectName(QStringLiteral("cmdRaus"));
-    cmdRaus_->setFont(fett(13.5));
+    cmdRaus_->setFont(schrift(13.5));
     QPalette p = cmdRaus_->palette();
     p.setColor(QPalette::Button, Qt::white);
     cmdRaus_->setPalette(p);
     connect(cmdRaus_, &QPushButton::clicked, this, &QDialog::accept);
-    mittigAufDemSchirm(this, 0.25);
+    mittigAufDemSchirm(*this, AUTOR_SCHIRM);
 }
 
 void AutorFenster::resizeEvent(QResizeEvent* ereignis) {
     QDialog::resizeEvent(ereignis);
-    const double B = width(), H = height();
-    const double kb = 0.4 * B, kh = 0.2 * H;
-    cmdRaus_->setGeometry(qRound((B - kb) / 2), qRound(H - 1.2 * kh), qRound(kb), qRound(kh));
+    platzieren(*cmdRaus_, AUTOR_OK, width(), height());
 }
 
 void AutorFenster::paintEvent(QPaintEvent* ereignis) {
     QDialog::paintEvent(ereignis);
     QPainter maler(this);
     maler.setPen(Qt::black);
-    // Print positions as on the classic surface: top-left corners, in pixels.
-    QFont gross = fett(18);
-    maler.setFont(gross);
-    const QFontMetrics m1(gross);
-    const double y1 = 2 * gross.pointSizeF();
-    maler.drawText(QPointF(0.2 * width(), y1 + m1.ascent()), QString::fromUtf8(ZEILE1));
-    QFont klein = fett(12);
-    maler.setFont(klein);
-    const QFontMetrics m2(klein);
-    const double y2 = y1 + m1.height() + klein.pointSizeF();
-    maler.drawText(QPointF(0.15 * width(), y2 + m2.ascent()), QString::fromUtf8(ZEILE2));
-    QFont version = fett(10);
-    maler.setFont(version);
-    const double y3 = y2 + m2.height() + 0.5 * version.pointSizeF();
-    maler.drawText(QPointF(0.15 * width(), y3 + QFontMetrics(version).ascent()),
-                   QString::fromUtf8(ZEILE3));
+    // Print positions as on the classic surface: top-left corners, in pixels, each line below
+    // where the one before left the cursor.
+    const char* const zeilen[3] = {ZEILE1, ZEILE2, ZEILE3};
+    double y = 0, vorige = 0;
+    for (int i = 0; i < 3; ++i) {
+        const TextPlatz& platz = AUTOR_ZEILEN[i];
+        const QFont f = schrift(platz.punkte);
+        maler.setFont(f);
+        const QFontMetrics m(f);
+        y = y + vorige + platz.abstand * f.pointSizeF();
+        maler.drawText(QPointF(platz.links * width(), y + m.ascent()),
+                       QString::fromUtf8(zeilen[i]));
+        vorige = m.height();
+    }
 }

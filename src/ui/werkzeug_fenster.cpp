@@ -2,7 +2,7 @@
 
 #include "core/geometrie.h"
 #include "core/zahlen.h"
-#include "ui/hauptfenster.h"
+#include "ui/stil.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -57,13 +57,6 @@ const Wahl WAHLEN[] = {
      &Ergebnisse::AjMalBerPktb, &Ergebnisse::AjMalBerPktc},
 };
 
-void hintergrund(QWidget* w, QColor farbe) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, farbe);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
 QLineEdit* neuesFeld(QWidget* eltern, const char* name, const QString& text, bool gesperrt) {
     auto* f = new QLineEdit(text, eltern);
     f->setObjectName(QString::fromUtf8(name));
@@ -106,7 +99,7 @@ bool doppelklickLeert(QObject* objekt, QEvent* ereignis, std::initializer_list<c
 
 } // namespace
 
-DreieckWechseln::DreieckWechseln(Hauptfenster& haupt, QWidget* eltern)
+DreieckWechseln::DreieckWechseln(FensterVerbindung& haupt, QWidget* eltern)
     : QWidget(eltern, Qt::Window), haupt_(haupt) {
     setObjectName(QStringLiteral("frmDreiKop"));
     setWindowTitle(QStringLiteral("Dreieck wechseln"));
@@ -156,14 +149,7 @@ bool DreieckWechseln::cmdCopy_Click() {
                     QStringLiteral("Dieses Dreieck gibt es für das aktuelle Dreieck nicht."));
                 return false;
             }
-        const char dezimal = haupt_.felder().dezimal;
-        const char* felder[6] = {"txtxA", "txtyA", "txtxB", "txtyB", "txtxC", "txtyC"};
-        for (int i = 0; i < 3; ++i) {
-            feldSchreiben(haupt_.feld(felder[2 * i]),
-                          QString::fromStdString(ZahlText(ecken[i].x, dezimal)));
-            feldSchreiben(haupt_.feld(felder[2 * i + 1]),
-                          QString::fromStdString(ZahlText(ecken[i].y, dezimal)));
-        }
+        haupt_.eckenUebernehmen(ecken);
         return true;
     }
     return false;
@@ -171,16 +157,16 @@ bool DreieckWechseln::cmdCopy_Click() {
 
 void DreieckWechseln::cmdCopZei_Click() {
     cmdCopy_Click();
-    haupt_.cmdZeichnen_Click();
+    haupt_.zeichnen();
 }
 
-PunktFenster::PunktFenster(Hauptfenster& haupt, PunktMarkierer markieren, QWidget* eltern)
-    : QWidget(eltern, Qt::Window), haupt_(haupt), markieren_(std::move(markieren)) {
+PunktFenster::PunktFenster(FensterVerbindung& haupt, QWidget* eltern)
+    : QWidget(eltern, Qt::Window), haupt_(haupt) {
     setObjectName(QStringLiteral("frmPunkt"));
     setWindowTitle(QStringLiteral("Beliebigen Punkt setzen"));
     setAttribute(Qt::WA_DeleteOnClose);
     escSchliesst(this);
-    hintergrund(this, QColor(0xE0, 0xE0, 0xE0));
+    hintergrund(*this, QColor(0xE0, 0xE0, 0xE0));
     auto* gitter = new QGridLayout(this);
     const std::tuple<const char*, const char*, const char*, bool> zeilen[] = {
         {"x (Punkt)", "txtxPunkt", "0", false},
@@ -219,7 +205,7 @@ void PunktFenster::cmdÜbern_Click() {
     e.BelPunkt.y = feldLesen(feld("txtyPunkt"));
     const Punkt P = e.BelPunkt;
     const double s = abstand(P, z.dreieck.C) + abstand(P, z.dreieck.B) + abstand(P, z.dreieck.A);
-    const char dezimal = haupt_.felder().dezimal;
+    const char dezimal = haupt_.dezimal();
     feldSchreiben(feld("txtEntfS"), QString::fromStdString(ZahlText(s, dezimal)));
     const double verhaeltnis = s / z.lauf.MinEntfernungssumme;
     QString prozent = std::isfinite(verhaeltnis)
@@ -227,23 +213,17 @@ void PunktFenster::cmdÜbern_Click() {
                           : QStringLiteral("undefiniert");
     prozent.replace(QLatin1Char('.'), QLatin1Char(dezimal));
     feldSchreiben(feld("txtProzent"), prozent);
-    if (markieren_ && definiert(P)) markieren_(P);
+    if (definiert(P)) haupt_.punktMarkieren(P);
 }
 
-TriLinFenster::TriLinFenster(Hauptfenster& haupt, PunktMarkierer markieren, Meldungen& meldungen,
-                             QWidget* eltern)
-    : QWidget(eltern, Qt::Window), haupt_(haupt), markieren_(std::move(markieren)),
-      meldungen_(meldungen) {
+TriLinFenster::TriLinFenster(FensterVerbindung& haupt, QWidget* eltern)
+    : QWidget(eltern, Qt::Window), haupt_(haupt) {
     setObjectName(QStringLiteral("frmTriLin"));
     setWindowTitle(QStringLiteral("Trilinear -> Kartesisch"));
     setAttribute(Qt::WA_DeleteOnClose);
     escSchliesst(this);
-    hintergrund(this, QColor(0xC0, 0xC0, 0xC0));
-    QFont schrift(QStringLiteral("Sans Serif"));
-    schrift.setStyleHint(QFont::SansSerif);
-    schrift.setPointSizeF(13.5);
-    schrift.setBold(true);
-    setFont(schrift);
+    hintergrund(*this, QColor(0xC0, 0xC0, 0xC0));
+    setFont(schrift(13.5));
 
     auto* gitter = new QGridLayout(this);
     // Room for the title text painted at the top left.
@@ -315,7 +295,7 @@ void TriLinFenster::cmdÜbernK_Click() {
     e.TrilinC = c;
     // One conversion: a point that does not exist is reported once and marked nowhere.
     Meldungen* vorher = z.meldungen;
-    z.meldungen = &meldungen_;
+    z.meldungen = &haupt_.meldungen();
     const Punkt p = TriKart(z, e.TrilinA, e.TrilinB, e.TrilinC);
     z.meldungen = vorher;
     if (!definiert(p)) {
@@ -324,8 +304,8 @@ void TriLinFenster::cmdÜbernK_Click() {
         return;
     }
     e.BelPunkt = p;
-    const char dezimal = haupt_.felder().dezimal;
+    const char dezimal = haupt_.dezimal();
     feldSchreiben(feld("txtxKoord"), QString::fromStdString(ZahlText(p.x, dezimal)));
     feldSchreiben(feld("txtyKoord"), QString::fromStdString(ZahlText(p.y, dezimal)));
-    if (markieren_) markieren_(p);
+    haupt_.punktMarkieren(p);
 }

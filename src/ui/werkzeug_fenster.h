@@ -1,25 +1,19 @@
 #pragma once
 
-#include "core/zustand.h"
+#include "ui/fenster_verbindung.h"
 
 #include <QWidget>
 
-#include <functional>
-
-class Hauptfenster;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
-
-// Marks a world point in the main window's picture (black, 5 pixels).
-using PunktMarkierer = std::function<void(Punkt)>;
 
 // frmDreiKop: copies one of 16 derived triangles into the vertex fields.
 class DreieckWechseln : public QWidget {
     Q_OBJECT
 
   public:
-    explicit DreieckWechseln(Hauptfenster& haupt, QWidget* eltern = nullptr);
+    explicit DreieckWechseln(FensterVerbindung& haupt, QWidget* eltern = nullptr);
 
     QRadioButton* option(const char* name) const;
     QLabel* hinweis() const { return hinweis_; }
@@ -28,7 +22,7 @@ class DreieckWechseln : public QWidget {
     void cmdCopZei_Click();
 
   private:
-    Hauptfenster& haupt_;
+    FensterVerbindung& haupt_;
     QLabel* hinweis_;
 };
 
@@ -37,7 +31,7 @@ class PunktFenster : public QWidget {
     Q_OBJECT
 
   public:
-    PunktFenster(Hauptfenster& haupt, PunktMarkierer markieren, QWidget* eltern = nullptr);
+    explicit PunktFenster(FensterVerbindung& haupt, QWidget* eltern = nullptr);
     void cmdÜbern_Click();
     QLineEdit* feld(const char* name) const;
 
@@ -45,8 +39,7 @@ class PunktFenster : public QWidget {
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
   private:
-    Hauptfenster& haupt_;
-    PunktMarkierer markieren_;
+    FensterVerbindung& haupt_;
 };
 
 // frmTriLin: a point by trilinear coordinates.
@@ -54,8 +47,7 @@ class TriLinFenster : public QWidget {
     Q_OBJECT
 
   public:
-    TriLinFenster(Hauptfenster& haupt, PunktMarkierer markieren, Meldungen& meldungen,
-                  QWidget* eltern = nullptr);
+    explicit TriLinFenster(FensterVerbindung& haupt, QWidget* eltern = nullptr);
     void cmdÜbernK_Click();
     QLineEdit* feld(const char* name) const;
 
@@ -64,7 +56,5 @@ class TriLinFenster : public QWidget {
     void paintEvent(QPaintEvent* ereignis) override;
 
   private:
-    Hauptfenster& haupt_;
-    PunktMarkierer markieren_;
-    Meldungen& meldungen_;
+    FensterVerbindung& haupt_;
 };

@@ -74,15 +74,14 @@ class TestFenster : public QObject {
             QVERIFY2(w.feld(name)->cursorPosition() == 0, name);
         }
 
-        PunktFenster p(w, [](Punkt) {});
+        PunktFenster p(w);
         p.feld("txtxPunkt")->setText(QStringLiteral("-1,23456789"));
         p.feld("txtyPunkt")->setText(QStringLiteral("-9.87654321"));
         p.cmdÜbern_Click();
         for (const char* name : {"txtxPunkt", "txtEntfS", "txtProzent"})
             QVERIFY2(p.feld(name)->cursorPosition() == 0, name);
 
-        TriLinFenster t(
-            w, [](Punkt) {}, meldungen);
+        TriLinFenster t(w);
         t.feld("txtTria")->setText(QStringLiteral("1,5"));
         t.cmdÜbernK_Click();
         QVERIFY(t.feld("txtxKoord")->text().startsWith(QLatin1Char('-')));
@@ -230,20 +229,61 @@ class TestFenster : public QObject {
         QVERIFY(d.hinweis()->text().contains(QStringLiteral("nicht")));
     }
 
+    // The tool windows need no main window: a stand-in for it sees what they ask for.
+    void dreieckWechselnGegenAttrappe() {
+        FensterAttrappe haupt;
+        QVERIFY(haupt.dreieck("0", "0", "4", "0", "0", "3"));
+        DreieckWechseln d(haupt);
+        d.cmdCopZei_Click();
+        QVERIFY(haupt.uebernommen.empty());
+        QCOMPARE(haupt.zeichnungen, 1);
+        d.option("optMittD")->setChecked(true);
+        QVERIFY(d.cmdCopy_Click());
+        QCOMPARE(haupt.uebernommen.size(), size_t(1));
+        const Ergebnisse& e = haupt.z.e;
+        const Punkt mitten[3] = {e.Ma, e.Mb, e.Mc};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(haupt.uebernommen[0][i].x, mitten[i].x);
+            QCOMPARE(haupt.uebernommen[0][i].y, mitten[i].y);
+        }
+
+        // On a scalene triangle every option hands over a triangle of its own.
+        QVERIFY(haupt.dreieck("0.3", "-0.2", "5.1", "0.4", "1.7", "3.9"));
+        haupt.uebernommen.clear();
+        const auto optionen = d.findChildren<QRadioButton*>();
+        QCOMPARE(optionen.size(), qsizetype(16));
+        for (QRadioButton* o : optionen) {
+            o->setChecked(true);
+            QVERIFY2(d.cmdCopy_Click(), qPrintable(o->objectName()));
+        }
+        QCOMPARE(haupt.uebernommen.size(), size_t(16));
+        for (size_t i = 0; i < 16; ++i)
+            for (size_t j = 0; j < i; ++j) {
+                const auto& a = haupt.uebernommen[i];
+                const auto& b = haupt.uebernommen[j];
+                QVERIFY2(a[0].x != b[0].x || a[1].x != b[1].x || a[2].x != b[2].x ||
+                             a[0].y != b[0].y || a[1].y != b[1].y || a[2].y != b[2].y,
+                         qPrintable(optionen[int(i)]->objectName() + QLatin1Char(' ') +
+                                    optionen[int(j)]->objectName()));
+            }
+        QVERIFY(haupt.recorder.texte.empty());
+    }
+
     void beliebigerPunkt() {
-        Hauptfenster w(&meldungen);
-        std::vector<Punkt> marken;
-        PunktFenster p(w, [&](Punkt q) { marken.push_back(q); });
+        FensterAttrappe haupt;
+        PunktFenster p(haupt);
         p.cmdÜbern_Click();
         QCOMPARE(p.feld("txtProzent")->text(), QStringLiteral("0%"));
-        QVERIFY(marken.empty());
+        QVERIFY(haupt.marken.empty());
 
-        dreieck(w, "4", "3");
+        QVERIFY(haupt.dreieck("0", "0", "4", "0", "0", "3"));
         p.cmdÜbern_Click();
         QCOMPARE(zahl(p.feld("txtEntfS")), 7.0);
-        QCOMPARE(marken.size(), size_t(1));
+        QCOMPARE(haupt.marken.size(), size_t(1));
+        QCOMPARE(haupt.marken[0].x, 0.0);
+        QCOMPARE(haupt.marken[0].y, 0.0);
 
-        const Punkt F = w.zustand().e.Fp1;
+        const Punkt F = haupt.z.e.Fp1;
         p.feld("txtxPunkt")->setText(QString::number(F.x, 'g', 17));
         p.feld("txtyPunkt")
             ->setText(QString::number(F.y, 'g', 17).replace(QLatin1Char('.'), QLatin1Char(',')));
@@ -252,14 +292,14 @@ class TestFenster : public QObject {
         QString prozent = p.feld("txtProzent")->text();
         prozent.replace(QLatin1Char(','), QLatin1Char('.'));
         QCOMPARE(prozent, QStringLiteral("100.000000%"));
+        QCOMPARE(haupt.marken.size(), size_t(2));
+        QCOMPARE(haupt.z.e.BelPunkt.y, F.y);
     }
 
     void trilinearePunkte() {
-        Hauptfenster w(&meldungen);
-        dreieck(w, "4", "3");
-        std::vector<Punkt> marken;
-        TriLinFenster t(
-            w, [&](Punkt q) { marken.push_back(q); }, meldungen);
+        FensterAttrappe haupt;
+        TriLinFenster t(haupt);
+        QVERIFY(haupt.dreieck("0", "0", "4", "0", "0", "3"));
         const std::tuple<const char*, const char*, const char*, double, double> faelle[] = {
             {"1", "1", "1", 1, 1}, {"0", "1", "1", 12.0 / 7, 12.0 / 7}, {"2", "2", "2", 1, 1}};
         for (const auto& [a, b, c, x, y] : faelle) {
@@ -269,19 +309,53 @@ class TestFenster : public QObject {
             t.cmdÜbernK_Click();
             QVERIFY(qAbs(zahl(t.feld("txtxKoord")) - x) < 1e-12);
             QVERIFY(qAbs(zahl(t.feld("txtyKoord")) - y) < 1e-12);
+            QVERIFY(qAbs(haupt.marken.back().x - x) < 1e-12);
+            QVERIFY(qAbs(haupt.marken.back().y - y) < 1e-12);
         }
-        QCOMPARE(marken.size(), size_t(3));
-        QVERIFY(meldungen.texte.empty());
+        QCOMPARE(haupt.marken.size(), size_t(3));
+        QVERIFY(haupt.recorder.texte.empty());
 
         for (const char* name : {"txtTria", "txtTrib", "txtTric"})
             t.feld(name)->setText(QStringLiteral("0"));
         t.cmdÜbernK_Click();
-        QCOMPARE(meldungen.texte.size(), size_t(1));
-        QCOMPARE(meldungen.texte[0],
+        QCOMPARE(haupt.recorder.texte.size(), size_t(1));
+        QCOMPARE(haupt.recorder.texte[0],
                  std::string("Keinen Punkt mit diesen trilinearen Koordinaten gefunden!"));
         QCOMPARE(t.feld("txtxKoord")->text(), QString());
         QCOMPARE(t.feld("txtyKoord")->text(), QString());
-        QCOMPARE(marken.size(), size_t(3));
+        QCOMPARE(haupt.marken.size(), size_t(3));
+        // The message went to the window's messages only while converting.
+        QCOMPARE(haupt.z.meldungen, nullptr);
+    }
+
+    // Every window entry of the menus runs its own hook, and only that; with a hook set no
+    // window opens, not even the modal zoom dialog.
+    void jederFenstereintragNimmtSeinenHaken() {
+        Hauptfenster w(&meldungen);
+        QStringList geoeffnet;
+        auto merke = [&](const char* was) { return [&geoeffnet, was] { geoeffnet << was; }; };
+        w.haken.daten = merke("daten");
+        w.haken.dreieckWechseln = merke("dreieckWechseln");
+        w.haken.punkt = merke("punkt");
+        w.haken.triLin = merke("triLin");
+        w.haken.hinweise = merke("hinweise");
+        w.haken.autor = merke("autor");
+        w.haken.zoom = merke("zoom");
+        const std::pair<const char*, const char*> faelle[] = {{"mnuCopyDD", "dreieckWechseln"},
+                                                              {"mnuZoom", "zoom"},
+                                                              {"mnuPunkt", "punkt"},
+                                                              {"mnuPktEinTri", "triLin"},
+                                                              {"mnuNumD", "daten"},
+                                                              {"mnuAnleit", "hinweise"},
+                                                              {"mnuAutor", "autor"}};
+        for (const auto& [eintrag, haken] : faelle) {
+            geoeffnet.clear();
+            w.menueKlick(eintrag);
+            QCOMPARE(geoeffnet, QStringList{QString::fromLatin1(haken)});
+        }
+        for (const QWidget* fenster : QApplication::topLevelWidgets())
+            QVERIFY2(!fenster->isVisible(), qPrintable(fenster->objectName()));
+        QVERIFY(meldungen.texte.empty());
     }
 
     void menueOeffnetDieFenster() {
