@@ -143,7 +143,7 @@ TEST(Darstellen, ApolloniusGeradeWieBerechnet) {
     Zeichnung t({0.3, 0.2}, {4.2800166611121035, 0.5993336665873126},
                 {1.9905080806155673, 3.384679329127734});
     ASSERT_NE(t.z.dreieck.alpha, t.z.dreieck.beta);
-    ASSERT_TRUE(t.z.lauf.ApollKcGerade);
+    ASSERT_TRUE(t.z.e.ApolloniuskreisC().istGerade());
     const QRgb orange = qRgb(255, 175, 0);
     t.a = Auswahl();
     t.a.setze("mnuApo", true);
@@ -156,7 +156,8 @@ TEST(Darstellen, ApolloniusGeradeWieBerechnet) {
 
     for (const Zustand& z : {rechne({0, 0}, {2, 0}, {1, 1.73205080756888}),
                              rechne({0, 0}, {1.73205080756888, 1}, {0, 2})}) {
-        ASSERT_TRUE(z.lauf.ApollKaGerade && z.lauf.ApollKbGerade && z.lauf.ApollKcGerade);
+        ASSERT_TRUE(z.e.ApolloniuskreisA().istGerade() && z.e.ApolloniuskreisB().istGerade() &&
+                    z.e.ApolloniuskreisC().istGerade());
         Ansicht v(600, 400);
         v.MinMax(z.dreieck);
         Auswahl ohne = Auswahl::Start();
