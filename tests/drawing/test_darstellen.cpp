@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -166,6 +167,47 @@ TEST(Darstellen, ApolloniusGeradeWieBerechnet) {
         mit.setze("mnuApollKM", true);
         EXPECT_EQ(BildRendern(v, z, mit, true), BildRendern(v, z, ohne, true));
     }
+}
+
+// A circle is drawn exactly when its value is one: a radius the value rule rejects (negative,
+// undefined, infinite) or an undefined centre leaves no trace, whatever the surface would make
+// of it.
+TEST(Darstellen, KreisNurWennDerWertEinerIst) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Fall {
+        const char* name;
+        Punkt M;
+        double r;
+        bool kreis;
+    };
+    const Fall faelle[] = {
+        {"Kreis", {1, 1}, 1, true},
+        {"Radius negativ", {1, 1}, -1, false},
+        {"Radius undefiniert", {1, 1}, NaN, false},
+        {"Radius unendlich", {1, 1}, inf, false},
+        {"Mitte undefiniert", {NaN, 1}, 1, false},
+    };
+    for (const Fall& f : faelle) {
+        Zeichnung t(A0, B0, C0);
+        t.a = Auswahl();
+        t.z.e.Mu = f.M;
+        t.z.e.Ru = f.r;
+        const bool gezeichnet = t.bildMit({"chkUmkreis"}) != t.bild();
+        EXPECT_EQ(t.z.e.Umkreis().istKreis(), f.kreis) << f.name;
+        EXPECT_EQ(gezeichnet, f.kreis) << f.name;
+    }
+}
+
+// The circles around the vertices have radius s minus the opposite side: each pair touches on
+// their common side (3-4-5: radii 1, 3 and 2 at A, B and C).
+TEST(Darstellen, EckkreiseBeruehrenSichAufDenSeiten) {
+    Zeichnung t(A0, B0, C0);
+    t.a = Auswahl();
+    const QImage b = t.bildMit({"mnu3BerKEck"});
+    for (const Punkt p : {Punkt{1, 0}, Punkt{0, 1}, Punkt{1.6, 1.8}, Punkt{2, 3}, Punkt{4, 3}})
+        EXPECT_GT(tinteWelt(b, t.v, p, pal(1)), 0.4) << p.x << " " << p.y;
+    for (const Punkt p : {Punkt{2, 0}, Punkt{0, 1.5}})
+        EXPECT_EQ(tinteWelt(b, t.v, p, pal(1)), 0) << p.x << " " << p.y;
 }
 
 // A derived triangle with an undefined vertex draws the sides between its defined vertices and
