@@ -283,6 +283,7 @@ void Lauf::posten(const Posten& p) {
             einKreis = true;
             punkt(k.mitte());
         }
+        // Centres given by circles, none of which is one: the legend stays away too.
         if (kreise && !einKreis) return;
         break;
     }
