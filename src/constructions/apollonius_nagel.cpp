@@ -48,24 +48,24 @@ void ApolloniusK(Zustand& z) {
     setze(e.Tic, Geradenschnitt(d.C, e.WhC, d.A, d.B - d.A));
 
     // Equal sides at a vertex make its outer bisector parallel to the opposite side: no foot and
-    // no circle, also when rounding leaves the two lines a hair from parallel. The drawing puts
-    // the line through the vertex and its inner foot in the circle's place.
-    auto aussen = [&](Punkt& T, Punkt& K, double& R, bool& gerade, bool gleich, Punkt V,
-                      Punkt WhAus, Punkt P, Punkt Q, Punkt Ti) {
-        gerade = gleich;
+    // no circle, also when rounding leaves the two lines a hair from parallel. The circle then is
+    // the line through the vertex and its inner foot (the perpendicular bisector of that side).
+    auto aussen = [&](Punkt& T, Punkt& K, double& R, Gerade& G, bool gleich, Punkt V, Punkt WhAus,
+                      Punkt P, Punkt Q, Punkt Ti) {
         if (gleich) {
             T = undefinierterPunkt();
+            G = Gerade{V, Ti};
         } else {
             setze(T, Geradenschnitt(V, WhAus, P, Q - P));
+            G = Gerade{};
         }
         setze(K, (Ti + T) / 2);
         setze(R, abstand(K, V));
     };
-    Laufwerte& l = z.lauf;
-    aussen(e.Taa, e.ApollKa, e.Ra, l.ApollKaGerade, fastGleich(d.b, d.c), d.A, e.WhAusA, d.B, d.C,
+    aussen(e.Taa, e.ApollKa, e.Ra, e.ApollKaGerade, fastGleich(d.b, d.c), d.A, e.WhAusA, d.B, d.C,
            e.Tia);
-    aussen(e.Tab, e.ApollKb, e.Rb, l.ApollKbGerade, fastGleich(d.c, d.a), d.B, e.WhAusB, d.C, d.A,
+    aussen(e.Tab, e.ApollKb, e.Rb, e.ApollKbGerade, fastGleich(d.c, d.a), d.B, e.WhAusB, d.C, d.A,
            e.Tib);
-    aussen(e.Tac, e.ApollKc, e.Rc, l.ApollKcGerade, fastGleich(d.a, d.b), d.C, e.WhAusC, d.A, d.B,
+    aussen(e.Tac, e.ApollKc, e.Rc, e.ApollKcGerade, fastGleich(d.a, d.b), d.C, e.WhAusC, d.A, d.B,
            e.Tic);
 }

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "core/figuren.h"
 #include "core/punkt.h"
 
 #include <string>
 
 // Every result field, in the order the pipeline computes them.
-// X(name) for points, Z(name) for scalars.
+// X(name) for points, Z(name) for scalars, G(name) for lines.
 // clang-format off
-#define ORTHOLUX_ERGEBNISSE(X, Z) \
+#define ORTHOLUX_ERGEBNISSE(X, Z, G) \
     X(Ma) \
     X(Mb) \
     X(Mc) \
@@ -75,6 +76,9 @@
     Z(Ra) \
     Z(Rb) \
     Z(Rc) \
+    G(ApollKaGerade) \
+    G(ApollKbGerade) \
+    G(ApollKcGerade) \
     Z(omega) \
     X(BrocPre) \
     X(BrocPli) \
@@ -198,34 +202,93 @@
     X(SodiBerc)
 // clang-format on
 
+// The circles of the record: name, centre, radius.
+// clang-format off
+#define ORTHOLUX_KREISE(K) \
+    K(Umkreis, Mu, Ru) \
+    K(Inkreis, Mi, Ri) \
+    K(AnkreisA, AnKa, AnRa) \
+    K(AnkreisB, AnKb, AnRb) \
+    K(AnkreisC, Ankc, AnRc) \
+    K(Feuerbachkreis, FeuerbachM, FeuerbachRadius) \
+    K(Lesterkreis, LesterM, LesterRadius) \
+    K(Lemoinekreis, LemoineKreis, LemoineRadius) \
+    K(Brocardkreis, BrocardKreis, BrocardRadius) \
+    K(Taylorkreis, TaylorKreis, TaylorRadius) \
+    K(Kosinuskreis, KosinusKreis, KosinusRadius) \
+    K(Parrykreis, ParryKreis, ParryRadius) \
+    K(IsogonalkreisA, IsogonMa, IsogonRa) \
+    K(IsogonalkreisB, IsogonMb, IsogonRb) \
+    K(IsogonalkreisC, IsogonMc, IsogonRc) \
+    K(ApollTangentialkreis, ApollTangKreis, ApollTangRadius) \
+    K(MalfattikreisA, AjMalKreisa, AjMalaRadius) \
+    K(MalfattikreisB, AjMalKreisb, AjMalbRadius) \
+    K(MalfattikreisC, AjMalKreisc, AjMalcRadius) \
+    K(SoddykreisAussen, IsoPeriPunkt, AeussererSoddyRadius) \
+    K(SoddykreisInnen, AequiDetPunkt, InnererSoddyRadius)
+// clang-format on
+
 // Everything the constructions compute. Starts at 0; a successful computation first marks every
 // field undefined (NaN), so nothing of an earlier triangle survives.
 struct Ergebnisse {
 #define ORTHOLUX_P(n) Punkt n;
 #define ORTHOLUX_Z(n) double n = 0.0;
-    ORTHOLUX_ERGEBNISSE(ORTHOLUX_P, ORTHOLUX_Z)
+#define ORTHOLUX_G(n) Gerade n;
+    ORTHOLUX_ERGEBNISSE(ORTHOLUX_P, ORTHOLUX_Z, ORTHOLUX_G)
 #undef ORTHOLUX_P
 #undef ORTHOLUX_Z
+#undef ORTHOLUX_G
 
     // Scratch trilinears of the last TriKart call, and the user's point; not construction results.
     double TrilinA = 0.0, TrilinB = 0.0, TrilinC = 0.0;
     Punkt BelPunkt;
 
+    // The circles as values, each from its centre and radius above. Their names are written as
+    // one word (Lemoinekreis), apart from the centre fields (LemoineKreis).
+#define ORTHOLUX_K(n, M, r)                                                                        \
+    Kreis n() const {                                                                              \
+        return {M, r};                                                                             \
+    }
+    ORTHOLUX_KREISE(ORTHOLUX_K)
+#undef ORTHOLUX_K
+    // An Apollonius circle is the line ApolloniusK put in its place, when it put one there.
+    Kreis ApolloniuskreisA() const {
+        return apollonius(ApollKa, Ra, ApollKaGerade);
+    }
+    Kreis ApolloniuskreisB() const {
+        return apollonius(ApollKb, Rb, ApollKbGerade);
+    }
+    Kreis ApolloniuskreisC() const {
+        return apollonius(ApollKc, Rc, ApollKcGerade);
+    }
+
     void alleUndefiniert() {
 #define ORTHOLUX_P(n) n = undefinierterPunkt();
 #define ORTHOLUX_Z(n) n = NaN;
-        ORTHOLUX_ERGEBNISSE(ORTHOLUX_P, ORTHOLUX_Z)
+#define ORTHOLUX_G(n) n = Gerade{};
+        ORTHOLUX_ERGEBNISSE(ORTHOLUX_P, ORTHOLUX_Z, ORTHOLUX_G)
 #undef ORTHOLUX_P
 #undef ORTHOLUX_Z
+#undef ORTHOLUX_G
     }
 
-    // f(const char* name, Punkt&) for every point, g(const char* name, double&) for every scalar.
+    // f(const char* name, Punkt&) for every point and for both points of every line,
+    // g(const char* name, double&) for every scalar.
     template <class F, class G> void fuerAlle(F f, G g) {
 #define ORTHOLUX_P(n) f(#n, n);
 #define ORTHOLUX_Z(n) g(#n, n);
-        ORTHOLUX_ERGEBNISSE(ORTHOLUX_P, ORTHOLUX_Z)
+#define ORTHOLUX_G(n)                                                                              \
+    f(#n, n.P);                                                                                    \
+    f(#n, n.Q);
+        ORTHOLUX_ERGEBNISSE(ORTHOLUX_P, ORTHOLUX_Z, ORTHOLUX_G)
 #undef ORTHOLUX_P
 #undef ORTHOLUX_Z
+#undef ORTHOLUX_G
+    }
+
+  private:
+    static Kreis apollonius(Punkt M, double r, const Gerade& g) {
+        return g.gueltig() ? Kreis::alsGerade(g) : Kreis(M, r);
     }
 };
 
@@ -245,9 +308,6 @@ struct Laufwerte {
     bool FehlerSchnitt = false;
     bool FehlerFeuerbach = false;
     bool FehlerIsoDyn = false;
-    // The Apollonius circle through A, B or C is a line (the two other sides are equal): decided
-    // once where the circles are computed, and followed by the drawing.
-    bool ApollKaGerade = false, ApollKbGerade = false, ApollKcGerade = false;
     std::string Meldung;
 };
 

@@ -77,6 +77,7 @@ class Lauf {
     void verlaengern();
     void posten(const Posten& p);
     void strich(const Strich& s);
+    void kreis(const Kreis& k);
     void legende(const Posten& p);
     void kurve(void (*rechnen)(const Zustand&, Kurve&));
 
@@ -262,26 +263,42 @@ void Lauf::posten(const Posten& p) {
         linieZu(p.elemente[2].p.wert(z_));
         linieZu(p.elemente[0].p.wert(z_));
         break;
-    case Form::Kreise: {
+    case Form::Kreise:
         stift(1);
-        const long k = kPlus1(v_.Zoomfaktor, 10);
+        for (const Element& e : p.elemente)
+            if (gilt(e.bedingung, z_, rLeer_)) kreis(e.kreis.wert(z_));
+        break;
+    case Form::Marken: {
+        f_.stiftBreite(Markenbreite(v_, a_));
+        bool kreise = false, einKreis = false;
         for (const Element& e : p.elemente) {
-            if (gilt(e.bedingung, z_, rLeer_)) {
-                const Punkt m = e.p.wert(z_);
-                f_.kreis(X(m.x), Y(m.y), v_.BildL(e.r.wert(z_)));
-            } else if (e.ersatzLinie) {
-                verlaengert(e.ersatzP.wert(z_), e.ersatzQ.wert(z_), k);
+            if (!gilt(e.bedingung, z_, rLeer_)) continue;
+            if (!e.kreis.gesetzt()) {
+                punkt(e.p.wert(z_));
+                continue;
             }
+            kreise = true;
+            const Kreis k = e.kreis.wert(z_);
+            if (!k.istKreis()) continue;
+            einKreis = true;
+            punkt(k.mitte());
         }
+        // Centres given by circles, none of which is one: the legend stays away too.
+        if (kreise && !einKreis) return;
         break;
     }
-    case Form::Marken:
-        f_.stiftBreite(Markenbreite(v_, a_));
-        for (const Element& e : p.elemente)
-            if (gilt(e.bedingung, z_, rLeer_)) punkt(e.p.wert(z_));
-        break;
     }
     legende(p);
+}
+
+// A line in place of a circle runs through the picture like an extended side.
+void Lauf::kreis(const Kreis& k) {
+    if (k.istKreis()) {
+        const Punkt m = k.mitte();
+        f_.kreis(X(m.x), Y(m.y), v_.BildL(k.radius()));
+    } else if (k.istGerade()) {
+        verlaengert(k.gerade().P, k.gerade().Q, kPlus1(v_.Zoomfaktor, 10));
+    }
 }
 
 void Lauf::legende(const Posten& p) {

@@ -42,11 +42,23 @@ Quelle Mitte(Quelle p, Quelle q) {
     return m;
 }
 
-double Radius::wert(const Zustand& z) const {
-    if (feld) return z.e.*feld;
+Kreis KreisQuelle::wert(const Zustand& z) const {
+    if (feld) return (z.e.*feld)();
     const Dreieck& d = z.dreieck;
     const double s = (d.a + d.b + d.c) / 2;
-    return s - (ecke == 0 ? d.a : ecke == 1 ? d.b : d.c);
+    return {einfach(nullptr, ecke, z), s - (ecke == 0 ? d.a : ecke == 1 ? d.b : d.c)};
+}
+
+KreisQuelle KreisFeld(Kreis (Ergebnisse::*f)() const) {
+    KreisQuelle k;
+    k.feld = f;
+    return k;
+}
+
+KreisQuelle Eckkreis(int i) {
+    KreisQuelle k;
+    k.ecke = i;
+    return k;
 }
 
 long vielfaches(Vielfaches k, float zoom) {
@@ -76,16 +88,8 @@ bool gilt(Bedingung b, const Zustand& z, bool rFeldLeer) {
         return !z.lauf.FehlerIsoDyn;
     case Bedingung::KeinFehlerFeuerbach:
         return !z.lauf.FehlerFeuerbach;
-    case Bedingung::ApollKaKreis:
-        return !z.lauf.ApollKaGerade;
-    case Bedingung::ApollKbKreis:
-        return !z.lauf.ApollKbGerade;
-    case Bedingung::ApollKcKreis:
-        return !z.lauf.ApollKcGerade;
     case Bedingung::AussenHarmonisch:
         return (d.A.x - d.B.x) * z.e.WhAusC.x + (d.A.y - d.B.y) * z.e.WhAusC.y != 0;
-    case Bedingung::EinApolloniusMP:
-        return !z.lauf.ApollKaGerade || !z.lauf.ApollKbGerade || !z.lauf.ApollKcGerade;
     }
     return false;
 }

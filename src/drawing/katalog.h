@@ -25,13 +25,17 @@ Quelle Feld(Punkt Ergebnisse::*f);
 Quelle Ecke(int i);
 Quelle Mitte(Quelle p, Quelle q);
 
-// A stored radius, or s minus the side opposite a vertex, formed while drawing.
-struct Radius {
-    double Ergebnisse::*feld = nullptr;
+// A circle of the record, or the circle around a vertex with radius s minus the opposite side
+// (the three circles around the vertices that touch one another), formed while drawing.
+struct KreisQuelle {
+    Kreis (Ergebnisse::*feld)() const = nullptr;
     int ecke = -1;
 
-    double wert(const Zustand& z) const;
+    bool gesetzt() const { return feld || ecke >= 0; }
+    Kreis wert(const Zustand& z) const;
 };
+KreisQuelle KreisFeld(Kreis (Ergebnisse::*f)() const);
+KreisQuelle Eckkreis(int i);
 
 // Multiples for full lines.
 enum class Vielfaches { k10, k25, k50, k100 };
@@ -56,11 +60,7 @@ enum class Bedingung {
     WinkelUnter120, // largest angle below 120 degrees
     KeinFehlerIsoDyn,
     KeinFehlerFeuerbach,
-    ApollKaKreis, // the Apollonius circle through A is a circle, not a line
-    ApollKbKreis,
-    ApollKcKreis,
     AussenHarmonisch, // outer bisector at C not perpendicular to AB
-    EinApolloniusMP,  // at least one Apollonius centre is marked
 };
 
 // Legend slot: column L, M or R; row Tn from the top or Bm from the bottom.
@@ -72,19 +72,19 @@ struct Slot {
 
 enum class Form { Linien, Dreieck, Kreise, Marken };
 
-// One thing of a triangle, circle or point row: a point (vertex, centre or mark), a radius for
-// circles, its own condition, and for circles the line drawn in its place when it fails.
+// One thing of a triangle, circle or point row: a point (vertex or mark), or a circle, and its
+// own condition. A circle is drawn as what its value is: a circle, a line, or nothing. A mark
+// given by a circle marks its centre only while it is a circle; a row of such marks prints its
+// legend only when one of them is.
 struct Element {
     Element() = default;
-    Element(Quelle p_, Radius r_ = {}, Bedingung b = Bedingung::Immer, bool ersatz = false,
-            Quelle ep = {}, Quelle eq = {})
-        : p(p_), r(r_), bedingung(b), ersatzLinie(ersatz), ersatzP(ep), ersatzQ(eq) {}
+    Element(Quelle p_, KreisQuelle k = {}, Bedingung b = Bedingung::Immer)
+        : p(p_), kreis(k), bedingung(b) {}
+    Element(KreisQuelle k) : kreis(k) {}
 
     Quelle p;
-    Radius r;
+    KreisQuelle kreis;
     Bedingung bedingung = Bedingung::Immer;
-    bool ersatzLinie = false;
-    Quelle ersatzP, ersatzQ;
 };
 
 struct Posten {

@@ -6,11 +6,7 @@
 namespace {
 
 #define E(n) Feld(&Ergebnisse::n)
-#define RAD(n)                                                                                     \
-    Radius {                                                                                       \
-        &Ergebnisse::n, -1                                                                         \
-    }
-const Quelle A = Ecke(0), B = Ecke(1), C = Ecke(2);
+#define K(n) KreisFeld(&Ergebnisse::n)
 using Bd = Bedingung;
 
 Posten zeile(Form form, const char* name, std::vector<Element> elemente, QRgb farbe,
@@ -33,13 +29,6 @@ Posten Dr(const char* name, Quelle p, Quelle q, Quelle r, QRgb farbe, const char
                  {'M', 'T', zeile_}, b);
 }
 
-Element K(Quelle m, Radius r) {
-    return {m, r};
-}
-// An Apollonius circle, or the line through the vertex and its bisector foot when it degenerates.
-Element Apo(Quelle m, Radius r, Bd b, Quelle ecke, Quelle fuss) {
-    return {m, r, b, true, ecke, fuss};
-}
 Posten Kr(const char* name, std::vector<Element> kreise, QRgb farbe, const char* legende = "",
           int zeile_ = 0, Bd b = Bd::Immer) {
     return zeile(Form::Kreise, name, std::move(kreise), farbe, legende,
@@ -72,45 +61,29 @@ std::vector<Posten> baue() {
         Dr("mnuHofDrei", E(HofstRa), E(HofstRb), E(HofstRc), qRgb(101, 131, 235),
            "Hofstadter-r-Dreieck(e)", 18, Bd::RFeldGefuellt),
 
-        Kr("chkUmkreis", {K(E(Mu), RAD(Ru))}, pal(12)),
-        Kr("chkInkreis", {K(E(Mi), RAD(Ri))}, pal(13)),
-        Kr("mnuAnKreise", {K(E(AnKa), RAD(AnRa)), K(E(AnKb), RAD(AnRb)), K(E(Ankc), RAD(AnRc))},
-           pal(13), "Ankreise oder Inkreis", 1),
-        Kr("mnuFeuerK", {K(E(FeuerbachM), RAD(FeuerbachRadius))}, pal(4),
-           "Feuerbachkreis (9-Punkte)", 7),
-        Kr("mnuLesterK", {K(E(LesterM), RAD(LesterRadius))}, pal(6), "Lester-Kreis", 11),
-        Kr("mnuApo",
-           {Apo(E(ApollKc), RAD(Rc), Bd::ApollKcKreis, C, E(Tic)),
-            Apo(E(ApollKa), RAD(Ra), Bd::ApollKaKreis, A, E(Tia)),
-            Apo(E(ApollKb), RAD(Rb), Bd::ApollKbKreis, B, E(Tib))},
+        Kr("chkUmkreis", {K(Umkreis)}, pal(12)),
+        Kr("chkInkreis", {K(Inkreis)}, pal(13)),
+        Kr("mnuAnKreise", {K(AnkreisA), K(AnkreisB), K(AnkreisC)}, pal(13), "Ankreise oder Inkreis",
+           1),
+        Kr("mnuFeuerK", {K(Feuerbachkreis)}, pal(4), "Feuerbachkreis (9-Punkte)", 7),
+        Kr("mnuLesterK", {K(Lesterkreis)}, pal(6), "Lester-Kreis", 11),
+        Kr("mnuApo", {K(ApolloniuskreisC), K(ApolloniuskreisA), K(ApolloniuskreisB)},
            qRgb(255, 175, 0), "Apollonius-Kreise", 3),
-        Kr("mnuLemoineK", {K(E(LemoineKreis), RAD(LemoineRadius))}, qRgb(159, 159, 95),
-           "Lemoine-Kreis, -Punkt", 10),
-        Kr("mnuBrocKreis", {K(E(BrocardKreis), RAD(BrocardRadius))}, qRgb(150, 75, 255),
-           "Brocard-Kreis", 5),
-        Kr("mnuTaylorK", {K(E(TaylorKreis), RAD(TaylorRadius))}, qRgb(184, 115, 51), "Taylor-Kreis",
-           15),
-        Kr("mnuKosinK", {K(E(KosinusKreis), RAD(KosinusRadius))}, qRgb(255, 28, 174),
-           "Kosinus-Kreis", 9),
-        Kr("mnuParryK", {K(E(ParryKreis), RAD(ParryRadius))}, qRgb(255, 128, 174), "Parry-Kreis",
-           12),
-        Kr("mnuIsogonK",
-           {K(E(IsogonMa), RAD(IsogonRa)), K(E(IsogonMb), RAD(IsogonRb)),
-            K(E(IsogonMc), RAD(IsogonRc))},
+        Kr("mnuLemoineK", {K(Lemoinekreis)}, qRgb(159, 159, 95), "Lemoine-Kreis, -Punkt", 10),
+        Kr("mnuBrocKreis", {K(Brocardkreis)}, qRgb(150, 75, 255), "Brocard-Kreis", 5),
+        Kr("mnuTaylorK", {K(Taylorkreis)}, qRgb(184, 115, 51), "Taylor-Kreis", 15),
+        Kr("mnuKosinK", {K(Kosinuskreis)}, qRgb(255, 28, 174), "Kosinus-Kreis", 9),
+        Kr("mnuParryK", {K(Parrykreis)}, qRgb(255, 128, 174), "Parry-Kreis", 12),
+        Kr("mnuIsogonK", {K(IsogonalkreisA), K(IsogonalkreisB), K(IsogonalkreisC)},
            qRgb(100, 100, 0), "Isogonal-Kreise", 8, Bd::WinkelUnter120),
-        Kr("mnu3BerKEck",
-           {K(A, Radius{nullptr, 0}), K(B, Radius{nullptr, 1}), K(C, Radius{nullptr, 2})}, pal(1),
-           "3 Berührkreise(Ecken)", 6),
-        Kr("mnuApollTangK", {K(E(ApollTangKreis), RAD(ApollTangRadius))}, qRgb(90, 190, 40),
+        Kr("mnu3BerKEck", {Eckkreis(0), Eckkreis(1), Eckkreis(2)}, pal(1), "3 Berührkreise(Ecken)",
+           6),
+        Kr("mnuApollTangK", {K(ApollTangentialkreis)}, qRgb(90, 190, 40),
            "ApolloniusTangential-Kreis", 4),
-        Kr("mnuAjMalK",
-           {K(E(AjMalKreisa), RAD(AjMalaRadius)), K(E(AjMalKreisb), RAD(AjMalbRadius)),
-            K(E(AjMalKreisc), RAD(AjMalcRadius))},
+        Kr("mnuAjMalK", {K(MalfattikreisA), K(MalfattikreisB), K(MalfattikreisC)},
            qRgb(70, 172, 193), "Ajima-Malfatti-Kreise", 2),
-        Kr("mnuSoddyKa", {K(E(IsoPeriPunkt), RAD(AeussererSoddyRadius))}, qRgb(52, 95, 95),
-           "Äußerer Soddy-Kreis", 13),
-        Kr("mnuSoddyKi", {K(E(AequiDetPunkt), RAD(InnererSoddyRadius))}, qRgb(160, 0, 160),
-           "Innerer Soddy-Kreis", 14),
+        Kr("mnuSoddyKa", {K(SoddykreisAussen)}, qRgb(52, 95, 95), "Äußerer Soddy-Kreis", 13),
+        Kr("mnuSoddyKi", {K(SoddykreisInnen)}, qRgb(160, 0, 160), "Innerer Soddy-Kreis", 14),
 
         Mp("chkMu", {M(E(Mu))}, pal(12)),
         Mp("chkMi", {M(E(Mi))}, pal(13)),
@@ -118,10 +91,8 @@ std::vector<Posten> baue() {
         Mp("mnuFeuerM", {M(E(FeuerbachM))}, pal(4), "Feuerbach-Kreis-MP", 21),
         Mp("mnuAnkreisM", {M(E(AnKa)), M(E(AnKb)), M(E(Ankc))}, pal(13), "Ankreise-MP", 16),
         Mp("mnuLemoineMp", {M(E(LemoineKreis))}, qRgb(159, 159, 95), "Lemoine-Kreis-MP", 24),
-        Mp("mnuApollKM",
-           {M(E(ApollKc), Bd::ApollKcKreis), M(E(ApollKa), Bd::ApollKaKreis),
-            M(E(ApollKb), Bd::ApollKbKreis)},
-           qRgb(255, 175, 0), "Apollonius-Kreis(e)-MP", 18, Bd::EinApolloniusMP),
+        Mp("mnuApollKM", {K(ApolloniuskreisC), K(ApolloniuskreisA), K(ApolloniuskreisB)},
+           qRgb(255, 175, 0), "Apollonius-Kreis(e)-MP", 18),
         Mp("mnuParryKMP", {M(E(ParryKreis))}, qRgb(255, 128, 174), "Parry-Kreis-MP", 26),
         Mp("mnuBrocKM", {M(E(BrocardKreis))}, qRgb(150, 75, 255), "Brocard-Kreis-MP", 20),
         Mp("mnuTaylorKM", {M(E(TaylorKreis))}, qRgb(33, 94, 33), "Taylor-Kreis-MP", 27),

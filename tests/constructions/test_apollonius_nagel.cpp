@@ -118,7 +118,7 @@ TEST(ApolloniusNagel, GleicheSeitenOhneAeusserenTeilpunkt) {
 }
 
 // Whether an Apollonius circle is a line is decided once, with the same tolerance that leaves
-// its centre undefined; the drawing follows this decision.
+// its centre undefined: the line through the vertex and its inner bisector foot, else a circle.
 TEST(ApolloniusNagel, KreisOderGeradeEinmalEntschieden) {
     struct Fall {
         Zustand z;
@@ -134,14 +134,24 @@ TEST(ApolloniusNagel, KreisOderGeradeEinmalEntschieden) {
         {rechne({0, 0}, {4, 1}, {1, 4}), true, false, false},
     };
     for (const Fall& f : faelle) {
-        const Laufwerte& l = f.z.lauf;
+        const Dreieck& d = f.z.dreieck;
         const Ergebnisse& e = f.z.e;
-        EXPECT_EQ(l.ApollKaGerade, f.ka) << f.z.dreieck.C.x;
-        EXPECT_EQ(l.ApollKbGerade, f.kb) << f.z.dreieck.C.x;
-        EXPECT_EQ(l.ApollKcGerade, f.kc) << f.z.dreieck.C.x;
-        EXPECT_EQ(l.ApollKaGerade, !definiert(e.ApollKa));
-        EXPECT_EQ(l.ApollKbGerade, !definiert(e.ApollKb));
-        EXPECT_EQ(l.ApollKcGerade, !definiert(e.ApollKc));
+        const std::tuple<Kreis, bool, Punkt, Punkt, Punkt> kreise[] = {
+            {e.ApolloniuskreisA(), f.ka, e.ApollKa, d.A, e.Tia},
+            {e.ApolloniuskreisB(), f.kb, e.ApollKb, d.B, e.Tib},
+            {e.ApolloniuskreisC(), f.kc, e.ApollKc, d.C, e.Tic}};
+        for (const auto& [k, gerade, M, ecke, fuss] : kreise) {
+            EXPECT_EQ(k.istGerade(), gerade) << d.C.x;
+            EXPECT_EQ(k.istKreis(), !gerade) << d.C.x;
+            EXPECT_EQ(definiert(M), !gerade) << d.C.x;
+            if (gerade) {
+                EXPECT_TRUE(nahe(k.gerade().P, ecke, d.c));
+                EXPECT_TRUE(nahe(k.gerade().Q, fuss, d.c));
+            } else {
+                EXPECT_EQ(k.mitte().x, M.x);
+                EXPECT_EQ(k.mitte().y, M.y);
+            }
+        }
     }
 }
 

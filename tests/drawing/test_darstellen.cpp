@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -143,7 +144,7 @@ TEST(Darstellen, ApolloniusGeradeWieBerechnet) {
     Zeichnung t({0.3, 0.2}, {4.2800166611121035, 0.5993336665873126},
                 {1.9905080806155673, 3.384679329127734});
     ASSERT_NE(t.z.dreieck.alpha, t.z.dreieck.beta);
-    ASSERT_TRUE(t.z.lauf.ApollKcGerade);
+    ASSERT_TRUE(t.z.e.ApolloniuskreisC().istGerade());
     const QRgb orange = qRgb(255, 175, 0);
     t.a = Auswahl();
     t.a.setze("mnuApo", true);
@@ -156,7 +157,8 @@ TEST(Darstellen, ApolloniusGeradeWieBerechnet) {
 
     for (const Zustand& z : {rechne({0, 0}, {2, 0}, {1, 1.73205080756888}),
                              rechne({0, 0}, {1.73205080756888, 1}, {0, 2})}) {
-        ASSERT_TRUE(z.lauf.ApollKaGerade && z.lauf.ApollKbGerade && z.lauf.ApollKcGerade);
+        ASSERT_TRUE(z.e.ApolloniuskreisA().istGerade() && z.e.ApolloniuskreisB().istGerade() &&
+                    z.e.ApolloniuskreisC().istGerade());
         Ansicht v(600, 400);
         v.MinMax(z.dreieck);
         Auswahl ohne = Auswahl::Start();
@@ -165,6 +167,47 @@ TEST(Darstellen, ApolloniusGeradeWieBerechnet) {
         mit.setze("mnuApollKM", true);
         EXPECT_EQ(BildRendern(v, z, mit, true), BildRendern(v, z, ohne, true));
     }
+}
+
+// A circle is drawn exactly when its value is one: a radius the value rule rejects (negative,
+// undefined, infinite) or an undefined centre leaves no trace, whatever the surface would make
+// of it.
+TEST(Darstellen, KreisNurWennDerWertEinerIst) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Fall {
+        const char* name;
+        Punkt M;
+        double r;
+        bool kreis;
+    };
+    const Fall faelle[] = {
+        {"Kreis", {1, 1}, 1, true},
+        {"Radius negativ", {1, 1}, -1, false},
+        {"Radius undefiniert", {1, 1}, NaN, false},
+        {"Radius unendlich", {1, 1}, inf, false},
+        {"Mitte undefiniert", {NaN, 1}, 1, false},
+    };
+    for (const Fall& f : faelle) {
+        Zeichnung t(A0, B0, C0);
+        t.a = Auswahl();
+        t.z.e.Mu = f.M;
+        t.z.e.Ru = f.r;
+        const bool gezeichnet = t.bildMit({"chkUmkreis"}) != t.bild();
+        EXPECT_EQ(t.z.e.Umkreis().istKreis(), f.kreis) << f.name;
+        EXPECT_EQ(gezeichnet, f.kreis) << f.name;
+    }
+}
+
+// The circles around the vertices have radius s minus the opposite side: each pair touches on
+// their common side (3-4-5: radii 1, 3 and 2 at A, B and C).
+TEST(Darstellen, EckkreiseBeruehrenSichAufDenSeiten) {
+    Zeichnung t(A0, B0, C0);
+    t.a = Auswahl();
+    const QImage b = t.bildMit({"mnu3BerKEck"});
+    for (const Punkt p : {Punkt{1, 0}, Punkt{0, 1}, Punkt{1.6, 1.8}, Punkt{2, 3}, Punkt{4, 3}})
+        EXPECT_GT(tinteWelt(b, t.v, p, pal(1)), 0.4) << p.x << " " << p.y;
+    for (const Punkt p : {Punkt{2, 0}, Punkt{0, 1.5}})
+        EXPECT_EQ(tinteWelt(b, t.v, p, pal(1)), 0) << p.x << " " << p.y;
 }
 
 // A derived triangle with an undefined vertex draws the sides between its defined vertices and
