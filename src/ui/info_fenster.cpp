@@ -113,7 +113,8 @@ void AutorFenster::paintEvent(QPaintEvent* ereignis) {
     QDialog::paintEvent(ereignis);
     QPainter maler(this);
     maler.setPen(Qt::black);
-    // Print positions as on the classic surface: top-left corners, in pixels.
+    // Text positions are the top-left corners of the texts, in pixels; the painter wants the
+    // baseline, hence the ascent.
     QFont gross = fett(18);
     maler.setFont(gross);
     const QFontMetrics m1(gross);

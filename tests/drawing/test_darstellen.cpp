@@ -305,8 +305,8 @@ TEST(Darstellen, LeeresWeltfensterZeichnetNichts) {
     EXPECT_EQ(t.bild(), weiss);
 }
 
-// The classic grid loop: every whole number from Int(min) - 10 to Int(max) + 10.
-QImage klassischesGitter(const Ansicht& v, bool einheit) {
+// The grid drawn the plain way: a line at every whole number from Int(min) - 10 to Int(max) + 10.
+QImage schlichtesGitter(const Ansicht& v, bool einheit) {
     Bild bild(static_cast<int>(v.BildBreite), v.BildHoehe);
     Zeichenflaeche f(bild);
     const double d = 0.02 * v.BildBreite;
@@ -335,9 +335,9 @@ QImage klassischesGitter(const Ansicht& v, bool einheit) {
     return bild.bitmap();
 }
 
-// The grid visits only what can reach the picture, yet draws what the classic loop draws: for
+// The grid visits only what can reach the picture, yet draws what the plain loop draws: for
 // unit-sized spacing, for lines closer than a pixel, and far from the origin.
-TEST(Darstellen, GitterWieDieKlassischeSchleife) {
+TEST(Darstellen, GitterWieDieSchlichteSchleife) {
     struct Fall {
         Punkt A, B, C;
         bool einheit;
@@ -355,7 +355,7 @@ TEST(Darstellen, GitterWieDieKlassischeSchleife) {
         t.a = Auswahl();
         t.a.setze("mnuGitter", true);
         t.a.setze("mnuEinheit", f.einheit);
-        EXPECT_LE(groessterUnterschied(t.bild(), klassischesGitter(t.v, f.einheit)), f.toleranz)
+        EXPECT_LE(groessterUnterschied(t.bild(), schlichtesGitter(t.v, f.einheit)), f.toleranz)
             << f.B.x;
     }
 }
