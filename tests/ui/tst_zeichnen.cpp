@@ -1,5 +1,5 @@
 #include "drawing/farben.h"
-#include "test_hilfen_ui.h"
+#include "meldungsaufzeichner.h"
 #include "ui/bildfeld.h"
 #include "ui/hauptfenster.h"
 #include "ui/zoom_fenster.h"
@@ -57,7 +57,7 @@ class TestZeichnen : public QObject {
     Q_OBJECT
 
   private:
-    MeldungsRecorder meldungen;
+    MeldungsAufzeichner meldungen;
 
   private slots:
     void init() { meldungen.texte.clear(); }
