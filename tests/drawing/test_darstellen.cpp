@@ -98,11 +98,7 @@ TEST(Darstellen, LegendeAnIhremPlatz) {
         EXPECT_LE(r.left(), s.x() + 3) << f.name;
         EXPECT_GE(r.top(), 700 - s.y()) << f.name;
         EXPECT_LE(r.bottom(), 700 - s.y() + 13) << f.name;
-        double m = 0;
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            for (int x = r.left(); x <= r.right(); ++x)
-                m = std::max(m, tinte(mit.pixel(x, y), f.farbe));
-        EXPECT_GT(m, 0.9) << f.name;
+        EXPECT_GT(staerksteTinte(mit, r, f.farbe), 0.9) << f.name;
     }
 }
 
@@ -404,22 +400,12 @@ TEST(Darstellen, AufFremdemMaler) {
     maler.end();
     // Mu lies at half its picture coordinates.
     const double x = t.v.BildX(2) / 2, y = t.v.BildY(1.5) / 2;
-    EXPECT_GT(tinte(seite.pixel(static_cast<int>(x), static_cast<int>(200 - y)), pal(12)), 0.5);
+    EXPECT_GT(tinteNahe(seite, x, y, pal(12), 0), 0.5);
 }
 
 } // namespace
 
 namespace {
-
-// Summed coverage of colour c over the pixels of a rectangle (picture coordinates, y up).
-double tinteSumme(const QImage& b, double x0, double y0, double x1, double y1, QRgb c) {
-    double summe = 0;
-    const QPoint a = pixel(b, x0, y1), e = pixel(b, x1, y0);
-    for (int y = std::max(0, a.y()); y <= std::min(b.height() - 1, e.y()); ++y)
-        for (int x = std::max(0, a.x()); x <= std::min(b.width() - 1, e.x()); ++x)
-            summe += tinte(b.pixel(x, y), c);
-    return summe;
-}
 
 struct Masse {
     double kreislinie; // pixels across the circumcircle's line
