@@ -25,18 +25,12 @@ inline ::testing::AssertionResult nahe(Punkt ist, Punkt soll, double skala = 1.0
     return ::testing::AssertionSuccess();
 }
 
+#include "meldungsaufzeichner.h"
 #include "pipeline/berechnen.h"
 
 #include <cstdio>
 #include <string>
 #include <vector>
-
-// Records messages instead of showing them.
-class MeldungsAufzeichner : public Meldungen {
-  public:
-    void zeigen(const std::string& text) override { texte.push_back(text); }
-    std::vector<std::string> texte;
-};
 
 // Seventeen digits: the field reads back as exactly this double.
 inline std::string genau(double v) {

@@ -27,7 +27,7 @@ double laengsteSeite(const Dreieck& d);
 // Two lengths count as equal when they differ by at most 1e-9 of the larger.
 bool fastGleich(double x, double y);
 
-// The full double of pi: the classic 3.14159265358979 turned a right angle into 90.0000000000001.
+// The full double of pi: the 15-digit 3.14159265358979 turned a right angle into 90.0000000000001.
 inline constexpr double PI = 3.141592653589793;
 inline double rad(double w) {
     return (PI * w) / 180.0;

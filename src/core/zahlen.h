@@ -5,8 +5,8 @@
 // Replaces the first comma by a point, in place, and returns the result.
 std::string KommaPunkt(std::string& t);
 
-// The classic leading-number reader: blanks skipped, sign, digits, one point, E or D exponent,
-// &H / &O integers; stops at the first character that cannot continue; no number gives 0.
+// Reads the number at the start of a text: blanks skipped, sign, digits, one point, E or D
+// exponent, &H / &O integers; stops at the first character that cannot continue; no number gives 0.
 // Magnitudes beyond double give +-infinity.
 double ZahlLesen(const std::string& t);
 

@@ -28,7 +28,7 @@ void Ansicht::MinMax(const Dreieck& d) {
 }
 
 Ansicht::Abbildung Ansicht::abbildung() const {
-    // The classic mapping divides by both extents; an empty window maps nothing.
+    // The mapping divides by both extents; an empty window maps nothing.
     if (WeltBreite == 0 || WeltHoehe == 0 || BildHoehe == 0) return {NaN, NaN, NaN};
     const double bb = BildBreite, bh = BildHoehe;
     if (WeltBreite / WeltHoehe <= bb / bh) {

@@ -75,7 +75,8 @@ QFont Zeichenflaeche::schrift(double punkte) {
     QFont f;
     f.setFamilies({"Arial", "Liberation Sans", "DejaVu Sans"});
     f.setStyleHint(QFont::SansSerif);
-    // Picture coordinates are pixels on every device; sizes count at the classic 96 dpi.
+    // Picture coordinates are pixels on every device; font sizes in points count at 96 pixels
+    // per inch.
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(punkte * 96.0 / 72.0))));
     return f;
 }
@@ -106,8 +107,8 @@ void Zeichenflaeche::setzePunkt(double x, double y) {
     setzePunkte({QPointF(x, y)});
 }
 
-// Dots of width 3 and more are round and smooth. Narrower ones are whole pixels, as the classic
-// surface set them: a curve of thousands of such dots then costs little, and a dot set twice on
+// Dots of width 3 and more are round and smooth. Narrower ones are squares of whole pixels, the
+// pen's width wide: a curve of thousands of such dots then costs little, and a dot set twice on
 // the same pixels is set once.
 void Zeichenflaeche::setzePunkte(const std::vector<QPointF>& punkte) {
     const int b = std::max(1, stift_.breite);

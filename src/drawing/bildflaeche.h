@@ -1,6 +1,7 @@
 #pragma once
 
-// The picture surface with the classic pen state. Coordinates are picture pixels with the origin
+// The picture surface with a pen state that calls set and later calls use: width, colour,
+// current point and font size. Coordinates are picture pixels with the origin
 // at the bottom-left corner and y upward. Values that are not finite are left out and leave
 // the current point undefined, so no line starts there; far lines and huge circles are clipped
 // here before they reach the painter.

@@ -42,8 +42,8 @@ class Lauf {
     double hoehe() const { return v_.BildHoehe; }
 
     void stift(int breite) { f_.stiftBreite(breite * stift_); }
-    // The classic size comes out in whole pixels; that many pixels grow by the factor, so that
-    // at a density of 2 a text covers exactly the screen it covered at 1.
+    // A size in points comes out in whole pixels at 96 dpi; that many pixels grow by the factor, so
+    // that at a density of 2 a text covers exactly the screen it covered at 1.
     double punkte(double p) const { return std::round(p * 96 / 72) * text_ * 72 / 96; }
     void schrift(double p) { f_.schriftGroesse(punkte(p)); }
     void punkt(Punkt p) { f_.setzePunkt(X(p.x), Y(p.y)); }
@@ -106,7 +106,7 @@ void Lauf::gitter() {
     if (!gitterRichtung(true, einheit)) gitterRichtung(false, einheit);
 }
 
-// One line per world unit from Int(min) - 10 to Int(max) + 10, as the classic loop; only the
+// The grid has a line at every whole number from Int(min) - 10 to Int(max) + 10; only the
 // lines and numbers that can reach the picture are visited, so the cost stays bounded by the
 // picture's size. Lines closer than a pixel cover every pixel column between the first and the
 // last one: that band is filled at once, and only numbers reaching out of it are printed.

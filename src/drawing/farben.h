@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QRgb>
 
-// The classic 16-colour palette, entry 0 black to 15 white.
+// The standard 16-colour (VGA) palette the colour numbers index, entry 0 black to 15 white.
 inline constexpr QRgb PALETTE[16] = {
     qRgb(0, 0, 0),       qRgb(0, 0, 128),   qRgb(0, 128, 0),   qRgb(0, 128, 128),
     qRgb(128, 0, 0),     qRgb(128, 0, 128), qRgb(128, 128, 0), qRgb(192, 192, 192),

@@ -18,7 +18,7 @@ void ungueltig(Zustand& z) {
     if (z.meldungen) z.meldungen->zeigen(z.lauf.Meldung);
 }
 
-// D = 4 * C.y^2, term by term in the classic order.
+// D = 4 * C.y^2, summed term by term in this order: the last digits of C.y depend on it.
 double Dwert(double a, double b, double c) {
     return 2 * a * a + 2 * b * b - std::pow(a, 4) / (c * c) + 2 * a * a * b * b / (c * c) -
            std::pow(b, 4) / (c * c) - c * c;

@@ -78,8 +78,8 @@ void AutorFenster::paintEvent(QPaintEvent* ereignis) {
     QDialog::paintEvent(ereignis);
     QPainter maler(this);
     maler.setPen(Qt::black);
-    // Print positions as on the classic surface: top-left corners, in pixels, each line below
-    // where the one before left the cursor.
+    // Text positions are the top-left corners of the texts, in pixels, each line below where the
+    // one before left the cursor; the painter wants the baseline, hence the ascent.
     const char* const zeilen[3] = {ZEILE1, ZEILE2, ZEILE3};
     double y = 0, vorige = 0;
     for (int i = 0; i < 3; ++i) {

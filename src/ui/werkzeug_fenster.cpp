@@ -70,7 +70,7 @@ QPushButton* neuerKnopf(QWidget* eltern, const char* name, const char* text) {
     return k;
 }
 
-// Reads a field the classic way and writes the comma repair back.
+// Reads the number at the start of a field (ZahlLesen) and writes the comma repair back.
 double feldLesen(QLineEdit* f) {
     std::string t = f->text().toStdString();
     KommaPunkt(t);

@@ -60,16 +60,16 @@ TEST(ApolloniusNagel, BeruehrpunkteUndEcktransversalen) {
                                 {e.Ankc, e.AnRc, e.AnKcBa, e.AnKcBb, e.AnkcBc},
                                 {e.Mi, e.Ri, e.Ika, e.Ikb, e.Ikc}};
         for (const Kreis& k : kreise) {
-            EXPECT_TRUE(nahe(abstandZurGeraden(k.aufA, d.B, d.C), 0, s));
-            EXPECT_TRUE(nahe(abstandZurGeraden(k.aufB, d.C, d.A), 0, s));
-            EXPECT_TRUE(nahe(abstandZurGeraden(k.aufC, d.A, d.B), 0, s));
+            EXPECT_TRUE(nahe(abstandGerade(k.aufA, d.B, d.C), 0, s));
+            EXPECT_TRUE(nahe(abstandGerade(k.aufB, d.C, d.A), 0, s));
+            EXPECT_TRUE(nahe(abstandGerade(k.aufC, d.A, d.B), 0, s));
             for (Punkt T : {k.aufA, k.aufB, k.aufC}) EXPECT_TRUE(nahe(abstand(T, k.M), k.r, s));
         }
         // The incircle touches the sides themselves, between their ends.
         EXPECT_TRUE(nahe(abstand(e.Ika, d.B) + abstand(e.Ika, d.C), d.a, s));
         // Both points lie on the third cevian too.
-        EXPECT_TRUE(nahe(abstandZurGeraden(e.NagelPunkt, d.C, e.AnkcBc), 0, s));
-        EXPECT_TRUE(nahe(abstandZurGeraden(e.Gergonne, d.C, e.Ikc), 0, s));
+        EXPECT_TRUE(nahe(abstandGerade(e.NagelPunkt, d.C, e.AnkcBc), 0, s));
+        EXPECT_TRUE(nahe(abstandGerade(e.Gergonne, d.C, e.Ikc), 0, s));
     });
 }
 
@@ -87,8 +87,8 @@ TEST(ApolloniusNagel, ApolloniuskreisTeiltImSeitenverhaeltnis) {
                 const Punkt X = M + r * Punkt{std::cos(t), std::sin(t)};
                 EXPECT_TRUE(nahe(abstand(X, P) / abstand(X, Q), p / q, 1, 1e-8));
             }
-        EXPECT_TRUE(nahe(abstandZurGeraden(e.Tia, d.B, d.C), 0, s));
-        EXPECT_TRUE(nahe(abstandZurGeraden(e.Taa, d.B, d.C), 0, s));
+        EXPECT_TRUE(nahe(abstandGerade(e.Tia, d.B, d.C), 0, s));
+        EXPECT_TRUE(nahe(abstandGerade(e.Taa, d.B, d.C), 0, s));
         EXPECT_TRUE(nahe(abstand(e.ApollKa, d.A), e.Ra, s));
     });
 }

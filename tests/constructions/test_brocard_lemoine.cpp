@@ -66,25 +66,24 @@ TEST(BrocardLemoine, LemoinepunktUndLemoinekreis) {
         const Dreieck& d = z.dreieck;
         const Ergebnisse& e = z.e;
         // Symmedian feet divide their sides in the ratio of the squares of the adjacent sides.
-        EXPECT_TRUE(nahe(abstandZurGeraden(e.SymFa, d.B, d.C), 0, s));
+        EXPECT_TRUE(nahe(abstandGerade(e.SymFa, d.B, d.C), 0, s));
         EXPECT_TRUE(
             nahe(abstand(d.B, e.SymFa) / abstand(e.SymFa, d.C), d.c * d.c / (d.b * d.b), 1, 1e-8));
         EXPECT_TRUE(
             nahe(abstand(d.C, e.SymFb) / abstand(e.SymFb, d.A), d.a * d.a / (d.c * d.c), 1, 1e-8));
         // The Lemoine point's distances to the sides are proportional to the sides.
-        const double k = abstandZurGeraden(e.LemoinePunkt, d.B, d.C) / d.a;
-        EXPECT_TRUE(nahe(abstandZurGeraden(e.LemoinePunkt, d.C, d.A) / d.b, k, 1, 1e-9));
-        EXPECT_TRUE(nahe(abstandZurGeraden(e.LemoinePunkt, d.A, d.B) / d.c, k, 1, 1e-9));
-        EXPECT_TRUE(nahe(abstandZurGeraden(e.LemoinePunkt, d.C, e.SymFc), 0, s));
+        const double k = abstandGerade(e.LemoinePunkt, d.B, d.C) / d.a;
+        EXPECT_TRUE(nahe(abstandGerade(e.LemoinePunkt, d.C, d.A) / d.b, k, 1, 1e-9));
+        EXPECT_TRUE(nahe(abstandGerade(e.LemoinePunkt, d.A, d.B) / d.c, k, 1, 1e-9));
+        EXPECT_TRUE(nahe(abstandGerade(e.LemoinePunkt, d.C, e.SymFc), 0, s));
         // The six points: on their sides, on parallels through K, all on the Lemoine circle.
         const std::tuple<Punkt, Punkt, Punkt, Punkt> punkte[] = {
             {e.LemoinePab, d.C, d.A, d.C - d.B}, {e.LemoinePac, d.A, d.B, d.C - d.B},
             {e.LemoinePba, d.B, d.C, d.C - d.A}, {e.LemoinePbc, d.A, d.B, d.C - d.A},
             {e.LemoinePca, d.B, d.C, d.B - d.A}, {e.LemoinePcb, d.C, d.A, d.B - d.A}};
         for (const auto& [P, Q, R, richtung] : punkte) {
-            EXPECT_TRUE(nahe(abstandZurGeraden(P, Q, R), 0, s));
-            EXPECT_TRUE(
-                nahe(abstandZurGeraden(P, e.LemoinePunkt, e.LemoinePunkt + richtung), 0, s));
+            EXPECT_TRUE(nahe(abstandGerade(P, Q, R), 0, s));
+            EXPECT_TRUE(nahe(abstandGerade(P, e.LemoinePunkt, e.LemoinePunkt + richtung), 0, s));
             EXPECT_TRUE(nahe(abstand(P, e.LemoineKreis), e.LemoineRadius, s));
         }
     });
@@ -100,7 +99,7 @@ TEST(BrocardLemoine, BrocardkreisUndCosymmedischesDreieck) {
             {e.CoA, d.A, e.SymFa}, {e.CoB, d.B, e.SymFb}, {e.CoC, d.C, e.SymFc}};
         for (const auto& [Co, V, F] : ecken) {
             EXPECT_TRUE(nahe(abstand(Co, e.Mu), e.Ru, s));
-            EXPECT_TRUE(nahe(abstandZurGeraden(Co, V, F), 0, s));
+            EXPECT_TRUE(nahe(abstandGerade(Co, V, F), 0, s));
             EXPECT_GT(abstand(Co, V), 0.01 * s);
         }
     });

@@ -1,5 +1,5 @@
 #include "constructions/konstruktionen.h"
-#include "dreiecksfaelle.h"
+#include "testdreiecke.h"
 
 namespace {
 

@@ -114,7 +114,7 @@ TEST(TaylorParry, TaylorpunkteAufDemTaylorkreis) {
             {e.TaylorHba, e.Hb, d.C, d.B}, {e.TaylorHbc, e.Hb, d.A, d.B},
             {e.TaylorHca, e.Hc, d.C, d.B}, {e.TaylorHcb, e.Hc, d.C, d.A}};
         for (const auto& [T, F, P, Q] : punkte) {
-            EXPECT_TRUE(nahe(abstandZurGeraden(T, P, Q), 0, s));
+            EXPECT_TRUE(nahe(abstandGerade(T, P, Q), 0, s));
             EXPECT_TRUE(nahe(skalar(F - T, Q - P) / abstand(P, Q), 0, s));
             EXPECT_TRUE(nahe(abstand(T, e.TaylorKreis), e.TaylorRadius, s));
         }
@@ -132,7 +132,7 @@ TEST(TaylorParry, KosinuspunkteAufDemKosinuskreis) {
             {e.KosinusPa, d.B, d.C, d.B}, {e.KosinusQc, d.B, d.A, d.B},
             {e.KosinusPb, d.C, d.A, d.C}, {e.KosinusQa, d.C, d.B, d.C}};
         for (const auto& [P, Q, R, V] : punkte) {
-            EXPECT_TRUE(nahe(abstandZurGeraden(P, Q, R), 0, s));
+            EXPECT_TRUE(nahe(abstandGerade(P, Q, R), 0, s));
             EXPECT_TRUE(nahe(skalar(P - K, V - e.Mu) / abstand(V, e.Mu), 0, s));
             EXPECT_TRUE(nahe(abstand(P, e.KosinusKreis), e.KosinusRadius, s));
         }
@@ -200,7 +200,9 @@ namespace {
 // points: small ones (an absolute snapping threshold), a nearly vertical common chord, and a
 // nearly isosceles one whose Apollonius circle at the apex is huge.
 TEST(TaylorParry, IsodynamischeUndParrypunkteGutKonditioniert) {
-    const Testdreieck faelle[] = {
+    const struct {
+        Punkt A, B, C;
+    } faelle[] = {
         {{0, 0}, {0.0007, 0}, {0.0002, 0.0005}},
         {{-31.2785399, -53.896407}, {-24.8131759, -49.2203771}, {-23.3276164, -49.2616784}},
         {{20.9238105, -2.8984162}, {20.1460575, -2.5884487}, {19.6893443, -5.9958692}},

@@ -45,15 +45,9 @@ TEST(KreisSchnitt, FastWaagerechteChordaleVerliertKeinenSchnitt) {
     EXPECT_TRUE(nahe(p, {2, std::sqrt(5.0)}, 1, 1e-7));
 }
 
-class Aufzeichner : public Meldungen {
-  public:
-    void zeigen(const std::string& t) override { texte.push_back(t); }
-    std::vector<std::string> texte;
-};
-
 TEST(TriKart, PunkteUndFehlschlag) {
     Zustand z;
-    Aufzeichner m;
+    MeldungsAufzeichner m;
     z.meldungen = &m;
     z.dreieck.A = {0, 0};
     z.dreieck.B = {4, 0};

@@ -31,16 +31,30 @@ inline QPoint pixel(const QImage& bild, double x, double y) {
     return {static_cast<int>(std::floor(x)), static_cast<int>(std::floor(bild.height() - y))};
 }
 
+// The strongest ink of colour c in a rectangle of device pixels (clipped to the picture).
+inline double staerksteTinte(const QImage& bild, const QRect& r, QRgb c) {
+    const QRect k = r & bild.rect();
+    double best = 0;
+    for (int y = k.top(); y <= k.bottom(); ++y)
+        for (int x = k.left(); x <= k.right(); ++x)
+            best = std::max(best, tinte(bild.pixel(x, y), c));
+    return best;
+}
+
 // The strongest ink of colour c within r pixels of a picture point.
 inline double tinteNahe(const QImage& bild, double x, double y, QRgb c, int r = 1) {
     const QPoint m = pixel(bild, x, y);
-    double best = 0;
-    for (int dy = -r; dy <= r; ++dy)
-        for (int dx = -r; dx <= r; ++dx) {
-            const QPoint q = m + QPoint(dx, dy);
-            if (bild.valid(q)) best = std::max(best, tinte(bild.pixel(q), c));
-        }
-    return best;
+    return staerksteTinte(bild, QRect(m.x() - r, m.y() - r, 2 * r + 1, 2 * r + 1), c);
+}
+
+// Summed coverage of colour c over the pixels of a rectangle (picture coordinates, y up).
+inline double tinteSumme(const QImage& b, double x0, double y0, double x1, double y1, QRgb c) {
+    double summe = 0;
+    const QPoint a = pixel(b, x0, y1), e = pixel(b, x1, y0);
+    for (int y = std::max(0, a.y()); y <= std::min(b.height() - 1, e.y()); ++y)
+        for (int x = std::max(0, a.x()); x <= std::min(b.width() - 1, e.x()); ++x)
+            summe += tinte(b.pixel(x, y), c);
+    return summe;
 }
 
 inline double tinteWelt(const QImage& bild, const Ansicht& v, Punkt p, QRgb c, int r = 1) {

@@ -99,11 +99,7 @@ TEST(Darstellen, LegendeAnIhremPlatz) {
         EXPECT_LE(r.left(), s.x() + 3) << f.name;
         EXPECT_GE(r.top(), 700 - s.y()) << f.name;
         EXPECT_LE(r.bottom(), 700 - s.y() + 13) << f.name;
-        double m = 0;
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            for (int x = r.left(); x <= r.right(); ++x)
-                m = std::max(m, tinte(mit.pixel(x, y), f.farbe));
-        EXPECT_GT(m, 0.9) << f.name;
+        EXPECT_GT(staerksteTinte(mit, r, f.farbe), 0.9) << f.name;
     }
 }
 
@@ -348,8 +344,8 @@ TEST(Darstellen, LeeresWeltfensterZeichnetNichts) {
     EXPECT_EQ(t.bild(), weiss);
 }
 
-// The classic grid loop: every whole number from Int(min) - 10 to Int(max) + 10.
-QImage klassischesGitter(const Ansicht& v, bool einheit) {
+// The grid drawn the plain way: a line at every whole number from Int(min) - 10 to Int(max) + 10.
+QImage schlichtesGitter(const Ansicht& v, bool einheit) {
     Bild bild(static_cast<int>(v.BildBreite), v.BildHoehe);
     Zeichenflaeche f(bild);
     const double d = 0.02 * v.BildBreite;
@@ -378,9 +374,9 @@ QImage klassischesGitter(const Ansicht& v, bool einheit) {
     return bild.bitmap();
 }
 
-// The grid visits only what can reach the picture, yet draws what the classic loop draws: for
+// The grid visits only what can reach the picture, yet draws what the plain loop draws: for
 // unit-sized spacing, for lines closer than a pixel, and far from the origin.
-TEST(Darstellen, GitterWieDieKlassischeSchleife) {
+TEST(Darstellen, GitterWieDieSchlichteSchleife) {
     struct Fall {
         Punkt A, B, C;
         bool einheit;
@@ -398,7 +394,7 @@ TEST(Darstellen, GitterWieDieKlassischeSchleife) {
         t.a = Auswahl();
         t.a.setze("mnuGitter", true);
         t.a.setze("mnuEinheit", f.einheit);
-        EXPECT_LE(groessterUnterschied(t.bild(), klassischesGitter(t.v, f.einheit)), f.toleranz)
+        EXPECT_LE(groessterUnterschied(t.bild(), schlichtesGitter(t.v, f.einheit)), f.toleranz)
             << f.B.x;
     }
 }
@@ -447,22 +443,12 @@ TEST(Darstellen, AufFremdemMaler) {
     maler.end();
     // Mu lies at half its picture coordinates.
     const double x = t.v.BildX(2) / 2, y = t.v.BildY(1.5) / 2;
-    EXPECT_GT(tinte(seite.pixel(static_cast<int>(x), static_cast<int>(200 - y)), pal(12)), 0.5);
+    EXPECT_GT(tinteNahe(seite, x, y, pal(12), 0), 0.5);
 }
 
 } // namespace
 
 namespace {
-
-// Summed coverage of colour c over the pixels of a rectangle (picture coordinates, y up).
-double tinteSumme(const QImage& b, double x0, double y0, double x1, double y1, QRgb c) {
-    double summe = 0;
-    const QPoint a = pixel(b, x0, y1), e = pixel(b, x1, y0);
-    for (int y = std::max(0, a.y()); y <= std::min(b.height() - 1, e.y()); ++y)
-        for (int x = std::max(0, a.x()); x <= std::min(b.width() - 1, e.x()); ++x)
-            summe += tinte(b.pixel(x, y), c);
-    return summe;
-}
 
 struct Masse {
     double kreislinie; // pixels across the circumcircle's line

@@ -1,4 +1,4 @@
-#include "test_hilfen_ui.h"
+#include "meldungsaufzeichner.h"
 #include "ui/anwendung.h"
 #include "ui/hauptfenster.h"
 #include "ui/info_fenster.h"
@@ -50,7 +50,7 @@ class TestDesktop : public QObject {
     Q_OBJECT
 
   private:
-    MeldungsRecorder meldungen;
+    MeldungsAufzeichner meldungen;
 
   private slots:
     void init() { meldungen.texte.clear(); }

@@ -1,5 +1,5 @@
 #include "text/datentext.h"
-#include "test_hilfen_ui.h"
+#include "fenster_attrappe.h"
 #include "ui/bildfeld.h"
 #include "ui/daten_fenster.h"
 #include "ui/hauptfenster.h"
@@ -57,7 +57,7 @@ class TestFenster : public QObject {
     Q_OBJECT
 
   private:
-    MeldungsRecorder meldungen;
+    MeldungsAufzeichner meldungen;
 
   private slots:
     void init() { meldungen.texte.clear(); }

@@ -1,4 +1,4 @@
-#include "test_hilfen_ui.h"
+#include "meldungsaufzeichner.h"
 #include "ui/hauptfenster.h"
 #include "core/geometrie.h"
 #include "ui/meldungsbox.h"
@@ -33,7 +33,7 @@ class TestHauptfenster : public QObject {
     Q_OBJECT
 
   private:
-    MeldungsRecorder meldungen;
+    MeldungsAufzeichner meldungen;
 
     static void setze(Hauptfenster& w,
                       std::initializer_list<std::pair<const char*, const char*>> t) {

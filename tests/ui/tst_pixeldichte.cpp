@@ -3,7 +3,7 @@
 #include "drawing/bildpruefung.h"
 #include "drawing/darstellen.h"
 #include "drawing/farben.h"
-#include "test_hilfen_ui.h"
+#include "meldungsaufzeichner.h"
 #include "ui/bildfeld.h"
 #include "ui/hauptfenster.h"
 
@@ -59,7 +59,7 @@ class TestPixeldichte : public QObject {
     Q_OBJECT
 
   private:
-    MeldungsRecorder meldungen;
+    MeldungsAufzeichner meldungen;
 
   private slots:
     void bildHatGeraetepixelUndWirdUnvergroessertGezeigt() {

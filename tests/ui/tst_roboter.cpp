@@ -3,7 +3,7 @@
 //
 // ORTHOLUX_SEED repeats a run (the seed is printed at the start); ORTHOLUX_ROBOTER_SCHRITTE sets
 // the number of actions (resident memory is printed every 5000 actions).
-#include "test_hilfen_ui.h"
+#include "meldungsaufzeichner.h"
 #include "ui/bildfeld.h"
 #include "ui/hauptfenster.h"
 #include "ui/zoom_fenster.h"
@@ -102,7 +102,7 @@ class TestRoboter : public QObject {
     Q_OBJECT
 
   private:
-    MeldungsRecorder meldungen;
+    MeldungsAufzeichner meldungen;
     std::mt19937 zufall;
     QTemporaryDir ordner;
     int pdfNummer = 0;

@@ -1,5 +1,6 @@
+#include "drawing/bildpruefung.h"
 #include "drawing/farben.h"
-#include "test_hilfen_ui.h"
+#include "meldungsaufzeichner.h"
 #include "ui/bildfeld.h"
 #include "ui/hauptfenster.h"
 #include "ui/zoom_fenster.h"
@@ -26,22 +27,12 @@ void rechtwinklig(Hauptfenster& w) {
 QRgb farbeBei(Hauptfenster& w, Punkt p) {
     const Ansicht& v = w.ansicht();
     const QImage& b = w.bild().bitmap();
-    return b.pixel(static_cast<int>(std::floor(v.BildX(p.x))),
-                   static_cast<int>(std::floor(b.height() - v.BildY(p.y))));
+    return b.pixel(pixel(b, v.BildX(p.x), v.BildY(p.y)));
 }
 
-// The outline's dark blue within a pixel of a world point.
+// The outline's dark blue, nearly unblended, within a pixel of a world point.
 bool blauNahe(Hauptfenster& w, Punkt p) {
-    const Ansicht& v = w.ansicht();
-    const QImage& b = w.bild().bitmap();
-    const int x = static_cast<int>(std::floor(v.BildX(p.x)));
-    const int y = static_cast<int>(std::floor(b.height() - v.BildY(p.y)));
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) {
-            const QRgb c = b.pixel(x + dx, y + dy);
-            if (qBlue(c) >= 100 && qRed(c) < 60 && qGreen(c) < 60) return true;
-        }
-    return false;
+    return tinteWelt(w.bild().bitmap(), w.ansicht(), p, pal(1)) > 0.75;
 }
 
 bool weiss(const QImage& b) {
@@ -57,7 +48,7 @@ class TestZeichnen : public QObject {
     Q_OBJECT
 
   private:
-    MeldungsRecorder meldungen;
+    MeldungsAufzeichner meldungen;
 
   private slots:
     void init() { meldungen.texte.clear(); }

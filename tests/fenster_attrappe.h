@@ -1,19 +1,12 @@
 #pragma once
 
 #include "core/zustand.h"
+#include "meldungsaufzeichner.h"
 #include "pipeline/berechnen.h"
 #include "ui/fenster_verbindung.h"
 
 #include <array>
-#include <string>
 #include <vector>
-
-// Stands in for the message box: no test ever waits on a dialog.
-class MeldungsRecorder : public Meldungen {
-  public:
-    void zeigen(const std::string& text) override { texte.push_back(text); }
-    std::vector<std::string> texte;
-};
 
 // Stands in for the main window towards a tool window: a state computed without any window,
 // and a record of what the tool window asked for.
@@ -42,7 +35,7 @@ class FensterAttrappe : public FensterVerbindung {
 
     Zustand z;
     Felder felder;
-    MeldungsRecorder recorder;
+    MeldungsAufzeichner recorder;
     std::vector<Punkt> marken;
     std::vector<std::array<Punkt, 3>> uebernommen;
     int zeichnungen = 0;

@@ -1,0 +1,125 @@
+// The data overview's rules for leaving lines out, undefined values in the lines that stay, and
+// the values it computes itself.
+#include "text/datentext.h"
+#include "test_hilfen.h"
+
+#include <algorithm>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> zeilenVon(const std::string& text) {
+    std::vector<std::string> z;
+    std::istringstream ein(text);
+    for (std::string zeile; std::getline(ein, zeile);) z.push_back(zeile);
+    return z;
+}
+
+// Index of the first line that starts with anfang, or -1.
+int zeileMit(const std::vector<std::string>& z, const std::string& anfang) {
+    for (size_t i = 0; i < z.size(); ++i)
+        if (z[i].rfind(anfang, 0) == 0) return static_cast<int>(i);
+    return -1;
+}
+
+// A scalene triangle: every line that can be left out is present.
+Zustand allgemein() {
+    return rechne({0, 0}, {7, 0}, {2, 5}, "0.5");
+}
+
+struct Luecke {
+    const char* anfang; // the first line left out starts with this
+    int anzahl;         // consecutive lines left out
+};
+
+TEST(Datentext, LaesstZeilenUndAbschnitteNurNachIhrerRegelWeg) {
+    const struct {
+        const char* name;
+        std::function<void(Zustand&)> aendern;
+        bool hofstadterRPunkt;
+        std::vector<Luecke> luecken;
+    } faelle[] = {
+        {"nichts undefiniert", [](Zustand&) {}, true, {}},
+        // One undefined coordinate makes the whole point undefined.
+        {"FeuerbachPunkt.y",
+         [](Zustand& z) { z.e.FeuerbachPunkt.y = NaN; },
+         true,
+         {{"   FeuerbachPunkt (", 1}}},
+        {"Radius Ra", [](Zustand& z) { z.e.Ra = NaN; }, true, {{"   ApollKa (", 1}}},
+        {"Mitte ApollKb.x", [](Zustand& z) { z.e.ApollKb.x = NaN; }, true, {{"   ApollKb (", 1}}},
+        // Without any of its lines the section goes, title and empty line included.
+        {"alle Apolloniuskreise",
+         [](Zustand& z) {
+             z.e.ApollKa.x = NaN;
+             z.e.Rb = NaN;
+             z.e.ApollKc.y = NaN;
+         },
+         true,
+         {{"Apolloniuskreise:", 5}}},
+        // The harmonic section keeps its title and the inner points.
+        {"Taa Tab Tac",
+         [](Zustand& z) {
+             z.e.Taa.x = NaN;
+             z.e.Tab.y = NaN;
+             z.e.Tac = undefinierterPunkt();
+         },
+         true,
+         {{"   Taa (", 3}}},
+        {"ohne Hofstadter-r-Punkt", [](Zustand&) {}, false, {{"Hofstadters-r-Punkt:", 4}}},
+    };
+    const Zustand basis = allgemein();
+    const std::vector<std::string> alle = zeilenVon(DatenText(basis, true));
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::vector<std::string> soll = alle;
+        for (const Luecke& l : f.luecken) {
+            const int i = zeileMit(soll, l.anfang);
+            ASSERT_GE(i, 0) << l.anfang;
+            soll.erase(soll.begin() + i, soll.begin() + i + l.anzahl);
+        }
+        Zustand z = basis;
+        f.aendern(z);
+        EXPECT_EQ(zeilenVon(DatenText(z, f.hofstadterRPunkt)), soll);
+    }
+}
+
+TEST(Datentext, ZeigtUndefinierteWerteOhneRegelAlsUndefiniert) {
+    const struct {
+        const char* name;
+        std::function<void(Zustand&)> aendern;
+        const char* anfang; // the one line that changes
+        const char* soll;
+    } faelle[] = {
+        {"Punkt", [](Zustand& z) { z.e.Ma.x = NaN; }, "   Ma (", "   Ma ( undefiniert |  2.5)"},
+        {"Radius hinter Punkt", [](Zustand& z) { z.e.Ru = NaN; }, "   Mu (",
+         "   Mu ( 3.5 |  1.5)     Ru =  undefiniert"},
+        {"Laufwert", [](Zustand& z) { z.lauf.MinEntfernungssumme = NaN; },
+         "   minmimale Entfernungssumme", "   minmimale Entfernungssumme =  undefiniert"},
+        {"Winkel mit Gradzeichen", [](Zustand& z) { z.e.omega = NaN; }, " omega",
+         " omega =  undefiniert°"},
+    };
+    const Zustand basis = allgemein();
+    const std::vector<std::string> alle = zeilenVon(DatenText(basis, true));
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::vector<std::string> soll = alle;
+        const int i = zeileMit(soll, f.anfang);
+        ASSERT_GE(i, 0);
+        soll[i] = f.soll;
+        Zustand z = basis;
+        f.aendern(z);
+        EXPECT_EQ(zeilenVon(DatenText(z, true)), soll);
+    }
+}
+
+// The perimeter and the altitudes are not in the result record: the overview forms them.
+TEST(Datentext, UmfangUndHoehen) {
+    const std::vector<std::string> z = zeilenVon(DatenText(rechne({0, 0}, {4, 0}, {0, 3}), false));
+    EXPECT_NE(std::find(z.begin(), z.end(), "   Umfang =  12"), z.end());
+    EXPECT_NE(std::find(z.begin(), z.end(), "   ha =  2.4   hb =  4   hc =  3"), z.end());
+}
+
+} // namespace
