@@ -236,6 +236,10 @@ struct Dreieck {
     double rHofst = 0.0;
 };
 
+// How far the last computation came: nothing formed (rejected at once), the values derived
+// from the input formed but then rejected, or the whole triangle computed.
+enum class Rechenstand { Nichts, Eingabe, Fertig };
+
 struct Laufwerte {
     double alphaRad = 0.0, betaRad = 0.0, gammaRad = 0.0;
     int Umlauf = 0;
@@ -249,6 +253,7 @@ struct Laufwerte {
     // once where the circles are computed, and followed by the drawing.
     bool ApollKaGerade = false, ApollKbGerade = false, ApollKcGerade = false;
     std::string Meldung;
+    Rechenstand stand = Rechenstand::Nichts;
 };
 
 // The one way messages reach the user: the windows show a message box, tests and the command
