@@ -43,20 +43,17 @@ void AjimaMalfatti(Zustand& z) {
     Ergebnisse& e = z.e;
     const Punkt A = d.A, B = d.B, C = d.C;
 
-    setze(e.TrilinA, std::pow(1 / std::cos(l.alphaRad / 4), 4));
-    setze(e.TrilinB, std::pow(1 / std::cos(l.betaRad / 4), 4));
-    setze(e.TrilinC, std::pow(1 / std::cos(l.gammaRad / 4), 4));
-    setze(e.AjMalP1, TriKart(z, e.TrilinA, e.TrilinB, e.TrilinC));
+    setze(e.AjMalP1, TriKart(z, std::pow(1 / std::cos(l.alphaRad / 4), 4),
+                             std::pow(1 / std::cos(l.betaRad / 4), 4),
+                             std::pow(1 / std::cos(l.gammaRad / 4), 4)));
 
     const double cA = std::cos(l.alphaRad / 4), cB = std::cos(l.betaRad / 4),
                  cC = std::cos(l.gammaRad / 4);
     const double kA = 2 * std::pow(cC * cB / cA, 2) + 1;
     const double kB = 2 * std::pow(cC * cA / cB, 2) + 1;
     const double kC = 2 * std::pow(cA * cB / cC, 2) + 1;
-    setze(e.TrilinA, 1 / kB + 1 / kC - 1 / kA);
-    setze(e.TrilinB, 1 / kC + 1 / kA - 1 / kB);
-    setze(e.TrilinC, 1 / kA + 1 / kB - 1 / kC);
-    setze(e.AjMalP2, TriKart(z, e.TrilinA, e.TrilinB, e.TrilinC));
+    setze(e.AjMalP2,
+          TriKart(z, 1 / kB + 1 / kC - 1 / kA, 1 / kC + 1 / kA - 1 / kB, 1 / kA + 1 / kB - 1 / kC));
 
     setze(e.AjMalBerPkta, Geradenschnitt(A, e.AjMalP1 - A, e.AnKa, e.AjMalP2 - e.AnKa));
     setze(e.AjMalBerPktb, Geradenschnitt(B, e.AjMalP1 - B, e.AnKb, e.AjMalP2 - e.AnKb));

@@ -72,10 +72,7 @@ void IsoPerimeter(Zustand& z) {
     Ergebnisse& e = z.e;
     const double cA = std::cos(l.alphaRad / 2), cB = std::cos(l.betaRad / 2),
                  cC = std::cos(l.gammaRad / 2);
-    setze(e.TrilinA, cB * cC / cA - 1);
-    setze(e.TrilinB, cA * cC / cB - 1);
-    setze(e.TrilinC, cB * cA / cC - 1);
-    setze(e.IsoPeriPunkt, TriKart(z, e.TrilinA, e.TrilinB, e.TrilinC));
+    setze(e.IsoPeriPunkt, TriKart(z, cB * cC / cA - 1, cA * cC / cB - 1, cB * cA / cC - 1));
     setze(e.Perimeter, abstand(e.IsoPeriPunkt, d.A) + abstand(e.IsoPeriPunkt, d.B) + d.c);
 }
 
@@ -85,10 +82,7 @@ void ÄquiDetour(Zustand& z) {
     Ergebnisse& e = z.e;
     const double cA = std::cos(l.alphaRad / 2), cB = std::cos(l.betaRad / 2),
                  cC = std::cos(l.gammaRad / 2);
-    setze(e.TrilinA, cC * cB / cA + 1);
-    setze(e.TrilinB, cC * cA / cB + 1);
-    setze(e.TrilinC, cA * cB / cC + 1);
-    setze(e.AequiDetPunkt, TriKart(z, e.TrilinA, e.TrilinB, e.TrilinC));
+    setze(e.AequiDetPunkt, TriKart(z, cC * cB / cA + 1, cC * cA / cB + 1, cA * cB / cC + 1));
     setze(e.Detour, abstand(e.AequiDetPunkt, d.A) + abstand(e.AequiDetPunkt, d.B));
 }
 
@@ -98,14 +92,10 @@ void MorleyZentren(Zustand& z) {
     Ergebnisse& e = z.e;
     const double al = l.alphaRad, be = l.betaRad, ga = l.gammaRad;
     const double U = l.Umlauf;
-    setze(e.TrilinA, std::cos(al / 3) + 2 * std::cos(be / 3) * std::cos(ga / 3));
-    setze(e.TrilinB, std::cos(be / 3) + 2 * std::cos(ga / 3) * std::cos(al / 3));
-    setze(e.TrilinC, std::cos(ga / 3) + 2 * std::cos(al / 3) * std::cos(be / 3));
-    setze(e.MorleyZ1, TriKart(z, e.TrilinA, e.TrilinB, e.TrilinC));
-    setze(e.TrilinA, 1 / std::cos(al / 3));
-    setze(e.TrilinB, 1 / std::cos(be / 3));
-    setze(e.TrilinC, 1 / std::cos(ga / 3));
-    setze(e.MorleyZ2, TriKart(z, e.TrilinA, e.TrilinB, e.TrilinC));
+    setze(e.MorleyZ1, TriKart(z, std::cos(al / 3) + 2 * std::cos(be / 3) * std::cos(ga / 3),
+                              std::cos(be / 3) + 2 * std::cos(ga / 3) * std::cos(al / 3),
+                              std::cos(ga / 3) + 2 * std::cos(al / 3) * std::cos(be / 3)));
+    setze(e.MorleyZ2, TriKart(z, 1 / std::cos(al / 3), 1 / std::cos(be / 3), 1 / std::cos(ga / 3)));
     setze(e.MorleyA, Geradenschnitt(d.B, drehe(d.C - d.B, (U * be) / 3), d.C,
                                     drehe(d.A - d.C, ((U * 2) * ga) / 3)));
     setze(e.MorleyB, Geradenschnitt(d.C, drehe(U * (d.A - d.C), (U * ga) / 3), d.A,

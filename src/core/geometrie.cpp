@@ -93,6 +93,9 @@ Punkt KreisSchnittP2(double x1, double y1, double x2, double y2, double r1, doub
 }
 
 Punkt TriKart(Zustand& z, double t1, double t2, double t3) {
+    setze(z.lauf.TrilinA, t1);
+    setze(z.lauf.TrilinB, t2);
+    setze(z.lauf.TrilinC, t3);
     const Dreieck& d = z.dreieck;
     const double wA = d.a * t1, wB = d.b * t2, wC = d.c * t3;
     const double n = wA + wB + wC;

@@ -207,10 +207,6 @@ struct Ergebnisse {
 #undef ORTHOLUX_P
 #undef ORTHOLUX_Z
 
-    // Scratch trilinears of the last TriKart call, and the user's point; not construction results.
-    double TrilinA = 0.0, TrilinB = 0.0, TrilinC = 0.0;
-    Punkt BelPunkt;
-
     void alleUndefiniert() {
 #define ORTHOLUX_P(n) n = undefinierterPunkt();
 #define ORTHOLUX_Z(n) n = NaN;
@@ -254,6 +250,8 @@ struct Laufwerte {
     bool ApollKaGerade = false, ApollKbGerade = false, ApollKcGerade = false;
     std::string Meldung;
     Rechenstand stand = Rechenstand::Nichts;
+    // The trilinears last handed to TriKart.
+    double TrilinA = 0.0, TrilinB = 0.0, TrilinC = 0.0;
 };
 
 // The one way messages reach the user: the windows show a message box, tests and the command
@@ -268,6 +266,8 @@ struct Zustand {
     Dreieck dreieck;
     Laufwerte lauf;
     Ergebnisse e;
+    // The point the user marks in the "Punkt" and "Trilineare Koordinaten" windows.
+    Punkt BelPunkt;
     Meldungen* meldungen = nullptr; // receives TriKart's message; none: silent
 };
 
