@@ -1,5 +1,6 @@
 #include "constructions/bausteine.h"
 #include "constructions/konstruktionen.h"
+#include "core/toleranzen.h"
 
 #include <cmath>
 
@@ -46,7 +47,8 @@ void SchifflerPkt(Zustand& z) {
     const Dreieck& d = z.dreieck;
     Ergebnisse& e = z.e;
     // Equilateral: every Euler line collapses, and the point is the centre.
-    if (definiert(e.Mu) && definiert(e.S) && abstand(e.Mu, e.S) <= 1e-12 * laengsteSeite(d)) {
+    if (definiert(e.Mu) && definiert(e.S) &&
+        abstand(e.Mu, e.S) <= toleranz::ZENTREN_GLEICH * laengsteSeite(d)) {
         setze(e.SchifflerPunkt, e.S);
         return;
     }

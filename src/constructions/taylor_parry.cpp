@@ -1,5 +1,6 @@
 #include "constructions/bausteine.h"
 #include "constructions/konstruktionen.h"
+#include "core/toleranzen.h"
 
 #include <cmath>
 
@@ -26,7 +27,7 @@ void TaylorKreis(Zustand& z) {
     const Punkt v = senkrecht(e.TaylorHbc, e.TaylorHba);
     // Near a right angle at A the two chords (nearly) coincide and their bisectors no longer fix
     // the centre; then the three Taylor points that span the largest triangle do.
-    if (std::fabs(kreuz(u, v)) > 1e-6 * betrag(u) * betrag(v)) {
+    if (std::fabs(kreuz(u, v)) > toleranz::TAYLOR_SEHNEN * betrag(u) * betrag(v)) {
         setze(e.TaylorKreis, Geradenschnitt(mitte(e.TaylorHca, e.TaylorHcb), u,
                                             mitte(e.TaylorHba, e.TaylorHbc), v));
     } else {

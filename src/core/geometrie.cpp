@@ -1,5 +1,7 @@
 #include "core/geometrie.h"
 
+#include "core/toleranzen.h"
+
 #include <cmath>
 #include <utility>
 
@@ -18,7 +20,8 @@ double Max3(double x, double y, double z) {
 }
 
 void wurzelOrdnung(Punkt& P1, Punkt& P2) {
-    const bool senkrechtUebereinander = std::fabs(P1.x - P2.x) <= 1e-12 * abstand(P1, P2);
+    const bool senkrechtUebereinander =
+        std::fabs(P1.x - P2.x) <= toleranz::LOTRECHT * abstand(P1, P2);
     if (senkrechtUebereinander ? P2.y > P1.y : P2.x > P1.x) std::swap(P1, P2);
 }
 
@@ -45,13 +48,13 @@ Schnittpunkte kreisSchnitt(Punkt M1, double r1, Punkt M2, double r2) {
     Schnittpunkte s;
     const double d = abstand(M1, M2);
     const double groesste = std::fmax(d, std::fmax(r1, r2));
-    if (!(d > 1e-14 * groesste)) return s;
+    if (!(d > toleranz::KONZENTRISCH * groesste)) return s;
     const Punkt u = (M2 - M1) / d;
     const double t = (d * d + (r1 - r2) * (r1 + r2)) / (2 * d);
     const Punkt F = M1 + t * u;
     s.F = skaliert(F, k);
     double h2 = (r1 - t) * (r1 + t);
-    if (h2 < 0 && h2 >= -1e-10 * groesste * groesste) h2 = 0;
+    if (h2 < 0 && h2 >= -toleranz::BERUEHREND * groesste * groesste) h2 = 0;
     if (!(h2 >= 0)) return s;
     const double h = std::sqrt(h2);
     const Punkt n{-u.y, u.x};
@@ -75,8 +78,8 @@ Punkt schnittPunkt(double x1, double y1, double x2, double y2, double r1, double
     fehlerSchnitt = true;
     const double p = std::fabs(x2 - x1), q = std::fabs(y2 - y1);
     if (!definiert(s.F) || (p == 0 && q == 0)) return {0, 0};
-    if (p <= 1e-12 * q) return {0, s.F.y};
-    if (q <= 1e-12 * p) return {s.F.x, 0};
+    if (p <= toleranz::ACHSENPARALLEL * q) return {0, s.F.y};
+    if (q <= toleranz::ACHSENPARALLEL * p) return {s.F.x, 0};
     return {0, 0};
 }
 
@@ -102,7 +105,7 @@ Punkt TriKart(Zustand& z, double t1, double t2, double t3) {
     Punkt p{(wA * d.A.x + wB * d.B.x + wC * d.C.x) / n, (wA * d.A.y + wB * d.B.y + wC * d.C.y) / n};
     // A weight sum that vanishes only through rounding still gives no point.
     const double skala = std::fabs(wA) + std::fabs(wB) + std::fabs(wC);
-    if (!definiert(p) || !(std::fabs(n) > 1e-14 * skala)) {
+    if (!definiert(p) || !(std::fabs(n) > toleranz::GEWICHTSSUMME * skala)) {
         if (z.meldungen)
             z.meldungen->zeigen("Keinen Punkt mit diesen trilinearen Koordinaten gefunden!");
         return undefinierterPunkt();
@@ -112,7 +115,7 @@ Punkt TriKart(Zustand& z, double t1, double t2, double t3) {
 
 Punkt Geradenschnitt(Punkt P, Punkt u, Punkt Q, Punkt v) {
     const double d = u.x * v.y - u.y * v.x;
-    if (!(std::fabs(d) > 1e-12 * betrag(u) * betrag(v))) return undefinierterPunkt();
+    if (!(std::fabs(d) > toleranz::PARALLEL * betrag(u) * betrag(v))) return undefinierterPunkt();
     Punkt erg;
     erg.x = (P.y * u.x * v.x - Q.y * u.x * v.x - P.x * u.y * v.x + Q.x * u.x * v.y) / d;
     erg.y = (-Q.y * u.y * v.x + (P.y * u.x + (Q.x - P.x) * u.y) * v.y) / d;
@@ -126,10 +129,10 @@ double laengsteSeite(const Dreieck& d) {
 
 Punkt Richtung(const Dreieck& d, Punkt P, Punkt Q) {
     const Punkt u = Q - P;
-    if (!(betrag(u) >= 1e-12 * laengsteSeite(d))) return undefinierterPunkt();
+    if (!(betrag(u) >= toleranz::RICHTUNG * laengsteSeite(d))) return undefinierterPunkt();
     return u;
 }
 
 bool fastGleich(double x, double y) {
-    return std::fabs(x - y) <= 1e-9 * std::fmax(std::fabs(x), std::fabs(y));
+    return std::fabs(x - y) <= toleranz::GLEICHE_LAENGE * std::fmax(std::fabs(x), std::fabs(y));
 }

@@ -37,12 +37,13 @@ Punkt TriKart(Zustand& z, double t1, double t2, double t3);
 Punkt Geradenschnitt(Punkt P, Punkt u, Punkt Q, Punkt v);
 
 // Direction from P to Q, undefined when the two points are too close to fix one
-// (closer than 1e-12 of the triangle's longest side).
+// (closer than toleranz::RICHTUNG of the triangle's longest side).
 Punkt Richtung(const Dreieck& d, Punkt P, Punkt Q);
 
 double laengsteSeite(const Dreieck& d);
 
-// Two lengths count as equal when they differ by at most 1e-9 of the larger.
+// Two lengths count as equal when they differ by at most toleranz::GLEICHE_LAENGE of the
+// larger.
 bool fastGleich(double x, double y);
 
 // The full double of pi: the classic 3.14159265358979 turned a right angle into 90.0000000000001.

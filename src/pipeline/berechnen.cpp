@@ -2,6 +2,7 @@
 
 #include "constructions/konstruktionen.h"
 #include "core/geometrie.h"
+#include "core/toleranzen.h"
 #include "core/zahlen.h"
 
 #include <cmath>
@@ -76,9 +77,6 @@ int exponent(std::initializer_list<double> werte) {
 double winkel(Punkt u, Punkt v) {
     return deg(std::atan2(std::fabs(kreuz(u, v)), skalar(u, v)));
 }
-
-// Below this share of the longest side squared, the area is rounding of the input.
-constexpr double FLACH = 1e-14;
 
 void konstruktionen(Zustand& z, bool mitHofstadterR) {
     const Dreieck& d = z.dreieck;
@@ -268,7 +266,7 @@ void Rechnen(Zustand& z, Eingabemodus modus, bool mitHofstadterR) {
     // Points collinear within rounding form no triangle.
     const double umlauf = kreuz(lok.B - lok.A, lok.C - lok.B);
     const double laengste = Max3(lok.a, lok.b, lok.c);
-    if (!(std::fabs(umlauf) / 2 > FLACH * laengste * laengste)) return ungueltig(z);
+    if (!(std::fabs(umlauf) / 2 > toleranz::FLACH * laengste * laengste)) return ungueltig(z);
 
     if (modus != Eingabemodus::Winkel) {
         d.alpha = winkel(lok.B - lok.A, lok.C - lok.A);
