@@ -31,9 +31,22 @@ inline Punkt zweiterSchnitt(Punkt V, Punkt F, Punkt Mu, double Ru) {
     return V - tau * w;
 }
 
+// Counter-clockwise rotation of v by the angle with this cosine and sine.
+inline Punkt drehe(Punkt v, double cosW, double sinW) {
+    return {v.x * cosW - v.y * sinW, v.x * sinW + v.y * cosW};
+}
+
 // Counter-clockwise rotation of v by w radians.
 inline Punkt drehe(Punkt v, double w) {
-    return {v.x * std::cos(w) - v.y * std::sin(w), v.x * std::sin(w) + v.y * std::cos(w)};
+    return drehe(v, std::cos(w), std::sin(w));
+}
+
+// The cosines of the half angles at A, B and C.
+struct Kosinusse {
+    double A, B, C;
+};
+inline Kosinusse halbeWinkelKosinus(const Laufwerte& l) {
+    return {std::cos(l.alphaRad / 2), std::cos(l.betaRad / 2), std::cos(l.gammaRad / 2)};
 }
 
 // Two pairs of equal sides make all three equal, also where rounding leaves the third pair just

@@ -72,8 +72,8 @@ void AqIsoscel(Zustand& z) {
     const Dreieck& d = z.dreieck;
     const Laufwerte& l = z.lauf;
     Ergebnisse& e = z.e;
-    const double cA = std::cos(l.alphaRad / 2), cB = std::cos(l.betaRad / 2),
-                 cC = std::cos(l.gammaRad / 2);
+    const Kosinusse k = halbeWinkelKosinus(l);
+    const double cA = k.A, cB = k.B, cC = k.C;
     setze(e.AequiIsoscPunkt, TriKart(z, cB + cC - cA, cA + cC - cB, cA + cB - cC));
     isoscelizerEnden(d, e, e.AequiIsoscPunkt, e.AeqIbc, e.AeqIba, e.AeqIab, e.AeqIac, e.AeqIca,
                      e.AeqIcb);
@@ -84,8 +84,8 @@ void YffCenter(Zustand& z) {
     const Dreieck& d = z.dreieck;
     const Laufwerte& l = z.lauf;
     Ergebnisse& e = z.e;
-    setze(e.YffZentrum, TriKart(z, 1 / std::cos(l.alphaRad / 2), 1 / std::cos(l.betaRad / 2),
-                                1 / std::cos(l.gammaRad / 2)));
+    const Kosinusse k = halbeWinkelKosinus(l);
+    setze(e.YffZentrum, TriKart(z, 1 / k.A, 1 / k.B, 1 / k.C));
     isoscelizerEnden(d, e, e.YffZentrum, e.YffPbc, e.YffPba, e.YffPab, e.YffPac, e.YffPca,
                      e.YffPcb);
 }

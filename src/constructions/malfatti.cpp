@@ -1,3 +1,4 @@
+#include "constructions/bausteine.h"
 #include "constructions/konstruktionen.h"
 
 #include <cmath>
@@ -32,7 +33,7 @@ double abstandZurGeraden(Punkt K, Punkt P, Punkt Q) {
 // The point where the circle (K, r) touches the side from P to Q; Umlauf turns the normal
 // outward.
 Punkt seitenBeruehrung(Punkt K, double r, int Umlauf, Punkt P, Punkt Q, double laenge) {
-    return K + (Umlauf * r) * Punkt{Q.y - P.y, P.x - Q.x} / laenge;
+    return K + (Umlauf * r) * senkrecht(P, Q) / laenge;
 }
 
 } // namespace
@@ -72,21 +73,21 @@ void AjimaMalfatti(Zustand& z) {
         setze(e.AjMalaRadius, abstandZurGeraden(e.AjMalKreisa, A, B));
         setze(e.AjMalKreisb, InkreisMitte(B, e.Mc, C));
         setze(e.AjMalbRadius, abstandZurGeraden(e.AjMalKreisb, A, B));
-        setze(e.AjMalBerPktc, (e.AjMalKreisa + e.AjMalKreisb) / 2);
+        setze(e.AjMalBerPktc, mitte(e.AjMalKreisa, e.AjMalKreisb));
     }
     if (!gleichseitig && gCA) {
         setze(e.AjMalKreisa, InkreisMitte(A, B, e.Mb));
         setze(e.AjMalaRadius, abstandZurGeraden(e.AjMalKreisa, A, C));
         setze(e.AjMalKreisc, InkreisMitte(B, C, e.Mb));
         setze(e.AjMalcRadius, abstandZurGeraden(e.AjMalKreisc, A, C));
-        setze(e.AjMalBerPktb, (e.AjMalKreisa + e.AjMalKreisc) / 2);
+        setze(e.AjMalBerPktb, mitte(e.AjMalKreisa, e.AjMalKreisc));
     }
     if (!gleichseitig && gBC) {
         setze(e.AjMalKreisc, InkreisMitte(C, A, e.Ma));
         setze(e.AjMalcRadius, abstandZurGeraden(e.AjMalKreisc, C, B));
         setze(e.AjMalKreisb, InkreisMitte(A, e.Ma, B));
         setze(e.AjMalbRadius, abstandZurGeraden(e.AjMalKreisb, C, B));
-        setze(e.AjMalBerPkta, (e.AjMalKreisc + e.AjMalKreisb) / 2);
+        setze(e.AjMalBerPkta, mitte(e.AjMalKreisc, e.AjMalKreisb));
     }
     if (gleichseitig) {
         const double w3 = std::sqrt(3.0);
