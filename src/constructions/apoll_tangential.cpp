@@ -23,10 +23,9 @@ void ApollTangentialKreis(Zustand& z) {
     const Laufwerte& l = z.lauf;
     Ergebnisse& e = z.e;
     const double al = l.alphaRad, be = l.betaRad, ga = l.gammaRad;
-    setze(e.TrilinA, std::pow(std::sin(al) * std::cos(be / 2 - ga / 2), 2));
-    setze(e.TrilinB, std::pow(std::sin(be) * std::cos(ga / 2 - al / 2), 2));
-    setze(e.TrilinC, std::pow(std::sin(ga) * std::cos(al / 2 - be / 2), 2));
-    setze(e.ApollPunkt, TriKart(z, e.TrilinA, e.TrilinB, e.TrilinC));
+    setze(e.ApollPunkt, TriKart(z, std::pow(std::sin(al) * std::cos(be / 2 - ga / 2), 2),
+                                std::pow(std::sin(be) * std::cos(ga / 2 - al / 2), 2),
+                                std::pow(std::sin(ga) * std::cos(al / 2 - be / 2), 2)));
     setze(e.ApoTKa, fernerSchnitt(d.A, e.ApollPunkt, e.AnKa, e.AnRa));
     setze(e.ApoTKb, fernerSchnitt(d.B, e.ApollPunkt, e.AnKb, e.AnRb));
     setze(e.ApoTKc, fernerSchnitt(d.C, e.ApollPunkt, e.Ankc, e.AnRc));

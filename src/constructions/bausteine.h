@@ -5,7 +5,6 @@
 #include "core/geometrie.h"
 
 #include <cmath>
-#include <utility>
 
 inline Punkt mitte(Punkt P, Punkt Q) {
     return {(P.x + Q.x) / 2, (P.y + Q.y) / 2};
@@ -32,9 +31,22 @@ inline Punkt zweiterSchnitt(Punkt V, Punkt F, Punkt Mu, double Ru) {
     return V - tau * w;
 }
 
+// Counter-clockwise rotation of v by the angle with this cosine and sine.
+inline Punkt drehe(Punkt v, double cosW, double sinW) {
+    return {v.x * cosW - v.y * sinW, v.x * sinW + v.y * cosW};
+}
+
 // Counter-clockwise rotation of v by w radians.
 inline Punkt drehe(Punkt v, double w) {
-    return {v.x * std::cos(w) - v.y * std::sin(w), v.x * std::sin(w) + v.y * std::cos(w)};
+    return drehe(v, std::cos(w), std::sin(w));
+}
+
+// The cosines of the half angles at A, B and C.
+struct Kosinusse {
+    double A, B, C;
+};
+inline Kosinusse halbeWinkelKosinus(const Laufwerte& l) {
+    return {std::cos(l.alphaRad / 2), std::cos(l.betaRad / 2), std::cos(l.gammaRad / 2)};
 }
 
 // Two pairs of equal sides make all three equal, also where rounding leaves the third pair just
@@ -45,32 +57,4 @@ inline bool gleichseitig(const Dreieck& d) {
 
 inline bool gleichschenklig(const Dreieck& d) {
     return fastGleich(d.a, d.b) || fastGleich(d.b, d.c) || fastGleich(d.c, d.a);
-}
-
-// The two points in root order of the circle intersection: larger x first, larger y first when
-// both lie on one vertical line.
-inline void wurzelOrdnung(Punkt& P1, Punkt& P2) {
-    const bool senkrechtUebereinander = std::fabs(P1.x - P2.x) <= 1e-12 * abstand(P1, P2);
-    if (senkrechtUebereinander ? P2.y > P1.y : P2.x > P1.x) std::swap(P1, P2);
-}
-
-// Both meeting points of two circles, in the root order of KreisSchnittP1/P2; false when the
-// circles have no common point. Measured along the line of centres, unlike the substitution
-// into one circle that loses the points when the common chord is nearly vertical or the
-// triangle is small.
-inline bool kreisSchnitt(Punkt M1, double r1, Punkt M2, double r2, Punkt& P1, Punkt& P2) {
-    const double d = abstand(M1, M2);
-    const double groesste = std::fmax(d, std::fmax(r1, r2));
-    if (!(d > 1e-14 * groesste)) return false;
-    const Punkt u = (M2 - M1) / d;
-    const double t = (d * d + (r1 - r2) * (r1 + r2)) / (2 * d);
-    double h2 = (r1 - t) * (r1 + t);
-    if (h2 < 0 && h2 >= -1e-10 * groesste * groesste) h2 = 0;
-    if (!(h2 >= 0)) return false;
-    const double h = std::sqrt(h2);
-    const Punkt F = M1 + t * u, n{-u.y, u.x};
-    P1 = F + h * n;
-    P2 = F - h * n;
-    wurzelOrdnung(P1, P2);
-    return definiert(P1) && definiert(P2);
 }

@@ -5,10 +5,6 @@
 
 namespace {
 
-Punkt dreh(Punkt v, double cosT, double sinT) {
-    return {v.x * cosT - v.y * sinT, v.x * sinT + v.y * cosT};
-}
-
 // Foot of the symmedian from the vertex opposite P-Q: weights are the squares of the sides at
 // that vertex, each on the far end.
 Punkt symmedianFuss(Punkt P, double p2, Punkt Q, double q2) {
@@ -26,10 +22,10 @@ void Brocard(Zustand& z) {
     setze(e.omega, (180 * w) / PI);
     const double theta = l.Umlauf * w;
     const double c = std::cos(theta), s = std::sin(theta);
-    setze(e.BrocPre, Geradenschnitt(d.A, dreh(d.B - d.A, c, s), d.B, dreh(d.C - d.B, c, s)));
+    setze(e.BrocPre, Geradenschnitt(d.A, drehe(d.B - d.A, c, s), d.B, drehe(d.C - d.B, c, s)));
     const double U = l.Umlauf;
     setze(e.BrocPli,
-          Geradenschnitt(d.A, dreh(U * (d.C - d.A), c, -s), d.B, dreh(U * (d.A - d.B), c, -s)));
+          Geradenschnitt(d.A, drehe(U * (d.C - d.A), c, -s), d.B, drehe(U * (d.A - d.B), c, -s)));
 }
 
 void Lemoine(Zustand& z) {
@@ -47,14 +43,14 @@ void Lemoine(Zustand& z) {
     setze(e.LemoinePbc, Geradenschnitt(K, d.A - d.C, d.A, d.B - d.A));
     setze(e.LemoinePca, Geradenschnitt(K, d.A - d.B, d.B, d.C - d.B));
     setze(e.LemoinePcb, Geradenschnitt(K, d.A - d.B, d.A, d.C - d.A));
-    setze(e.LemoineKreis, (K + e.Mu) / 2);
+    setze(e.LemoineKreis, mitte(K, e.Mu));
     setze(e.LemoineRadius, abstand(e.LemoineKreis, e.LemoinePac));
 }
 
 void BrocardKreis(Zustand& z) {
     Ergebnisse& e = z.e;
     // The circle on the diameter Mu-K; unlike an intersection it exists when Mu = K.
-    setze(e.BrocardKreis, (e.Mu + e.LemoinePunkt) / 2);
+    setze(e.BrocardKreis, mitte(e.Mu, e.LemoinePunkt));
     setze(e.BrocardRadius, abstand(e.Mu, e.LemoinePunkt) / 2);
 }
 

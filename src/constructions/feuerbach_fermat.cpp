@@ -18,8 +18,8 @@ void FeuerbachK(Zustand& z) {
     Ergebnisse& e = z.e;
     const Punkt m1 = mitte(e.Mb, e.Mc);
     const Punkt m2 = mitte(e.Ma, e.Mc);
-    const Punkt u{e.Mc.y - e.Mb.y, e.Mb.x - e.Mc.x};
-    const Punkt v{e.Mc.y - e.Ma.y, e.Ma.x - e.Mc.x};
+    const Punkt u = senkrecht(e.Mb, e.Mc);
+    const Punkt v = senkrecht(e.Ma, e.Mc);
     setze(e.FeuerbachM, Geradenschnitt(m1, u, m2, v));
     setze(e.FeuerbachRadius, abstand(e.FeuerbachM, e.Ma));
 
@@ -79,9 +79,9 @@ void LesterK(Zustand& z) {
         return;
     }
     const Punkt m1 = mitte(e.Mu, e.FeuerbachM);
-    const Punkt u{e.FeuerbachM.y - e.Mu.y, e.Mu.x - e.FeuerbachM.x};
+    const Punkt u = senkrecht(e.Mu, e.FeuerbachM);
     const Punkt m2 = mitte(e.Fp1, e.Fp2);
-    const Punkt v{e.Fp2.y - e.Fp1.y, e.Fp1.x - e.Fp2.x};
+    const Punkt v = senkrecht(e.Fp1, e.Fp2);
     setze(e.LesterM, Geradenschnitt(m1, u, m2, v));
     setze(e.LesterRadius, abstand(e.LesterM, e.FeuerbachM));
 }

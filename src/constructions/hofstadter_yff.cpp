@@ -28,10 +28,9 @@ void ÄquiParallel(Zustand& z) {
     const Dreieck& d = z.dreieck;
     Ergebnisse& e = z.e;
     const double a = d.a, b = d.b, c = d.c;
-    setze(e.TrilinA, b * c * (c * a + a * b - b * c));
-    setze(e.TrilinB, c * a * (a * b + b * c - c * a));
-    setze(e.TrilinC, a * b * (b * c + c * a - a * b));
-    setze(e.AequiParPunkt, TriKart(z, e.TrilinA, e.TrilinB, e.TrilinC));
+    setze(e.AequiParPunkt,
+          TriKart(z, b * c * (c * a + a * b - b * c), c * a * (a * b + b * c - c * a),
+                  a * b * (b * c + c * a - a * b)));
     const Punkt P = e.AequiParPunkt;
     const Punkt zuA = d.C - d.B, zuB = d.A - d.C, zuC = d.B - d.A;
     setze(e.AeqPbc, aufSeite(P, zuB, d.A, d.B));
@@ -47,14 +46,8 @@ void Hofstadters(Zustand& z) {
     const Dreieck& d = z.dreieck;
     const Laufwerte& l = z.lauf;
     Ergebnisse& e = z.e;
-    setze(e.TrilinA, l.alphaRad / d.a);
-    setze(e.TrilinB, l.betaRad / d.b);
-    setze(e.TrilinC, l.gammaRad / d.c);
-    setze(e.HofstP0, TriKart(z, e.TrilinA, e.TrilinB, e.TrilinC));
-    setze(e.TrilinA, d.a / l.alphaRad);
-    setze(e.TrilinB, d.b / l.betaRad);
-    setze(e.TrilinC, d.c / l.gammaRad);
-    setze(e.HofstP1, TriKart(z, e.TrilinA, e.TrilinB, e.TrilinC));
+    setze(e.HofstP0, TriKart(z, l.alphaRad / d.a, l.betaRad / d.b, l.gammaRad / d.c));
+    setze(e.HofstP1, TriKart(z, d.a / l.alphaRad, d.b / l.betaRad, d.c / l.gammaRad));
 }
 
 void HofstadterR(Zustand& z) {
@@ -79,12 +72,9 @@ void AqIsoscel(Zustand& z) {
     const Dreieck& d = z.dreieck;
     const Laufwerte& l = z.lauf;
     Ergebnisse& e = z.e;
-    const double cA = std::cos(l.alphaRad / 2), cB = std::cos(l.betaRad / 2),
-                 cC = std::cos(l.gammaRad / 2);
-    setze(e.TrilinA, cB + cC - cA);
-    setze(e.TrilinB, cA + cC - cB);
-    setze(e.TrilinC, cA + cB - cC);
-    setze(e.AequiIsoscPunkt, TriKart(z, e.TrilinA, e.TrilinB, e.TrilinC));
+    const Kosinusse k = halbeWinkelKosinus(l);
+    const double cA = k.A, cB = k.B, cC = k.C;
+    setze(e.AequiIsoscPunkt, TriKart(z, cB + cC - cA, cA + cC - cB, cA + cB - cC));
     isoscelizerEnden(d, e, e.AequiIsoscPunkt, e.AeqIbc, e.AeqIba, e.AeqIab, e.AeqIac, e.AeqIca,
                      e.AeqIcb);
     setze(e.AequiIsoscelenLaenge, abstand(e.AeqIab, e.AeqIac));
@@ -94,10 +84,8 @@ void YffCenter(Zustand& z) {
     const Dreieck& d = z.dreieck;
     const Laufwerte& l = z.lauf;
     Ergebnisse& e = z.e;
-    setze(e.TrilinA, 1 / std::cos(l.alphaRad / 2));
-    setze(e.TrilinB, 1 / std::cos(l.betaRad / 2));
-    setze(e.TrilinC, 1 / std::cos(l.gammaRad / 2));
-    setze(e.YffZentrum, TriKart(z, e.TrilinA, e.TrilinB, e.TrilinC));
+    const Kosinusse k = halbeWinkelKosinus(l);
+    setze(e.YffZentrum, TriKart(z, 1 / k.A, 1 / k.B, 1 / k.C));
     isoscelizerEnden(d, e, e.YffZentrum, e.YffPbc, e.YffPba, e.YffPab, e.YffPac, e.YffPca,
                      e.YffPcb);
 }

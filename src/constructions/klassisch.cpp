@@ -6,12 +6,12 @@
 void UmkreisM(Zustand& z) {
     const Dreieck& d = z.dreieck;
     Ergebnisse& e = z.e;
-    setze(e.Ma, {(d.B.x + d.C.x) / 2, (d.B.y + d.C.y) / 2});
-    setze(e.Mb, {(d.A.x + d.C.x) / 2, (d.A.y + d.C.y) / 2});
-    setze(e.Mc, {(d.A.x + d.B.x) / 2, (d.A.y + d.B.y) / 2});
-    setze(e.SenkA, {d.C.y - d.B.y, d.B.x - d.C.x});
-    setze(e.SenkB, {d.C.y - d.A.y, d.A.x - d.C.x});
-    setze(e.SenkC, {d.A.y - d.B.y, d.B.x - d.A.x});
+    setze(e.Ma, mitte(d.B, d.C));
+    setze(e.Mb, mitte(d.A, d.C));
+    setze(e.Mc, mitte(d.A, d.B));
+    setze(e.SenkA, senkrecht(d.B, d.C));
+    setze(e.SenkB, senkrecht(d.A, d.C));
+    setze(e.SenkC, senkrecht(d.B, d.A));
     setze(e.Mu, Geradenschnitt(e.Ma, e.SenkA, e.Mb, e.SenkB));
     setze(e.Ru, abstand(e.Mu, d.A));
 }
@@ -32,8 +32,8 @@ void InkreisM(Zustand& z) {
 
 void Schwerpunkt(Zustand& z) {
     const Dreieck& d = z.dreieck;
-    const Punkt m1{(d.B.x + d.C.x) / 2, (d.B.y + d.C.y) / 2};
-    const Punkt m2{(d.A.x + d.B.x) / 2, (d.A.y + d.B.y) / 2};
+    const Punkt m1 = mitte(d.B, d.C);
+    const Punkt m2 = mitte(d.A, d.B);
     setze(z.e.S, Geradenschnitt(d.A, m1 - d.A, d.C, m2 - d.C));
 }
 

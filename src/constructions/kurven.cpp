@@ -88,9 +88,10 @@ void IsogonalKurvA(const Zustand& z, Kurve& kurve) {
         int zweigDesPunkts[3];
         for (int j = 0; j < 3; ++j) {
             const Paar& p = paare[j];
-            Punkt P1, P2;
             zweigDesPunkts[j] = -1;
-            if (!kreisSchnitt(p.M1, p.r1, p.M2, p.r2, P1, P2)) continue;
+            const Schnittpunkte s = kreisSchnitt(p.M1, p.r1, p.M2, p.r2);
+            if (s.anzahl == 0) continue;
+            const Punkt P1 = s.P1, P2 = s.P2;
             const bool ersterIstEcke = abstand(P1, p.ecke) <= abstand(P2, p.ecke);
             punkt[j] = ersterIstEcke ? P2 : P1;
             zweigDesPunkts[j] = ersterIstEcke ? 1 : 0;

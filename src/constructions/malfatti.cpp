@@ -1,3 +1,4 @@
+#include "constructions/bausteine.h"
 #include "constructions/konstruktionen.h"
 
 #include <cmath>
@@ -32,7 +33,7 @@ double abstandZurGeraden(Punkt K, Punkt P, Punkt Q) {
 // The point where the circle (K, r) touches the side from P to Q; Umlauf turns the normal
 // outward.
 Punkt seitenBeruehrung(Punkt K, double r, int Umlauf, Punkt P, Punkt Q, double laenge) {
-    return K + (Umlauf * r) * Punkt{Q.y - P.y, P.x - Q.x} / laenge;
+    return K + (Umlauf * r) * senkrecht(P, Q) / laenge;
 }
 
 } // namespace
@@ -43,20 +44,17 @@ void AjimaMalfatti(Zustand& z) {
     Ergebnisse& e = z.e;
     const Punkt A = d.A, B = d.B, C = d.C;
 
-    setze(e.TrilinA, std::pow(1 / std::cos(l.alphaRad / 4), 4));
-    setze(e.TrilinB, std::pow(1 / std::cos(l.betaRad / 4), 4));
-    setze(e.TrilinC, std::pow(1 / std::cos(l.gammaRad / 4), 4));
-    setze(e.AjMalP1, TriKart(z, e.TrilinA, e.TrilinB, e.TrilinC));
+    setze(e.AjMalP1, TriKart(z, std::pow(1 / std::cos(l.alphaRad / 4), 4),
+                             std::pow(1 / std::cos(l.betaRad / 4), 4),
+                             std::pow(1 / std::cos(l.gammaRad / 4), 4)));
 
     const double cA = std::cos(l.alphaRad / 4), cB = std::cos(l.betaRad / 4),
                  cC = std::cos(l.gammaRad / 4);
     const double kA = 2 * std::pow(cC * cB / cA, 2) + 1;
     const double kB = 2 * std::pow(cC * cA / cB, 2) + 1;
     const double kC = 2 * std::pow(cA * cB / cC, 2) + 1;
-    setze(e.TrilinA, 1 / kB + 1 / kC - 1 / kA);
-    setze(e.TrilinB, 1 / kC + 1 / kA - 1 / kB);
-    setze(e.TrilinC, 1 / kA + 1 / kB - 1 / kC);
-    setze(e.AjMalP2, TriKart(z, e.TrilinA, e.TrilinB, e.TrilinC));
+    setze(e.AjMalP2,
+          TriKart(z, 1 / kB + 1 / kC - 1 / kA, 1 / kC + 1 / kA - 1 / kB, 1 / kA + 1 / kB - 1 / kC));
 
     setze(e.AjMalBerPkta, Geradenschnitt(A, e.AjMalP1 - A, e.AnKa, e.AjMalP2 - e.AnKa));
     setze(e.AjMalBerPktb, Geradenschnitt(B, e.AjMalP1 - B, e.AnKb, e.AjMalP2 - e.AnKb));
@@ -75,21 +73,21 @@ void AjimaMalfatti(Zustand& z) {
         setze(e.AjMalaRadius, abstandZurGeraden(e.AjMalKreisa, A, B));
         setze(e.AjMalKreisb, InkreisMitte(B, e.Mc, C));
         setze(e.AjMalbRadius, abstandZurGeraden(e.AjMalKreisb, A, B));
-        setze(e.AjMalBerPktc, (e.AjMalKreisa + e.AjMalKreisb) / 2);
+        setze(e.AjMalBerPktc, mitte(e.AjMalKreisa, e.AjMalKreisb));
     }
     if (!gleichseitig && gCA) {
         setze(e.AjMalKreisa, InkreisMitte(A, B, e.Mb));
         setze(e.AjMalaRadius, abstandZurGeraden(e.AjMalKreisa, A, C));
         setze(e.AjMalKreisc, InkreisMitte(B, C, e.Mb));
         setze(e.AjMalcRadius, abstandZurGeraden(e.AjMalKreisc, A, C));
-        setze(e.AjMalBerPktb, (e.AjMalKreisa + e.AjMalKreisc) / 2);
+        setze(e.AjMalBerPktb, mitte(e.AjMalKreisa, e.AjMalKreisc));
     }
     if (!gleichseitig && gBC) {
         setze(e.AjMalKreisc, InkreisMitte(C, A, e.Ma));
         setze(e.AjMalcRadius, abstandZurGeraden(e.AjMalKreisc, C, B));
         setze(e.AjMalKreisb, InkreisMitte(A, e.Ma, B));
         setze(e.AjMalbRadius, abstandZurGeraden(e.AjMalKreisb, C, B));
-        setze(e.AjMalBerPkta, (e.AjMalKreisc + e.AjMalKreisb) / 2);
+        setze(e.AjMalBerPkta, mitte(e.AjMalKreisc, e.AjMalKreisb));
     }
     if (gleichseitig) {
         const double w3 = std::sqrt(3.0);

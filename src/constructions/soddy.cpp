@@ -1,4 +1,5 @@
 #include "constructions/konstruktionen.h"
+#include "core/toleranzen.h"
 
 #include <cmath>
 
@@ -19,7 +20,7 @@ void SoddyKreise(Zustand& z) {
     const double F = s * e.Ri;
     const double nenner = 4 * e.Ru + e.Ri - 2 * s;
     // 4 Ru + Ri = 2 s: the outer Soddy circle is a straight line.
-    const bool gerade = !(std::fabs(nenner) > 1e-12 * s);
+    const bool gerade = !(std::fabs(nenner) > toleranz::SODDY_GERADE * s);
     setze(e.AeussererSoddyRadius, gerade ? NaN : std::fabs(F / nenner));
     setze(e.InnererSoddyRadius, std::fabs(F / (4 * e.Ru + e.Ri + 2 * s)));
 

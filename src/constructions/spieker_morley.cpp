@@ -1,5 +1,6 @@
 #include "constructions/bausteine.h"
 #include "constructions/konstruktionen.h"
+#include "core/toleranzen.h"
 
 #include <cmath>
 
@@ -8,7 +9,7 @@ namespace {
 // Euler line of the triangle P, Q, Mi as a point and a direction.
 void eulerGerade(Punkt P, Punkt Q, Punkt Mi, Punkt& G, Punkt& richtung) {
     G = (P + Q + Mi) / 3;
-    const Punkt O = Geradenschnitt((P + Q) / 2, senkrecht(P, Q), (Mi + Q) / 2, senkrecht(Mi, Q));
+    const Punkt O = Geradenschnitt(mitte(P, Q), senkrecht(P, Q), mitte(Mi, Q), senkrecht(Mi, Q));
     richtung = O - G;
 }
 
@@ -27,13 +28,13 @@ void NaposPkte(Zustand& z) {
     Ergebnisse& e = z.e;
     const Punkt A = d.A, B = d.B, C = d.C;
     const double k = std::sqrt(3.0) / 6;
-    const Punkt nA{B.y - C.y, C.x - B.x};
-    const Punkt nB{C.y - A.y, A.x - C.x};
-    const Punkt Na = (B + C) / 2 - k * nA;
-    const Punkt Nb = (C + A) / 2 - k * nB;
+    const Punkt nA = senkrecht(C, B);
+    const Punkt nB = senkrecht(A, C);
+    const Punkt Na = mitte(B, C) - k * nA;
+    const Punkt Nb = mitte(C, A) - k * nB;
     setze(e.NapP1, Geradenschnitt(A, Na - A, B, Nb - B));
-    const Punkt Na2 = (B + C) / 2 + k * nA;
-    const Punkt Nb2 = (C + A) / 2 + k * nB;
+    const Punkt Na2 = mitte(B, C) + k * nA;
+    const Punkt Nb2 = mitte(C, A) + k * nB;
     setze(e.NapP2, Geradenschnitt(A, Na2 - A, B, Nb2 - B));
 }
 
@@ -46,7 +47,8 @@ void SchifflerPkt(Zustand& z) {
     const Dreieck& d = z.dreieck;
     Ergebnisse& e = z.e;
     // Equilateral: every Euler line collapses, and the point is the centre.
-    if (definiert(e.Mu) && definiert(e.S) && abstand(e.Mu, e.S) <= 1e-12 * laengsteSeite(d)) {
+    if (definiert(e.Mu) && definiert(e.S) &&
+        abstand(e.Mu, e.S) <= toleranz::ZENTREN_GLEICH * laengsteSeite(d)) {
         setze(e.SchifflerPunkt, e.S);
         return;
     }
@@ -70,12 +72,9 @@ void IsoPerimeter(Zustand& z) {
     const Dreieck& d = z.dreieck;
     const Laufwerte& l = z.lauf;
     Ergebnisse& e = z.e;
-    const double cA = std::cos(l.alphaRad / 2), cB = std::cos(l.betaRad / 2),
-                 cC = std::cos(l.gammaRad / 2);
-    setze(e.TrilinA, cB * cC / cA - 1);
-    setze(e.TrilinB, cA * cC / cB - 1);
-    setze(e.TrilinC, cB * cA / cC - 1);
-    setze(e.IsoPeriPunkt, TriKart(z, e.TrilinA, e.TrilinB, e.TrilinC));
+    const Kosinusse k = halbeWinkelKosinus(l);
+    const double cA = k.A, cB = k.B, cC = k.C;
+    setze(e.IsoPeriPunkt, TriKart(z, cB * cC / cA - 1, cA * cC / cB - 1, cB * cA / cC - 1));
     setze(e.Perimeter, abstand(e.IsoPeriPunkt, d.A) + abstand(e.IsoPeriPunkt, d.B) + d.c);
 }
 
@@ -83,12 +82,9 @@ void ÄquiDetour(Zustand& z) {
     const Dreieck& d = z.dreieck;
     const Laufwerte& l = z.lauf;
     Ergebnisse& e = z.e;
-    const double cA = std::cos(l.alphaRad / 2), cB = std::cos(l.betaRad / 2),
-                 cC = std::cos(l.gammaRad / 2);
-    setze(e.TrilinA, cC * cB / cA + 1);
-    setze(e.TrilinB, cC * cA / cB + 1);
-    setze(e.TrilinC, cA * cB / cC + 1);
-    setze(e.AequiDetPunkt, TriKart(z, e.TrilinA, e.TrilinB, e.TrilinC));
+    const Kosinusse k = halbeWinkelKosinus(l);
+    const double cA = k.A, cB = k.B, cC = k.C;
+    setze(e.AequiDetPunkt, TriKart(z, cC * cB / cA + 1, cC * cA / cB + 1, cA * cB / cC + 1));
     setze(e.Detour, abstand(e.AequiDetPunkt, d.A) + abstand(e.AequiDetPunkt, d.B));
 }
 
@@ -98,19 +94,15 @@ void MorleyZentren(Zustand& z) {
     Ergebnisse& e = z.e;
     const double al = l.alphaRad, be = l.betaRad, ga = l.gammaRad;
     const double U = l.Umlauf;
-    setze(e.TrilinA, std::cos(al / 3) + 2 * std::cos(be / 3) * std::cos(ga / 3));
-    setze(e.TrilinB, std::cos(be / 3) + 2 * std::cos(ga / 3) * std::cos(al / 3));
-    setze(e.TrilinC, std::cos(ga / 3) + 2 * std::cos(al / 3) * std::cos(be / 3));
-    setze(e.MorleyZ1, TriKart(z, e.TrilinA, e.TrilinB, e.TrilinC));
-    setze(e.TrilinA, 1 / std::cos(al / 3));
-    setze(e.TrilinB, 1 / std::cos(be / 3));
-    setze(e.TrilinC, 1 / std::cos(ga / 3));
-    setze(e.MorleyZ2, TriKart(z, e.TrilinA, e.TrilinB, e.TrilinC));
+    setze(e.MorleyZ1, TriKart(z, std::cos(al / 3) + 2 * std::cos(be / 3) * std::cos(ga / 3),
+                              std::cos(be / 3) + 2 * std::cos(ga / 3) * std::cos(al / 3),
+                              std::cos(ga / 3) + 2 * std::cos(al / 3) * std::cos(be / 3)));
+    setze(e.MorleyZ2, TriKart(z, 1 / std::cos(al / 3), 1 / std::cos(be / 3), 1 / std::cos(ga / 3)));
     setze(e.MorleyA, Geradenschnitt(d.B, drehe(d.C - d.B, (U * be) / 3), d.C,
                                     drehe(d.A - d.C, ((U * 2) * ga) / 3)));
     setze(e.MorleyB, Geradenschnitt(d.C, drehe(U * (d.A - d.C), (U * ga) / 3), d.A,
                                     drehe(U * (d.B - d.A), ((U * 2) * al) / 3)));
     const Punkt MA = e.MorleyA, MB = e.MorleyB;
-    setze(e.MorleyC, (MA + MB) / 2 - (U * std::sqrt(3.0) / 2) * Punkt{MB.y - MA.y, MA.x - MB.x});
+    setze(e.MorleyC, mitte(MA, MB) - (U * std::sqrt(3.0) / 2) * senkrecht(MA, MB));
     setze(e.MorleySeitenlaenge, abstand(MA, MB));
 }

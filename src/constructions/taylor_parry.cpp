@@ -1,5 +1,6 @@
 #include "constructions/bausteine.h"
 #include "constructions/konstruktionen.h"
+#include "core/toleranzen.h"
 
 #include <cmath>
 
@@ -26,7 +27,7 @@ void TaylorKreis(Zustand& z) {
     const Punkt v = senkrecht(e.TaylorHbc, e.TaylorHba);
     // Near a right angle at A the two chords (nearly) coincide and their bisectors no longer fix
     // the centre; then the three Taylor points that span the largest triangle do.
-    if (std::fabs(kreuz(u, v)) > 1e-6 * betrag(u) * betrag(v)) {
+    if (std::fabs(kreuz(u, v)) > toleranz::TAYLOR_SEHNEN * betrag(u) * betrag(v)) {
         setze(e.TaylorKreis, Geradenschnitt(mitte(e.TaylorHca, e.TaylorHcb), u,
                                             mitte(e.TaylorHba, e.TaylorHbc), v));
     } else {
@@ -91,10 +92,10 @@ void IsoDynP(Zustand& z) {
             M1 = e.ApollKa, M2 = e.ApollKc, r1 = e.Ra, r2 = e.Rc;
         }
         // A failed intersection gives no points, never a partial one.
-        Punkt P1, P2;
-        if (kreisSchnitt(M1, r1, M2, r2, P1, P2)) {
-            e.IsoDynP1 = P1;
-            e.IsoDynP2 = P2;
+        const Schnittpunkte s = kreisSchnitt(M1, r1, M2, r2);
+        if (s.anzahl > 0) {
+            e.IsoDynP1 = s.P1;
+            e.IsoDynP2 = s.P2;
         } else {
             e.IsoDynP1 = e.IsoDynP2 = undefinierterPunkt();
             l.FehlerSchnitt = true;
@@ -172,10 +173,10 @@ void Parrys(Zustand& z) {
           Geradenschnitt(mitte(e.S, e.IsoDynP1), senkrecht(e.S, e.IsoDynP1),
                          mitte(e.IsoDynP1, e.IsoDynP2), senkrecht(e.IsoDynP1, e.IsoDynP2)));
     setze(e.ParryRadius, abstand(e.ParryKreis, e.S));
-    Punkt P1, P2;
-    if (kreisSchnitt(e.Mu, e.Ru, e.ParryKreis, e.ParryRadius, P1, P2)) {
-        e.ParryP1 = P1;
-        e.ParryP2 = P2;
+    const Schnittpunkte s = kreisSchnitt(e.Mu, e.Ru, e.ParryKreis, e.ParryRadius);
+    if (s.anzahl > 0) {
+        e.ParryP1 = s.P1;
+        e.ParryP2 = s.P2;
     } else {
         e.ParryP1 = e.ParryP2 = undefinierterPunkt();
         z.lauf.FehlerSchnitt = true;

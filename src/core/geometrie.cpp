@@ -1,6 +1,9 @@
 #include "core/geometrie.h"
 
+#include "core/toleranzen.h"
+
 #include <cmath>
+#include <utility>
 
 double Min3(double x, double y, double z) {
     double m = x;
@@ -16,83 +19,93 @@ double Max3(double x, double y, double z) {
     return m;
 }
 
-namespace {
-
-// Exact zero tests lose isosceles triangles with a horizontal base to cancellation.
-bool fastNull(double w, double gegen) {
-    return std::fabs(w) <= 1e-12 * std::fabs(gegen);
+void wurzelOrdnung(Punkt& P1, Punkt& P2) {
+    const bool senkrechtUebereinander =
+        std::fabs(P1.x - P2.x) <= toleranz::LOTRECHT * abstand(P1, P2);
+    if (senkrechtUebereinander ? P2.y > P1.y : P2.x > P1.x) std::swap(P1, P2);
 }
 
-Punkt kreisSchnitt(double x1, double y1, double x2, double y2, double r1, double r2,
+namespace {
+
+Punkt skaliert(Punkt p, int k) {
+    return {std::ldexp(p.x, k), std::ldexp(p.y, k)};
+}
+
+} // namespace
+
+Schnittpunkte kreisSchnitt(Punkt M1, double r1, Punkt M2, double r2) {
+    // In units of a power of two near the largest magnitude: exact, and no square leaves the
+    // range of doubles for circles of any size.
+    const double m = std::fmax(std::fmax(std::fmax(std::fabs(M1.x), std::fabs(M1.y)),
+                                         std::fmax(std::fabs(M2.x), std::fabs(M2.y))),
+                               std::fmax(std::fabs(r1), std::fabs(r2)));
+    const int k = m > 0 && std::isfinite(m) ? std::ilogb(m) : 0;
+    M1 = skaliert(M1, -k);
+    M2 = skaliert(M2, -k);
+    r1 = std::ldexp(r1, -k);
+    r2 = std::ldexp(r2, -k);
+
+    Schnittpunkte s;
+    const double d = abstand(M1, M2);
+    const double groesste = std::fmax(d, std::fmax(r1, r2));
+    if (!(d > toleranz::KONZENTRISCH * groesste)) return s;
+    const Punkt u = (M2 - M1) / d;
+    const double t = (d * d + (r1 - r2) * (r1 + r2)) / (2 * d);
+    const Punkt F = M1 + t * u;
+    s.F = skaliert(F, k);
+    double h2 = (r1 - t) * (r1 + t);
+    if (h2 < 0 && h2 >= -toleranz::BERUEHREND * groesste * groesste) h2 = 0;
+    if (!(h2 >= 0)) return s;
+    const double h = std::sqrt(h2);
+    const Punkt n{-u.y, u.x};
+    Punkt P1 = F + h * n, P2 = F - h * n;
+    wurzelOrdnung(P1, P2);
+    P1 = skaliert(P1, k);
+    P2 = skaliert(P2, k);
+    if (!definiert(P1) || !definiert(P2)) return s;
+    s.anzahl = h2 == 0 ? 1 : 2;
+    s.P1 = P1;
+    s.P2 = P2;
+    return s;
+}
+
+namespace {
+
+Punkt schnittPunkt(double x1, double y1, double x2, double y2, double r1, double r2,
                    bool& fehlerSchnitt, bool plus) {
-    Punkt erg;
-    const double p = 2 * (x2 - x1);
-    const double q = 2 * (y2 - y1);
-    const double s = plus ? (y2 * y2 - y1 * y1) + ((r1 * r1 - r2 * r2) + (x2 * x2 - x1 * x1))
-                          : (y2 * y2 - y1 * y1) + ((x2 * x2 - x1 * x1) + (r1 * r1 - r2 * r2));
-    if (p == 0 && q == 0) {
-        fehlerSchnitt = true;
-        return erg;
-    }
-    if (fastNull(p, q)) {
-        const double y = s / q;
-        double d = r1 * r1 - (y - y1) * (y - y1);
-        if (plus && std::fabs(d) < 1e-8) d = 0;
-        erg.y = y;
-        if (d < 0) {
-            fehlerSchnitt = true;
-            return erg;
-        }
-        erg.x = plus ? x1 + std::sqrt(d) : x1 - std::sqrt(d);
-        return erg;
-    }
-    if (fastNull(q, p)) {
-        const double x = s / p;
-        double d = r1 * r1 - (x - x1) * (x - x1);
-        if (plus && std::fabs(d) < 1e-8) d = 0;
-        erg.x = x;
-        if (d < 0) {
-            fehlerSchnitt = true;
-            return erg;
-        }
-        erg.y = plus ? y1 + std::sqrt(d) : y1 - std::sqrt(d);
-        return erg;
-    }
-    const double k = s / q;
-    const double K2 = (p / q) * (p / q) + 1;
-    const double K1 = (y1 - k) * (p / q) * 2 + (-2 * x1);
-    const double K0 = (x1 * x1 + (y1 - k) * (y1 - k)) - r1 * r1;
-    double d = K1 * K1 - K0 * (K2 * 4);
-    if (std::fabs(d) < 1e-8) d = 0;
-    if (d < 0) {
-        fehlerSchnitt = true;
-        return erg;
-    }
-    erg.x = plus ? (std::sqrt(d) + (-K1)) / (K2 * 2) : ((-K1) - std::sqrt(d)) / (K2 * 2);
-    erg.y = k - (p * erg.x) / q;
-    return erg;
+    const Schnittpunkte s = kreisSchnitt({x1, y1}, r1, {x2, y2}, r2);
+    if (s.anzahl > 0) return plus ? s.P1 : s.P2;
+    fehlerSchnitt = true;
+    const double p = std::fabs(x2 - x1), q = std::fabs(y2 - y1);
+    if (!definiert(s.F) || (p == 0 && q == 0)) return {0, 0};
+    if (p <= toleranz::ACHSENPARALLEL * q) return {0, s.F.y};
+    if (q <= toleranz::ACHSENPARALLEL * p) return {s.F.x, 0};
+    return {0, 0};
 }
 
 } // namespace
 
 Punkt KreisSchnittP1(double x1, double y1, double x2, double y2, double r1, double r2,
                      bool& fehlerSchnitt) {
-    return kreisSchnitt(x1, y1, x2, y2, r1, r2, fehlerSchnitt, true);
+    return schnittPunkt(x1, y1, x2, y2, r1, r2, fehlerSchnitt, true);
 }
 
 Punkt KreisSchnittP2(double x1, double y1, double x2, double y2, double r1, double r2,
                      bool& fehlerSchnitt) {
-    return kreisSchnitt(x1, y1, x2, y2, r1, r2, fehlerSchnitt, false);
+    return schnittPunkt(x1, y1, x2, y2, r1, r2, fehlerSchnitt, false);
 }
 
 Punkt TriKart(Zustand& z, double t1, double t2, double t3) {
+    setze(z.lauf.TrilinA, t1);
+    setze(z.lauf.TrilinB, t2);
+    setze(z.lauf.TrilinC, t3);
     const Dreieck& d = z.dreieck;
     const double wA = d.a * t1, wB = d.b * t2, wC = d.c * t3;
     const double n = wA + wB + wC;
     Punkt p{(wA * d.A.x + wB * d.B.x + wC * d.C.x) / n, (wA * d.A.y + wB * d.B.y + wC * d.C.y) / n};
     // A weight sum that vanishes only through rounding still gives no point.
     const double skala = std::fabs(wA) + std::fabs(wB) + std::fabs(wC);
-    if (!definiert(p) || !(std::fabs(n) > 1e-14 * skala)) {
+    if (!definiert(p) || !(std::fabs(n) > toleranz::GEWICHTSSUMME * skala)) {
         if (z.meldungen)
             z.meldungen->zeigen("Keinen Punkt mit diesen trilinearen Koordinaten gefunden!");
         return undefinierterPunkt();
@@ -102,7 +115,7 @@ Punkt TriKart(Zustand& z, double t1, double t2, double t3) {
 
 Punkt Geradenschnitt(Punkt P, Punkt u, Punkt Q, Punkt v) {
     const double d = u.x * v.y - u.y * v.x;
-    if (!(std::fabs(d) > 1e-12 * betrag(u) * betrag(v))) return undefinierterPunkt();
+    if (!(std::fabs(d) > toleranz::PARALLEL * betrag(u) * betrag(v))) return undefinierterPunkt();
     Punkt erg;
     erg.x = (P.y * u.x * v.x - Q.y * u.x * v.x - P.x * u.y * v.x + Q.x * u.x * v.y) / d;
     erg.y = (-Q.y * u.y * v.x + (P.y * u.x + (Q.x - P.x) * u.y) * v.y) / d;
@@ -116,10 +129,10 @@ double laengsteSeite(const Dreieck& d) {
 
 Punkt Richtung(const Dreieck& d, Punkt P, Punkt Q) {
     const Punkt u = Q - P;
-    if (!(betrag(u) >= 1e-12 * laengsteSeite(d))) return undefinierterPunkt();
+    if (!(betrag(u) >= toleranz::RICHTUNG * laengsteSeite(d))) return undefinierterPunkt();
     return u;
 }
 
 bool fastGleich(double x, double y) {
-    return std::fabs(x - y) <= 1e-9 * std::fmax(std::fabs(x), std::fabs(y));
+    return std::fabs(x - y) <= toleranz::GLEICHE_LAENGE * std::fmax(std::fabs(x), std::fabs(y));
 }

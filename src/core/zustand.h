@@ -239,10 +239,6 @@ struct Ergebnisse {
 #undef ORTHOLUX_Z
 #undef ORTHOLUX_G
 
-    // Scratch trilinears of the last TriKart call, and the user's point; not construction results.
-    double TrilinA = 0.0, TrilinB = 0.0, TrilinC = 0.0;
-    Punkt BelPunkt;
-
     // The circles as values, each from its centre and radius above. Their names are written as
     // one word (Lemoinekreis), apart from the centre fields (LemoineKreis).
 #define ORTHOLUX_K(n, M, r)                                                                        \
@@ -299,6 +295,10 @@ struct Dreieck {
     double rHofst = 0.0;
 };
 
+// How far the last computation came: nothing formed (rejected at once), the values derived
+// from the input formed but then rejected, or the whole triangle computed.
+enum class Rechenstand { Nichts, Eingabe, Fertig };
+
 struct Laufwerte {
     double alphaRad = 0.0, betaRad = 0.0, gammaRad = 0.0;
     int Umlauf = 0;
@@ -309,6 +309,9 @@ struct Laufwerte {
     bool FehlerFeuerbach = false;
     bool FehlerIsoDyn = false;
     std::string Meldung;
+    Rechenstand stand = Rechenstand::Nichts;
+    // The trilinears last handed to TriKart.
+    double TrilinA = 0.0, TrilinB = 0.0, TrilinC = 0.0;
 };
 
 // The one way messages reach the user: the windows show a message box, tests and the command
@@ -323,6 +326,8 @@ struct Zustand {
     Dreieck dreieck;
     Laufwerte lauf;
     Ergebnisse e;
+    // The point the user marks in the "Punkt" and "Trilineare Koordinaten" windows.
+    Punkt BelPunkt;
     Meldungen* meldungen = nullptr; // receives TriKart's message; none: silent
 };
 

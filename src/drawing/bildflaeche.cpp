@@ -1,5 +1,7 @@
 #include "drawing/bildflaeche.h"
 
+#include "core/toleranzen.h"
+
 #include <QFontMetricsF>
 
 #include <algorithm>
@@ -201,8 +203,8 @@ void Zeichenflaeche::strich(double mx, double my, double hx, double hy) {
     double ax = mx + s1 * hx, ay = my + s1 * hy, bx = mx + s0 * hx, by = my + s0 * hy;
     // Along an axis up to rounding (a point on an axis computed to 1e-16 off it) counts as along
     // it: the drawing must not depend on such noise.
-    constexpr double GERADE = 1e-6;
-    const bool senkrecht = std::fabs(ax - bx) <= GERADE, waagrecht = std::fabs(ay - by) <= GERADE;
+    const bool senkrecht = std::fabs(ax - bx) <= toleranz::ACHSE_PIXEL,
+               waagrecht = std::fabs(ay - by) <= toleranz::ACHSE_PIXEL;
     if (senkrecht) ax = bx = einrasten((ax + bx) / 2, stift_.breite);
     if (waagrecht) ay = by = hoehe_ - einrasten(hoehe_ - (ay + by) / 2, stift_.breite);
     if (senkrecht || waagrecht) {

@@ -2,6 +2,7 @@
 
 #include "constructions/konstruktionen.h"
 #include "core/geometrie.h"
+#include "core/toleranzen.h"
 #include "core/zahlen.h"
 
 #include <cmath>
@@ -77,10 +78,7 @@ double winkel(Punkt u, Punkt v) {
     return deg(std::atan2(std::fabs(kreuz(u, v)), skalar(u, v)));
 }
 
-// Below this share of the longest side squared, the area is rounding of the input.
-constexpr double FLACH = 1e-14;
-
-void konstruktionen(Zustand& z, const Felder& f) {
+void konstruktionen(Zustand& z, bool mitHofstadterR) {
     const Dreieck& d = z.dreieck;
     Laufwerte& l = z.lauf;
     Ergebnisse& e = z.e;
@@ -138,7 +136,7 @@ void konstruktionen(Zustand& z, const Felder& f) {
     AjimaMalfatti(z);
     ÄquiParallel(z);
     Hofstadters(z);
-    if (!f.RHof.empty()) HofstadterR(z);
+    if (mitHofstadterR) HofstadterR(z);
     AqIsoscel(z);
     YffCenter(z);
     SoddyKreise(z);
@@ -206,14 +204,14 @@ void Einlesen(Zustand& z, Felder& f, bool hofstadterRGewaehlt) {
     f.rHofWeiss = hofstadterRGewaehlt;
 }
 
-void Berechnen(Zustand& z, Felder& f) {
+void Rechnen(Zustand& z, Eingabemodus modus, bool mitHofstadterR) {
     Dreieck& d = z.dreieck;
-    auto text = [&](double v) { return ZahlText(v, f.dezimal); };
+    z.lauf.stand = Rechenstand::Nichts;
 
     // The triangle in its local frame; a, b, c and C are formed there and mapped out.
     Rahmen r;
     Dreieck lok;
-    if (f.modus == Eingabemodus::Punkte) {
+    if (modus == Eingabemodus::Punkte) {
         r.O = d.A;
         const Punkt dB = d.B - d.A, dC = d.C - d.A;
         r.exponentSetzen(exponent({dB.x, dB.y, dC.x, dC.y}));
@@ -227,11 +225,9 @@ void Berechnen(Zustand& z, Felder& f) {
         d.a = std::ldexp(lok.a, r.k);
         d.b = std::ldexp(lok.b, r.k);
         d.c = std::ldexp(lok.c, r.k);
-        f.aa = text(d.a);
-        f.bb = text(d.b);
-        f.cc = text(d.c);
+        z.lauf.stand = Rechenstand::Eingabe;
     }
-    if (f.modus == Eingabemodus::Seiten) {
+    if (modus == Eingabemodus::Seiten) {
         if (!(d.a >= 0 && d.b >= 0 && d.c >= 0)) return ungueltig(z);
         r.exponentSetzen(exponent({d.a, d.b, d.c}));
         lok.a = std::ldexp(d.a, -r.k);
@@ -242,10 +238,9 @@ void Berechnen(Zustand& z, Felder& f) {
         lok.C.x = (-lok.a * lok.a + lok.b * lok.b + lok.c * lok.c) / (lok.c + lok.c);
         lok.C.y = 0.5 * std::sqrt(D);
         d.C = r.ort(lok.C);
-        f.xC = text(d.C.x);
-        f.yC = text(d.C.y);
+        z.lauf.stand = Rechenstand::Eingabe;
     }
-    if (f.modus == Eingabemodus::Winkel) {
+    if (modus == Eingabemodus::Winkel) {
         if (!(d.alpha >= 0 && d.beta >= 0 && d.alpha + d.beta < 180)) return ungueltig(z);
         // Everything is formed before anything is written, so a rejected input changes nothing.
         r.exponentSetzen(exponent({d.c}));
@@ -258,16 +253,12 @@ void Berechnen(Zustand& z, Felder& f) {
         d.gamma = gamma;
         d.b = std::ldexp(lok.b, r.k);
         d.a = std::ldexp(lok.a, r.k);
-        f.Gamma = text(d.gamma);
-        f.aa = text(d.a);
-        f.bb = text(d.b);
         lok.C.x = (-lok.a * lok.a + lok.b * lok.b + lok.c * lok.c) / (lok.c + lok.c);
         lok.C.y = 0.5 * std::sqrt(D);
         d.C = r.ort(lok.C);
-        f.xC = text(d.C.x);
-        f.yC = text(d.C.y);
+        z.lauf.stand = Rechenstand::Eingabe;
     }
-    if (f.modus != Eingabemodus::Punkte) lok.B = {lok.c, 0};
+    if (modus != Eingabemodus::Punkte) lok.B = {lok.c, 0};
 
     const bool endlich = definiert(d.A) && definiert(d.B) && definiert(d.C) && std::isfinite(d.a) &&
                          std::isfinite(d.b) && std::isfinite(d.c);
@@ -275,15 +266,12 @@ void Berechnen(Zustand& z, Felder& f) {
     // Points collinear within rounding form no triangle.
     const double umlauf = kreuz(lok.B - lok.A, lok.C - lok.B);
     const double laengste = Max3(lok.a, lok.b, lok.c);
-    if (!(std::fabs(umlauf) / 2 > FLACH * laengste * laengste)) return ungueltig(z);
+    if (!(std::fabs(umlauf) / 2 > toleranz::FLACH * laengste * laengste)) return ungueltig(z);
 
-    if (f.modus != Eingabemodus::Winkel) {
+    if (modus != Eingabemodus::Winkel) {
         d.alpha = winkel(lok.B - lok.A, lok.C - lok.A);
         d.beta = winkel(lok.C - lok.B, lok.A - lok.B);
         d.gamma = winkel(lok.A - lok.C, lok.B - lok.C);
-        f.Alpha = text(d.alpha);
-        f.Beta = text(d.beta);
-        f.Gamma = text(d.gamma);
     }
     lok.alpha = d.alpha;
     lok.beta = d.beta;
@@ -299,23 +287,15 @@ void Berechnen(Zustand& z, Felder& f) {
     const Dreieck welt = d;
     d = lok;
     z.e.alleUndefiniert();
-    konstruktionen(z, f);
+    konstruktionen(z, mitHofstadterR);
     d = welt;
     zurueck(r, z);
+    l.stand = Rechenstand::Fertig;
+}
 
-    const Ergebnisse& e = z.e;
-    f.Mux = text(e.Mu.x);
-    f.Muy = text(e.Mu.y);
-    f.Ru = text(e.Ru);
-    f.Mix = text(e.Mi.x);
-    f.Miy = text(e.Mi.y);
-    f.Ri = text(e.Ri);
-    f.Sx = text(e.S.x);
-    f.Sy = text(e.S.y);
-    f.Hx = text(e.H.x);
-    f.Hy = text(e.H.y);
-    f.Area = text(e.Flaecheninhalt);
-    f.MinEntf = text(z.lauf.MinEntfernungssumme);
+void Berechnen(Zustand& z, Felder& f) {
+    Rechnen(z, f.modus, !f.RHof.empty());
+    FelderSchreiben(z, f);
 }
 
 bool EinlesenUndBerechnen(Zustand& z, Felder& f, bool hofstadterRGewaehlt) {

@@ -200,10 +200,9 @@ bool PunktFenster::eventFilter(QObject* objekt, QEvent* ereignis) {
 void PunktFenster::cmdÜbern_Click() {
     Zustand& z = haupt_.zustand();
     if (z.dreieck.a == 0) return;
-    Ergebnisse& e = z.e;
-    e.BelPunkt.x = feldLesen(feld("txtxPunkt"));
-    e.BelPunkt.y = feldLesen(feld("txtyPunkt"));
-    const Punkt P = e.BelPunkt;
+    z.BelPunkt.x = feldLesen(feld("txtxPunkt"));
+    z.BelPunkt.y = feldLesen(feld("txtyPunkt"));
+    const Punkt P = z.BelPunkt;
     const double s = abstand(P, z.dreieck.C) + abstand(P, z.dreieck.B) + abstand(P, z.dreieck.A);
     const char dezimal = haupt_.dezimal();
     feldSchreiben(feld("txtEntfS"), QString::fromStdString(ZahlText(s, dezimal)));
@@ -286,24 +285,20 @@ void TriLinFenster::paintEvent(QPaintEvent* ereignis) {
 void TriLinFenster::cmdÜbernK_Click() {
     Zustand& z = haupt_.zustand();
     if (z.dreieck.a == 0) return;
-    Ergebnisse& e = z.e;
     const double a = feldLesen(feld("txtTria"));
     const double b = feldLesen(feld("txtTrib"));
     const double c = feldLesen(feld("txtTric"));
-    e.TrilinA = a;
-    e.TrilinB = b;
-    e.TrilinC = c;
     // One conversion: a point that does not exist is reported once and marked nowhere.
     Meldungen* vorher = z.meldungen;
     z.meldungen = &haupt_.meldungen();
-    const Punkt p = TriKart(z, e.TrilinA, e.TrilinB, e.TrilinC);
+    const Punkt p = TriKart(z, a, b, c);
     z.meldungen = vorher;
     if (!definiert(p)) {
         feld("txtxKoord")->clear();
         feld("txtyKoord")->clear();
         return;
     }
-    e.BelPunkt = p;
+    z.BelPunkt = p;
     const char dezimal = haupt_.dezimal();
     feldSchreiben(feld("txtxKoord"), QString::fromStdString(ZahlText(p.x, dezimal)));
     feldSchreiben(feld("txtyKoord"), QString::fromStdString(ZahlText(p.y, dezimal)));

@@ -45,6 +45,69 @@ TEST(KreisSchnitt, FastWaagerechteChordaleVerliertKeinenSchnitt) {
     EXPECT_TRUE(nahe(p, {2, std::sqrt(5.0)}, 1, 1e-7));
 }
 
+struct KreisFall {
+    const char* name;
+    Punkt M1;
+    double r1;
+    Punkt M2;
+    double r2;
+    int anzahl;
+    Punkt P1, P2; // in root order
+};
+
+// The points are checked relative to the largest radius or centre distance from the origin,
+// so that the tiny circles get no absolute slack.
+TEST(KreisSchnitt, KeinEinOderZweiPunkte) {
+    const double w5 = std::sqrt(5.0), w3 = std::sqrt(3.0);
+    const Punkt U = undefinierterPunkt();
+    const KreisFall faelle[] = {
+        {"zwei Punkte", {0, 0}, 3, {4, 0}, 3, 2, {2, w5}, {2, -w5}},
+        {"schraege Mittelpunktslinie",
+         {0, 0},
+         5,
+         {3, 4},
+         5,
+         2,
+         {1.5 + 2 * w3, 2 - 1.5 * w3},
+         {1.5 - 2 * w3, 2 + 1.5 * w3}},
+        {"aussen beruehrend", {0, 0}, 2, {5, 0}, 3, 1, {2, 0}, {2, 0}},
+        {"innen beruehrend", {0, 0}, 5, {2, 0}, 3, 1, {5, 0}, {5, 0}},
+        {"beruehrend, Rundung knapp daneben", {0, 0}, 0.1, {0.4, 0}, 0.3, 1, {0.1, 0}, {0.1, 0}},
+        {"zu weit auseinander", {0, 0}, 1, {10, 0}, 1, 0, U, U},
+        {"einer im anderen", {0, 0}, 5, {1, 0}, 1, 0, U, U},
+        {"konzentrisch", {1, 1}, 2, {1, 1}, 3, 0, U, U},
+        {"gleich", {1, 1}, 2, {1, 1}, 2, 0, U, U},
+        {"fast senkrechte Sehne", {0, 1e-17}, 3, {4, 0}, 3, 2, {2, w5}, {2, -w5}},
+        {"fast waagerechte Sehne", {1e-17, 0}, 3, {0, 4}, 3, 2, {w5, 2}, {-w5, 2}},
+        {"winzig",
+         {0, 0},
+         3e-200,
+         {4e-200, 0},
+         3e-200,
+         2,
+         {2e-200, w5 * 1e-200},
+         {2e-200, -w5 * 1e-200}},
+        {"riesig",
+         {1e200, 0},
+         3e200,
+         {5e200, 0},
+         3e200,
+         2,
+         {3e200, w5 * 1e200},
+         {3e200, -w5 * 1e200}},
+        {"weit weg", {1e9, 1e9}, 3, {1e9 + 4, 1e9}, 3, 2, {1e9 + 2, 1e9 + w5}, {1e9 + 2, 1e9 - w5}},
+        {"undefinierter Radius", {0, 0}, NaN, {4, 0}, 3, 0, U, U},
+    };
+    for (const KreisFall& f : faelle) {
+        const Schnittpunkte s = kreisSchnitt(f.M1, f.r1, f.M2, f.r2);
+        const double skala =
+            std::fmax(std::fmax(f.r1, f.r2), std::fmax(betrag(f.M1), betrag(f.M2)));
+        EXPECT_EQ(s.anzahl, f.anzahl) << f.name;
+        EXPECT_TRUE(nahe(s.P1 / skala, f.P1 / skala, 1, 1e-12)) << f.name;
+        EXPECT_TRUE(nahe(s.P2 / skala, f.P2 / skala, 1, 1e-12)) << f.name;
+    }
+}
+
 TEST(TriKart, PunkteUndFehlschlag) {
     Zustand z;
     MeldungsAufzeichner m;

@@ -293,7 +293,7 @@ class TestFenster : public QObject {
         prozent.replace(QLatin1Char(','), QLatin1Char('.'));
         QCOMPARE(prozent, QStringLiteral("100.000000%"));
         QCOMPARE(haupt.marken.size(), size_t(2));
-        QCOMPARE(haupt.z.e.BelPunkt.y, F.y);
+        QCOMPARE(haupt.z.BelPunkt.y, F.y);
     }
 
     void trilinearePunkte() {
