@@ -90,8 +90,6 @@ const LabelZeile LABELS[] = {
     {"lblRHof", " r (Hofst.) =", 0xFFFF00, Schrift::Klein},
 };
 
-const char* const CHECKS[] = {"chkUmkreis", "chkMu", "chkInkreis", "chkMi", "chkS", "chkH"};
-
 // The twelve input fields a double-click may clear.
 const char* const EINGABEFELDER[] = {"txtxA", "txtyA", "txtxB", "txtyB",    "txtxC",   "txtyC",
                                      "txtaa", "txtbb", "txtcc", "txtAlpha", "txtBeta", "txtGamma"};
@@ -231,11 +229,11 @@ void Hauptfenster::aufbauen() {
         felder_[z.name] = feld;
     }
 
-    for (const char* name : CHECKS) {
+    for (Kennung k : ErgebnisKaestchen()) {
         auto* box = new QCheckBox(mitte_);
-        box->setObjectName(QString::fromLatin1(name));
+        box->setObjectName(QString::fromUtf8(Name(k)));
         box->setChecked(true);
-        checks_[name] = box;
+        checks_[k] = box;
     }
 
     fraPkteSeit_ = new QGroupBox(mitte_);
@@ -304,7 +302,7 @@ void Hauptfenster::menueleisteAufbauen() {
         if (e.art == EintragArt::Menue) {
             aktuell = menuBar()->addMenu(text);
             aktuell->setObjectName(name);
-            menues_[e.name] = aktuell;
+            menues_[e.id] = aktuell;
             continue;
         }
         QAction* a = aktuell->addAction(text);
@@ -312,51 +310,50 @@ void Hauptfenster::menueleisteAufbauen() {
         if (!e.kuerzel.empty()) a->setShortcut(QKeySequence(QString::fromStdString(e.kuerzel)));
         if (e.art == EintragArt::Schalter) {
             a->setCheckable(true);
-            a->setChecked(auswahl_.ist(e.name));
+            a->setChecked(auswahl_.ist(e.id));
             connect(a, &QAction::toggled, this,
-                    [this, n = e.name](bool an) { auswahl_.setze(n, an); });
+                    [this, k = e.id](bool an) { auswahl_.setze(k, an); });
         } else {
-            connect(a, &QAction::triggered, this, [this, n = e.name] { menueKlick(n); });
+            connect(a, &QAction::triggered, this, [this, k = e.id] { menueKlick(k); });
         }
-        aktionen_[e.name] = a;
+        aktionen_[e.id] = a;
     }
 }
 
-QAction* Hauptfenster::aktion(const std::string& name) const {
-    const auto it = aktionen_.find(name);
+QAction* Hauptfenster::aktion(Kennung k) const {
+    const auto it = aktionen_.find(k);
     return it == aktionen_.end() ? nullptr : it->second;
 }
 
-QMenu* Hauptfenster::menue(const std::string& name) const {
-    const auto it = menues_.find(name);
+QMenu* Hauptfenster::menue(Kennung k) const {
+    const auto it = menues_.find(k);
     return it == menues_.end() ? nullptr : it->second;
 }
 
 const Auswahl& Hauptfenster::auswahl() {
     // The six check boxes are read when the selection is needed.
-    for (const auto& [name, box] : checks_) auswahl_.setze(name, box->isChecked());
+    for (const auto& [k, box] : checks_) auswahl_.setze(k, box->isChecked());
     return auswahl_;
 }
 
 // Check marks and check boxes follow the selection after a command set many at once.
 void Hauptfenster::auswahlZeigen() {
-    for (const auto& [name, a] : aktionen_)
-        if (a->isCheckable() && a->isChecked() != auswahl_.ist(name))
-            a->setChecked(auswahl_.ist(name));
-    for (const auto& [name, box] : checks_) box->setChecked(auswahl_.ist(name));
+    for (const auto& [k, a] : aktionen_)
+        if (a->isCheckable() && a->isChecked() != auswahl_.ist(k)) a->setChecked(auswahl_.ist(k));
+    for (const auto& [k, box] : checks_) box->setChecked(auswahl_.ist(k));
 }
 
-void Hauptfenster::menueKlick(const std::string& name) {
-    const MenueEintrag* e = MenueEintragNamens(name);
+void Hauptfenster::menueKlick(Kennung k) {
+    const MenueEintrag* e = MenueEintragVon(k);
     if (!e) return;
     switch (e->art) {
     case EintragArt::Schalter:
-        aktionen_.at(name)->toggle();
+        aktionen_.at(k)->toggle();
         return;
     case EintragArt::AlleSetzen:
     case EintragArt::AlleLoeschen:
         auswahl();
-        MenueKlick(name, auswahl_);
+        MenueKlick(k, auswahl_);
         auswahlZeigen();
         return;
     case EintragArt::Ende:
@@ -406,7 +403,7 @@ template <class F> bool hervorholen(QPointer<F>& fenster) {
 void Hauptfenster::oeffneDaten() {
     if (haken.daten) return haken.daten();
     if (hervorholen(daten_)) return;
-    daten_ = new DatenFenster(z_, auswahl_.ist("mnuHofRP"), *meldungen_, drucker_, this);
+    daten_ = new DatenFenster(z_, auswahl_.ist(Kennung::mnuHofRP), *meldungen_, drucker_, this);
     daten_->setWindowFlag(Qt::Window);
     daten_->show();
 }
@@ -487,7 +484,7 @@ void Hauptfenster::oeffneAutor() {
 }
 
 void Hauptfenster::druckenFallsGewaehlt() {
-    if (!auswahl_.ist("mnuDrucken")) return;
+    if (!auswahl_.ist(Kennung::mnuDrucken)) return;
     if (haken.drucken) return haken.drucken();
     Druck(*mitte_, drucker_, *meldungen_);
 }
@@ -587,7 +584,7 @@ void Hauptfenster::optWink_Click() {
 
 bool Hauptfenster::istMenueKuerzel(const QKeyEvent& taste) const {
     const QKeySequence gedrueckt(taste.keyCombination());
-    for (const auto& [name, a] : aktionen_)
+    for (const auto& [_, a] : aktionen_)
         if (a->isEnabled() && a->shortcuts().contains(gedrueckt)) return true;
     return false;
 }

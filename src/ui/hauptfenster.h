@@ -63,11 +63,11 @@ class Hauptfenster : public QMainWindow {
 
     // The selection as the menus and check boxes show it.
     const Auswahl& auswahl();
-    // A click on a menu entry by its control name: switches toggle, commands set their lists,
+    // A click on a menu entry: switches toggle, commands set their lists,
     // the others open their window.
-    void menueKlick(const std::string& name);
-    QAction* aktion(const std::string& name) const;
-    QMenu* menue(const std::string& name) const;
+    void menueKlick(Kennung k);
+    QAction* aktion(Kennung k) const;
+    QMenu* menue(Kennung k) const;
 
     // The picture: view, persistent bitmap and its widget.
     Ansicht& ansicht() { return ansicht_; }
@@ -132,8 +132,8 @@ class Hauptfenster : public QMainWindow {
     Auswahl auswahl_ = Auswahl::Start();
     Ansicht ansicht_;
     std::unique_ptr<Bild> bild_;
-    std::map<std::string, QAction*> aktionen_;
-    std::map<std::string, QMenu*> menues_;
+    std::map<Kennung, QAction*> aktionen_;
+    std::map<Kennung, QMenu*> menues_;
     std::unique_ptr<Meldungen> eigeneMeldungen_;
     Meldungen* meldungen_;
     DruckerQuelle drucker_ = standardDrucker();
@@ -145,7 +145,7 @@ class Hauptfenster : public QMainWindow {
     QWidget* mitte_ = nullptr;
     std::map<std::string, QLineEdit*> felder_;
     std::map<std::string, QLabel*> labels_;
-    std::map<std::string, QCheckBox*> checks_;
+    std::map<Kennung, QCheckBox*> checks_;
     QGroupBox* fraPkteSeit_ = nullptr;
     QRadioButton* optPkte_ = nullptr;
     QRadioButton* optSeit_ = nullptr;

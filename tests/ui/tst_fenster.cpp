@@ -102,21 +102,21 @@ class TestFenster : public QObject {
         const QRect bild = global(w.picZ());
         const auto felder = w.centralWidget()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
         QVERIFY(felder.size() > 20);
-        for (const char* eintrag : {"mnuCopyDD", "mnuPunkt", "mnuPktEinTri"}) {
+        for (Kennung eintrag : {Kennung::mnuCopyDD, Kennung::mnuPunkt, Kennung::mnuPktEinTri}) {
             w.menueKlick(eintrag);
             QWidget* fenster = nullptr;
             for (QWidget* k : w.findChildren<QWidget*>())
                 if (k->isWindow() && k->isVisible()) fenster = k;
-            QVERIFY2(fenster, eintrag);
+            QVERIFY2(fenster, Name(eintrag));
             QVERIFY(QTest::qWaitForWindowExposed(fenster));
             const QRect platz = fenster->frameGeometry();
-            QVERIFY2(!platz.intersects(menue), eintrag);
-            QVERIFY2(platz.top() >= menue.bottom(), eintrag);
-            QVERIFY2(platz.left() >= bild.left(), eintrag);
+            QVERIFY2(!platz.intersects(menue), Name(eintrag));
+            QVERIFY2(platz.top() >= menue.bottom(), Name(eintrag));
+            QVERIFY2(platz.left() >= bild.left(), Name(eintrag));
             for (QLineEdit* f : felder)
-                QVERIFY2(
-                    !platz.intersects(global(f)),
-                    qPrintable(QString::fromLatin1(eintrag) + QLatin1Char(' ') + f->objectName()));
+                QVERIFY2(!platz.intersects(global(f)),
+                         qPrintable(QString::fromUtf8(Name(eintrag)) + QLatin1Char(' ') +
+                                    f->objectName()));
 
             QPointer<QWidget> offen(fenster);
             fenster->activateWindow();
@@ -127,13 +127,13 @@ class TestFenster : public QObject {
                 ziel = f;
             }
             QTest::keyClick(ziel, Qt::Key_Escape);
-            QVERIFY2(!offen || !offen->isVisible(), eintrag);
+            QVERIFY2(!offen || !offen->isVisible(), Name(eintrag));
             QVERIFY(w.isVisible());
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         // Open together, the two point windows do not hide each other.
-        w.menueKlick("mnuPunkt");
-        w.menueKlick("mnuPktEinTri");
+        w.menueKlick(Kennung::mnuPunkt);
+        w.menueKlick(Kennung::mnuPktEinTri);
         auto* punkt = w.findChild<PunktFenster*>();
         auto* triLin = w.findChild<TriLinFenster*>();
         QVERIFY(punkt && triLin);
@@ -288,27 +288,27 @@ class TestFenster : public QObject {
         Hauptfenster w(&meldungen);
         w.setzeDrucker([] { return std::unique_ptr<QPrinter>(); });
         dreieck(w, "4", "3");
-        w.menueKlick("mnuNumD");
+        w.menueKlick(Kennung::mnuNumD);
         auto* daten = w.findChild<DatenFenster*>();
         QVERIFY(daten);
         const QString text = daten->txtDaten()->toPlainText();
         // Open: only brought forward, the text stays that of its opening.
         dreieck(w, "6", "3");
-        w.menueKlick("mnuNumD");
+        w.menueKlick(Kennung::mnuNumD);
         QCOMPARE(w.findChildren<DatenFenster*>().size(), qsizetype(1));
         QCOMPARE(daten->txtDaten()->toPlainText(), text);
 
         w.optSeit_Click();
-        w.menueKlick("mnuCopyDD");
+        w.menueKlick(Kennung::mnuCopyDD);
         QVERIFY(w.findChild<QRadioButton*>("optPkte")->isChecked());
         QVERIFY(w.findChild<DreieckWechseln*>());
-        w.menueKlick("mnuPunkt");
+        w.menueKlick(Kennung::mnuPunkt);
         QVERIFY(w.findChild<PunktFenster*>());
-        w.menueKlick("mnuPktEinTri");
+        w.menueKlick(Kennung::mnuPktEinTri);
         QVERIFY(w.findChild<TriLinFenster*>());
-        w.menueKlick("mnuAutor");
+        w.menueKlick(Kennung::mnuAutor);
         QVERIFY(w.findChild<AutorFenster*>());
-        w.menueKlick("mnuAnleit");
+        w.menueKlick(Kennung::mnuAnleit);
         QVERIFY(w.findChild<HinweiseFenster*>());
         QVERIFY(meldungen.texte.empty());
     }
@@ -318,7 +318,7 @@ class TestFenster : public QObject {
         w.setzeDrucker([] { return std::unique_ptr<QPrinter>(); });
         dreieck(w, "4", "3");
         QVERIFY(meldungen.texte.empty());
-        w.menueKlick("mnuDrucken");
+        w.menueKlick(Kennung::mnuDrucken);
         dreieck(w, "4", "3");
         QCOMPARE(meldungen.texte.size(), size_t(3));
         QCOMPARE(w.zustand().e.Ru, 2.5);
@@ -328,7 +328,7 @@ class TestFenster : public QObject {
         QCOMPARE(meldungen.texte.size(), size_t(1));
         QCOMPARE(meldungen.texte[0], std::string("Diese Punkte bilden kein Dreieck!"));
         meldungen.texte.clear();
-        w.menueKlick("mnuDrucken");
+        w.menueKlick(Kennung::mnuDrucken);
         dreieck(w, "4", "3");
         QVERIFY(meldungen.texte.empty());
     }

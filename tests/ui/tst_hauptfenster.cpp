@@ -205,7 +205,7 @@ class TestHauptfenster : public QObject {
         kuerzel += QKeySequence::keyBindings(QKeySequence::MoveToEndOfLine);
         for (const QKeySequence& k : kuerzel)
             for (const char* name : {"txtxA", "txtRu"}) {
-                w.aktion("mnuEnde")->setShortcut(k);
+                w.aktion(Kennung::mnuEnde)->setShortcut(k);
                 QLineEdit* f = w.feld(name);
                 f->setFocus();
                 QVERIFY(f->hasFocus());
@@ -214,7 +214,7 @@ class TestHauptfenster : public QObject {
                 QVERIFY(zeigen());
             }
         // Keys that are no menu shortcut still edit the field.
-        w.aktion("mnuEnde")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+        w.aktion(Kennung::mnuEnde)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
         QLineEdit* f = w.feld("txtxA");
         f->setFocus();
         f->setText(QStringLiteral("12"));

@@ -29,9 +29,9 @@ bool zeigen(Hauptfenster& w) {
 // Exactly these switches and check boxes, then a fresh drawing of the right triangle.
 void zeichneNur(Hauptfenster& w, const std::set<std::string>& namen) {
     for (const MenueEintrag& e : Menueleiste())
-        if (e.art == EintragArt::Schalter) w.aktion(e.name)->setChecked(namen.count(e.name) > 0);
-    for (const std::string& k : ErgebnisKaestchen())
-        w.findChild<QCheckBox*>(QString::fromStdString(k))->setChecked(namen.count(k) > 0);
+        if (e.art == EintragArt::Schalter) w.aktion(e.id)->setChecked(namen.count(e.name) > 0);
+    for (Kennung k : ErgebnisKaestchen())
+        w.findChild<QCheckBox*>(QString::fromUtf8(Name(k)))->setChecked(namen.count(Name(k)) > 0);
     w.feld("txtxB")->setText(QStringLiteral("4"));
     w.feld("txtyC")->setText(QStringLiteral("3"));
     w.cmdNeu_Click();
