@@ -6,6 +6,7 @@
 #include "drawing/bildflaeche.h"
 #include "drawing/menue.h"
 #include "ui/druck.h"
+#include "ui/hauptfelder.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -14,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class Bildfeld;
 class DatenFenster;
@@ -53,7 +55,7 @@ class Hauptfenster : public QMainWindow {
 
     Zustand& zustand() { return z_; }
     const Felder& felder() const { return f_; }
-    QLineEdit* feld(const std::string& name) const;
+    QLineEdit* feld(Hauptfeld f) const;
 
     void cmdZeichnen_Click();
     void cmdNeu_Click();
@@ -143,8 +145,8 @@ class Hauptfenster : public QMainWindow {
     QPointer<TriLinFenster> triLin_;
 
     QWidget* mitte_ = nullptr;
-    std::map<std::string, QLineEdit*> felder_;
-    std::map<std::string, QLabel*> labels_;
+    std::map<Hauptfeld, QLineEdit*> felder_;
+    std::vector<QLabel*> labels_; // as LABELS
     std::map<Kennung, QCheckBox*> checks_;
     QGroupBox* fraPkteSeit_ = nullptr;
     QRadioButton* optPkte_ = nullptr;

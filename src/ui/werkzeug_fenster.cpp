@@ -92,16 +92,13 @@ void escSchliesst(QWidget* fenster) {
     QObject::connect(esc, &QShortcut::activated, fenster, &QWidget::close);
 }
 
-bool doppelklickLeert(QObject* objekt, QEvent* ereignis, std::initializer_list<const char*> namen) {
+// A double-click clears an input field; result fields are locked.
+bool doppelklickLeert(QObject* objekt, QEvent* ereignis) {
     if (ereignis->type() != QEvent::MouseButtonDblClick) return false;
     auto* f = qobject_cast<QLineEdit*>(objekt);
-    if (!f) return false;
-    for (const char* n : namen)
-        if (f->objectName() == QString::fromUtf8(n)) {
-            f->clear();
-            return true;
-        }
-    return false;
+    if (!f || f->isReadOnly()) return false;
+    f->clear();
+    return true;
 }
 
 } // namespace
@@ -157,7 +154,8 @@ bool DreieckWechseln::cmdCopy_Click() {
                 return false;
             }
         const char dezimal = haupt_.felder().dezimal;
-        const char* felder[6] = {"txtxA", "txtyA", "txtxB", "txtyB", "txtxC", "txtyC"};
+        const Hauptfeld felder[6] = {Hauptfeld::txtxA, Hauptfeld::txtyA, Hauptfeld::txtxB,
+                                     Hauptfeld::txtyB, Hauptfeld::txtxC, Hauptfeld::txtyC};
         for (int i = 0; i < 3; ++i) {
             feldSchreiben(haupt_.feld(felder[2 * i]),
                           QString::fromStdString(ZahlText(ecken[i].x, dezimal)));
@@ -182,15 +180,15 @@ PunktFenster::PunktFenster(Hauptfenster& haupt, PunktMarkierer markieren, QWidge
     escSchliesst(this);
     hintergrund(this, QColor(0xE0, 0xE0, 0xE0));
     auto* gitter = new QGridLayout(this);
-    const std::tuple<const char*, const char*, const char*, bool> zeilen[] = {
-        {"x (Punkt)", "txtxPunkt", "0", false},
-        {"y (Punkt)", "txtyPunkt", "0", false},
-        {" PA+PB+PC", "txtEntfS", "0", true},
-        {"(PA+PB+PC)/ min", "txtProzent", "0%", true}};
+    const std::tuple<const char*, PunktFeld, const char*, bool> zeilen[] = {
+        {"x (Punkt)", PunktFeld::txtxPunkt, "0", false},
+        {"y (Punkt)", PunktFeld::txtyPunkt, "0", false},
+        {" PA+PB+PC", PunktFeld::txtEntfS, "0", true},
+        {"(PA+PB+PC)/ min", PunktFeld::txtProzent, "0%", true}};
     int zeile = 0;
     for (const auto& [label, name, text, gesperrt] : zeilen) {
         gitter->addWidget(new QLabel(QString::fromUtf8(label), this), zeile, 0);
-        QLineEdit* f = neuesFeld(this, name, QString::fromUtf8(text), gesperrt);
+        QLineEdit* f = neuesFeld(this, Name(name), QString::fromUtf8(text), gesperrt);
         f->installEventFilter(this);
         gitter->addWidget(f, zeile++, 1);
     }
@@ -202,12 +200,12 @@ PunktFenster::PunktFenster(Hauptfenster& haupt, PunktMarkierer markieren, QWidge
     gitter->addWidget(ende, zeile, 1);
 }
 
-QLineEdit* PunktFenster::feld(const char* name) const {
-    return findChild<QLineEdit*>(QString::fromUtf8(name));
+QLineEdit* PunktFenster::feld(PunktFeld f) const {
+    return findChild<QLineEdit*>(QString::fromUtf8(Name(f)));
 }
 
 bool PunktFenster::eventFilter(QObject* objekt, QEvent* ereignis) {
-    if (doppelklickLeert(objekt, ereignis, {"txtxPunkt", "txtyPunkt"})) return true;
+    if (doppelklickLeert(objekt, ereignis)) return true;
     return QWidget::eventFilter(objekt, ereignis);
 }
 
@@ -215,18 +213,18 @@ void PunktFenster::cmdÜbern_Click() {
     Zustand& z = haupt_.zustand();
     if (z.dreieck.a == 0) return;
     Ergebnisse& e = z.e;
-    e.BelPunkt.x = feldLesen(feld("txtxPunkt"));
-    e.BelPunkt.y = feldLesen(feld("txtyPunkt"));
+    e.BelPunkt.x = feldLesen(feld(PunktFeld::txtxPunkt));
+    e.BelPunkt.y = feldLesen(feld(PunktFeld::txtyPunkt));
     const Punkt P = e.BelPunkt;
     const double s = abstand(P, z.dreieck.C) + abstand(P, z.dreieck.B) + abstand(P, z.dreieck.A);
     const char dezimal = haupt_.felder().dezimal;
-    feldSchreiben(feld("txtEntfS"), QString::fromStdString(ZahlText(s, dezimal)));
+    feldSchreiben(feld(PunktFeld::txtEntfS), QString::fromStdString(ZahlText(s, dezimal)));
     const double verhaeltnis = s / z.lauf.MinEntfernungssumme;
     QString prozent = std::isfinite(verhaeltnis)
                           ? QString::number(verhaeltnis * 100, 'f', 6) + QLatin1Char('%')
                           : QStringLiteral("undefiniert");
     prozent.replace(QLatin1Char('.'), QLatin1Char(dezimal));
-    feldSchreiben(feld("txtProzent"), prozent);
+    feldSchreiben(feld(PunktFeld::txtProzent), prozent);
     if (markieren_ && definiert(P)) markieren_(P);
 }
 
@@ -248,13 +246,13 @@ TriLinFenster::TriLinFenster(Hauptfenster& haupt, PunktMarkierer markieren, Meld
     auto* gitter = new QGridLayout(this);
     // Room for the title text painted at the top left.
     gitter->setRowMinimumHeight(0, 2 * fontMetrics().height());
-    const char* namen[3] = {"txtTria", "txtTrib", "txtTric"};
+    const TriLinFeld namen[3] = {TriLinFeld::txtTria, TriLinFeld::txtTrib, TriLinFeld::txtTric};
     const char* labels[3] = {"tri-a", "tri-b", "tri-c"};
     for (int i = 0; i < 3; ++i) {
         auto* label = new QLabel(QString::fromUtf8(labels[i]), this);
         label->setAlignment(Qt::AlignCenter);
         gitter->addWidget(label, 1, 2 * i);
-        QLineEdit* f = neuesFeld(this, namen[i], QStringLiteral("1"), false);
+        QLineEdit* f = neuesFeld(this, Name(namen[i]), QStringLiteral("1"), false);
         f->installEventFilter(this);
         gitter->addWidget(f, 2, 2 * i);
         if (i < 2) {
@@ -266,12 +264,12 @@ TriLinFenster::TriLinFenster(Hauptfenster& haupt, PunktMarkierer markieren, Meld
             }
         }
     }
-    const std::pair<const char*, const char*> ergebnisse[] = {{"x", "txtxKoord"},
-                                                              {"y", "txtyKoord"}};
+    const std::pair<const char*, TriLinFeld> ergebnisse[] = {{"x", TriLinFeld::txtxKoord},
+                                                             {"y", TriLinFeld::txtyKoord}};
     int spalte = 0;
     for (const auto& [label, name] : ergebnisse) {
         gitter->addWidget(new QLabel(QString::fromUtf8(label), this), 3, spalte);
-        QLineEdit* f = neuesFeld(this, name, QString(), true);
+        QLineEdit* f = neuesFeld(this, Name(name), QString(), true);
         QPalette p = f->palette();
         p.setColor(QPalette::Base, QColor(255, 255, 0));
         f->setPalette(p);
@@ -286,12 +284,12 @@ TriLinFenster::TriLinFenster(Hauptfenster& haupt, PunktMarkierer markieren, Meld
     gitter->addWidget(ende, 5, 4);
 }
 
-QLineEdit* TriLinFenster::feld(const char* name) const {
-    return findChild<QLineEdit*>(QString::fromUtf8(name));
+QLineEdit* TriLinFenster::feld(TriLinFeld f) const {
+    return findChild<QLineEdit*>(QString::fromUtf8(Name(f)));
 }
 
 bool TriLinFenster::eventFilter(QObject* objekt, QEvent* ereignis) {
-    if (doppelklickLeert(objekt, ereignis, {"txtTria", "txtTrib", "txtTric"})) return true;
+    if (doppelklickLeert(objekt, ereignis)) return true;
     return QWidget::eventFilter(objekt, ereignis);
 }
 
@@ -307,9 +305,9 @@ void TriLinFenster::cmdÜbernK_Click() {
     Zustand& z = haupt_.zustand();
     if (z.dreieck.a == 0) return;
     Ergebnisse& e = z.e;
-    const double a = feldLesen(feld("txtTria"));
-    const double b = feldLesen(feld("txtTrib"));
-    const double c = feldLesen(feld("txtTric"));
+    const double a = feldLesen(feld(TriLinFeld::txtTria));
+    const double b = feldLesen(feld(TriLinFeld::txtTrib));
+    const double c = feldLesen(feld(TriLinFeld::txtTric));
     e.TrilinA = a;
     e.TrilinB = b;
     e.TrilinC = c;
@@ -319,13 +317,13 @@ void TriLinFenster::cmdÜbernK_Click() {
     const Punkt p = TriKart(z, e.TrilinA, e.TrilinB, e.TrilinC);
     z.meldungen = vorher;
     if (!definiert(p)) {
-        feld("txtxKoord")->clear();
-        feld("txtyKoord")->clear();
+        feld(TriLinFeld::txtxKoord)->clear();
+        feld(TriLinFeld::txtyKoord)->clear();
         return;
     }
     e.BelPunkt = p;
     const char dezimal = haupt_.felder().dezimal;
-    feldSchreiben(feld("txtxKoord"), QString::fromStdString(ZahlText(p.x, dezimal)));
-    feldSchreiben(feld("txtyKoord"), QString::fromStdString(ZahlText(p.y, dezimal)));
+    feldSchreiben(feld(TriLinFeld::txtxKoord), QString::fromStdString(ZahlText(p.x, dezimal)));
+    feldSchreiben(feld(TriLinFeld::txtyKoord), QString::fromStdString(ZahlText(p.y, dezimal)));
     if (markieren_) markieren_(p);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/zustand.h"
+#include "ui/steuernamen.h"
 
 #include <QWidget>
 
@@ -10,6 +11,11 @@ class Hauptfenster;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+
+#define ORTHOLUX_PUNKTFELDER(X) X(txtxPunkt) X(txtyPunkt) X(txtEntfS) X(txtProzent)
+ORTHOLUX_STEUERNAMEN(PunktFeld, ORTHOLUX_PUNKTFELDER)
+#define ORTHOLUX_TRILINFELDER(X) X(txtTria) X(txtTrib) X(txtTric) X(txtxKoord) X(txtyKoord)
+ORTHOLUX_STEUERNAMEN(TriLinFeld, ORTHOLUX_TRILINFELDER)
 
 // Marks a world point in the main window's picture (black, 5 pixels).
 using PunktMarkierer = std::function<void(Punkt)>;
@@ -39,7 +45,7 @@ class PunktFenster : public QWidget {
   public:
     PunktFenster(Hauptfenster& haupt, PunktMarkierer markieren, QWidget* eltern = nullptr);
     void cmdÜbern_Click();
-    QLineEdit* feld(const char* name) const;
+    QLineEdit* feld(PunktFeld f) const;
 
   protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -57,7 +63,7 @@ class TriLinFenster : public QWidget {
     TriLinFenster(Hauptfenster& haupt, PunktMarkierer markieren, Meldungen& meldungen,
                   QWidget* eltern = nullptr);
     void cmdÜbernK_Click();
-    QLineEdit* feld(const char* name) const;
+    QLineEdit* feld(TriLinFeld f) const;
 
   protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;

@@ -25,19 +25,20 @@
 namespace {
 
 void dreieck(Hauptfenster& w, const char* xB, const char* yC) {
-    w.feld("txtxA")->setText(QStringLiteral("0"));
-    w.feld("txtyA")->setText(QStringLiteral("0"));
-    w.feld("txtxB")->setText(QString::fromLatin1(xB));
-    w.feld("txtyB")->setText(QStringLiteral("0"));
-    w.feld("txtxC")->setText(QStringLiteral("0"));
-    w.feld("txtyC")->setText(QString::fromLatin1(yC));
+    w.feld(Hauptfeld::txtxA)->setText(QStringLiteral("0"));
+    w.feld(Hauptfeld::txtyA)->setText(QStringLiteral("0"));
+    w.feld(Hauptfeld::txtxB)->setText(QString::fromLatin1(xB));
+    w.feld(Hauptfeld::txtyB)->setText(QStringLiteral("0"));
+    w.feld(Hauptfeld::txtxC)->setText(QStringLiteral("0"));
+    w.feld(Hauptfeld::txtyC)->setText(QString::fromLatin1(yC));
     w.cmdZeichnen_Click();
 }
 
 void ecken(Hauptfenster& w, std::initializer_list<const char*> texte) {
-    const char* namen[] = {"txtxA", "txtyA", "txtxB", "txtyB", "txtxC", "txtyC"};
+    const Hauptfeld namen[] = {Hauptfeld::txtxA, Hauptfeld::txtyA, Hauptfeld::txtxB,
+                               Hauptfeld::txtyB, Hauptfeld::txtxC, Hauptfeld::txtyC};
     const char* const* t = texte.begin();
-    for (const char* name : namen) w.feld(name)->setText(QString::fromLatin1(*t++));
+    for (Hauptfeld name : namen) w.feld(name)->setText(QString::fromLatin1(*t++));
     w.cmdZeichnen_Click();
 }
 
@@ -69,25 +70,26 @@ class TestFenster : public QObject {
         DreieckWechseln d(w);
         d.option("optMittD")->setChecked(true);
         QVERIFY(d.cmdCopy_Click());
-        for (const char* name : {"txtxA", "txtyA", "txtxB", "txtyB", "txtxC", "txtyC"}) {
-            QVERIFY2(w.feld(name)->text().startsWith(QLatin1Char('-')), name);
-            QVERIFY2(w.feld(name)->cursorPosition() == 0, name);
+        for (Hauptfeld name : {Hauptfeld::txtxA, Hauptfeld::txtyA, Hauptfeld::txtxB,
+                               Hauptfeld::txtyB, Hauptfeld::txtxC, Hauptfeld::txtyC}) {
+            QVERIFY2(w.feld(name)->text().startsWith(QLatin1Char('-')), Name(name));
+            QVERIFY2(w.feld(name)->cursorPosition() == 0, Name(name));
         }
 
         PunktFenster p(w, [](Punkt) {});
-        p.feld("txtxPunkt")->setText(QStringLiteral("-1,23456789"));
-        p.feld("txtyPunkt")->setText(QStringLiteral("-9.87654321"));
+        p.feld(PunktFeld::txtxPunkt)->setText(QStringLiteral("-1,23456789"));
+        p.feld(PunktFeld::txtyPunkt)->setText(QStringLiteral("-9.87654321"));
         p.cmdÜbern_Click();
-        for (const char* name : {"txtxPunkt", "txtEntfS", "txtProzent"})
-            QVERIFY2(p.feld(name)->cursorPosition() == 0, name);
+        for (PunktFeld name : {PunktFeld::txtxPunkt, PunktFeld::txtEntfS, PunktFeld::txtProzent})
+            QVERIFY2(p.feld(name)->cursorPosition() == 0, Name(name));
 
         TriLinFenster t(
             w, [](Punkt) {}, meldungen);
-        t.feld("txtTria")->setText(QStringLiteral("1,5"));
+        t.feld(TriLinFeld::txtTria)->setText(QStringLiteral("1,5"));
         t.cmdÜbernK_Click();
-        QVERIFY(t.feld("txtxKoord")->text().startsWith(QLatin1Char('-')));
-        for (const char* name : {"txtTria", "txtxKoord", "txtyKoord"})
-            QVERIFY2(t.feld(name)->cursorPosition() == 0, name);
+        QVERIFY(t.feld(TriLinFeld::txtxKoord)->text().startsWith(QLatin1Char('-')));
+        for (TriLinFeld name : {TriLinFeld::txtTria, TriLinFeld::txtxKoord, TriLinFeld::txtyKoord})
+            QVERIFY2(t.feld(name)->cursorPosition() == 0, Name(name));
         QVERIFY(meldungen.texte.empty());
     }
 
@@ -201,11 +203,12 @@ class TestFenster : public QObject {
         DreieckWechseln d(w);
         // None chosen: nothing changes.
         QVERIFY(!d.cmdCopy_Click());
-        QCOMPARE(w.feld("txtxB")->text(), QStringLiteral("4"));
+        QCOMPARE(w.feld(Hauptfeld::txtxB)->text(), QStringLiteral("4"));
         d.option("optMittD")->setChecked(true);
         QVERIFY(d.cmdCopy_Click());
-        const std::pair<const char*, double> soll[] = {
-            {"txtxA", 2}, {"txtyA", 1.5}, {"txtxB", 0}, {"txtyB", 1.5}, {"txtxC", 2}, {"txtyC", 0}};
+        const std::pair<Hauptfeld, double> soll[] = {{Hauptfeld::txtxA, 2}, {Hauptfeld::txtyA, 1.5},
+                                                     {Hauptfeld::txtxB, 0}, {Hauptfeld::txtyB, 1.5},
+                                                     {Hauptfeld::txtxC, 2}, {Hauptfeld::txtyC, 0}};
         for (const auto& [name, wert] : soll) QCOMPARE(zahl(w.feld(name)), wert);
         d.cmdCopZei_Click();
         QVERIFY(meldungen.texte.empty());
@@ -216,17 +219,17 @@ class TestFenster : public QObject {
     void dreieckWechselnKopiertKeinUndefiniertesDreieck() {
         Hauptfenster w(&meldungen);
         w.optSeit_Click();
-        w.feld("txtaa")->setText(QStringLiteral("2"));
-        w.feld("txtbb")->setText(QStringLiteral("2"));
-        w.feld("txtcc")->setText(QStringLiteral("2"));
+        w.feld(Hauptfeld::txtaa)->setText(QStringLiteral("2"));
+        w.feld(Hauptfeld::txtbb)->setText(QStringLiteral("2"));
+        w.feld(Hauptfeld::txtcc)->setText(QStringLiteral("2"));
         w.cmdZeichnen_Click();
         w.optPkte_Click();
         // The equilateral triangle has no Apollonius circles.
         DreieckWechseln d(w);
-        const QString vorher = w.feld("txtxC")->text();
+        const QString vorher = w.feld(Hauptfeld::txtxC)->text();
         d.option("optApoD")->setChecked(true);
         QVERIFY(!d.cmdCopy_Click());
-        QCOMPARE(w.feld("txtxC")->text(), vorher);
+        QCOMPARE(w.feld(Hauptfeld::txtxC)->text(), vorher);
         QVERIFY(d.hinweis()->text().contains(QStringLiteral("nicht")));
     }
 
@@ -235,21 +238,21 @@ class TestFenster : public QObject {
         std::vector<Punkt> marken;
         PunktFenster p(w, [&](Punkt q) { marken.push_back(q); });
         p.cmdÜbern_Click();
-        QCOMPARE(p.feld("txtProzent")->text(), QStringLiteral("0%"));
+        QCOMPARE(p.feld(PunktFeld::txtProzent)->text(), QStringLiteral("0%"));
         QVERIFY(marken.empty());
 
         dreieck(w, "4", "3");
         p.cmdÜbern_Click();
-        QCOMPARE(zahl(p.feld("txtEntfS")), 7.0);
+        QCOMPARE(zahl(p.feld(PunktFeld::txtEntfS)), 7.0);
         QCOMPARE(marken.size(), size_t(1));
 
         const Punkt F = w.zustand().e.Fp1;
-        p.feld("txtxPunkt")->setText(QString::number(F.x, 'g', 17));
-        p.feld("txtyPunkt")
+        p.feld(PunktFeld::txtxPunkt)->setText(QString::number(F.x, 'g', 17));
+        p.feld(PunktFeld::txtyPunkt)
             ->setText(QString::number(F.y, 'g', 17).replace(QLatin1Char('.'), QLatin1Char(',')));
         p.cmdÜbern_Click();
-        QVERIFY(!p.feld("txtyPunkt")->text().contains(QLatin1Char(',')));
-        QString prozent = p.feld("txtProzent")->text();
+        QVERIFY(!p.feld(PunktFeld::txtyPunkt)->text().contains(QLatin1Char(',')));
+        QString prozent = p.feld(PunktFeld::txtProzent)->text();
         prozent.replace(QLatin1Char(','), QLatin1Char('.'));
         QCOMPARE(prozent, QStringLiteral("100.000000%"));
     }
@@ -263,24 +266,24 @@ class TestFenster : public QObject {
         const std::tuple<const char*, const char*, const char*, double, double> faelle[] = {
             {"1", "1", "1", 1, 1}, {"0", "1", "1", 12.0 / 7, 12.0 / 7}, {"2", "2", "2", 1, 1}};
         for (const auto& [a, b, c, x, y] : faelle) {
-            t.feld("txtTria")->setText(QString::fromLatin1(a));
-            t.feld("txtTrib")->setText(QString::fromLatin1(b));
-            t.feld("txtTric")->setText(QString::fromLatin1(c));
+            t.feld(TriLinFeld::txtTria)->setText(QString::fromLatin1(a));
+            t.feld(TriLinFeld::txtTrib)->setText(QString::fromLatin1(b));
+            t.feld(TriLinFeld::txtTric)->setText(QString::fromLatin1(c));
             t.cmdÜbernK_Click();
-            QVERIFY(qAbs(zahl(t.feld("txtxKoord")) - x) < 1e-12);
-            QVERIFY(qAbs(zahl(t.feld("txtyKoord")) - y) < 1e-12);
+            QVERIFY(qAbs(zahl(t.feld(TriLinFeld::txtxKoord)) - x) < 1e-12);
+            QVERIFY(qAbs(zahl(t.feld(TriLinFeld::txtyKoord)) - y) < 1e-12);
         }
         QCOMPARE(marken.size(), size_t(3));
         QVERIFY(meldungen.texte.empty());
 
-        for (const char* name : {"txtTria", "txtTrib", "txtTric"})
+        for (TriLinFeld name : {TriLinFeld::txtTria, TriLinFeld::txtTrib, TriLinFeld::txtTric})
             t.feld(name)->setText(QStringLiteral("0"));
         t.cmdÜbernK_Click();
         QCOMPARE(meldungen.texte.size(), size_t(1));
         QCOMPARE(meldungen.texte[0],
                  std::string("Keinen Punkt mit diesen trilinearen Koordinaten gefunden!"));
-        QCOMPARE(t.feld("txtxKoord")->text(), QString());
-        QCOMPARE(t.feld("txtyKoord")->text(), QString());
+        QCOMPARE(t.feld(TriLinFeld::txtxKoord)->text(), QString());
+        QCOMPARE(t.feld(TriLinFeld::txtyKoord)->text(), QString());
         QCOMPARE(marken.size(), size_t(3));
     }
 

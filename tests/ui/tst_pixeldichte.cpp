@@ -32,8 +32,8 @@ void zeichneNur(Hauptfenster& w, const std::set<std::string>& namen) {
         if (e.art == EintragArt::Schalter) w.aktion(e.id)->setChecked(namen.count(e.name) > 0);
     for (Kennung k : ErgebnisKaestchen())
         w.findChild<QCheckBox*>(QString::fromUtf8(Name(k)))->setChecked(namen.count(Name(k)) > 0);
-    w.feld("txtxB")->setText(QStringLiteral("4"));
-    w.feld("txtyC")->setText(QStringLiteral("3"));
+    w.feld(Hauptfeld::txtxB)->setText(QStringLiteral("4"));
+    w.feld(Hauptfeld::txtyC)->setText(QStringLiteral("3"));
     w.cmdNeu_Click();
     w.cmdZeichnen_Click();
 }

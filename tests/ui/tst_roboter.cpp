@@ -339,8 +339,8 @@ class TestRoboter : public QObject {
         Hauptfenster w(&meldungen);
         w.resize(1200, 800);
         w.menueKlick(Kennung::mnuAlles);
-        w.feld("txtxB")->setText(QStringLiteral("4"));
-        w.feld("txtyC")->setText(QStringLiteral("3"));
+        w.feld(Hauptfeld::txtxB)->setText(QStringLiteral("4"));
+        w.feld(Hauptfeld::txtyC)->setText(QStringLiteral("3"));
         w.cmdZeichnen_Click();
         const qsizetype eineZeichnung = w.bild().texte().bilder.size();
         qInfo("Textspeicher: %lld Texte, %lld Bytes nach einer vollen Zeichnung",

@@ -18,8 +18,8 @@
 namespace {
 
 void rechtwinklig(Hauptfenster& w) {
-    w.feld("txtxB")->setText(QStringLiteral("4"));
-    w.feld("txtyC")->setText(QStringLiteral("3"));
+    w.feld(Hauptfeld::txtxB)->setText(QStringLiteral("4"));
+    w.feld(Hauptfeld::txtyC)->setText(QStringLiteral("3"));
 }
 
 // The colour at a world point of the picture.
@@ -214,7 +214,7 @@ class TestZeichnen : public QObject {
         w.aktion(Kennung::mnuHofRP)->trigger();
         w.cmdZeichnen_Click();
         QCOMPARE(geoeffnet, QStringList({"punkt", "daten", "drucken"}));
-        QCOMPARE(w.feld("txtRHof")->palette().color(QPalette::Base), QColor(Qt::white));
+        QCOMPARE(w.feld(Hauptfeld::txtRHof)->palette().color(QPalette::Base), QColor(Qt::white));
     }
 };
 
