@@ -122,6 +122,36 @@ class TestHauptfenster : public QObject {
         for (const auto& [name, wert] : soll) QCOMPARE(text(w, name), QString::fromLatin1(wert));
     }
 
+    // Each mode opens exactly its input fields (white) and locks the others (light yellow), back
+    // and forth; the r field and the result fields stay as they are.
+    void modusOeffnetGenauSeineFelder() {
+        using H = Hauptfeld;
+        const H eingaben[] = {H::txtxA, H::txtyA, H::txtxB, H::txtyB,    H::txtxC,   H::txtyC,
+                              H::txtaa, H::txtbb, H::txtcc, H::txtAlpha, H::txtBeta, H::txtGamma};
+        const std::pair<const char*, std::set<H>> faelle[] = {
+            {"optSeit", {H::txtaa, H::txtbb, H::txtcc}},
+            {"optWink", {H::txtcc, H::txtAlpha, H::txtBeta}},
+            {"optPkte", {H::txtxA, H::txtyA, H::txtxB, H::txtyB, H::txtxC, H::txtyC}},
+            {"optWink", {H::txtcc, H::txtAlpha, H::txtBeta}},
+        };
+        Hauptfenster w(&meldungen);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (const auto& [knopf, offen] : faelle) {
+            klicke(w, knopf);
+            for (H f : eingaben) {
+                const bool soll = offen.count(f) > 0;
+                const QString was = QString::fromLatin1(knopf) + QLatin1Char(' ') + Name(f);
+                QVERIFY2(w.feld(f)->isReadOnly() != soll, qPrintable(was));
+                QVERIFY2(w.feld(f)->palette().color(QPalette::Base) ==
+                             QColor(soll ? 0xFFFFFF : 0xFFFFC0),
+                         qPrintable(was));
+            }
+            QVERIFY(!w.feld(H::txtRHof)->isReadOnly());
+            QVERIFY(w.feld(H::txtRu)->isReadOnly());
+        }
+    }
+
     void winkelmodusSetztCAufZehn() {
         Hauptfenster w(&meldungen);
         w.show();
