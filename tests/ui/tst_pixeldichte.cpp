@@ -130,9 +130,9 @@ class TestPixeldichte : public QObject {
         Ansicht einfach(w.picZ()->width(), static_cast<int16_t>(w.picZ()->height()));
         einfach.MinMax(w.zustand().dreieck);
         Auswahl a;
-        a.setze("mnuEulerG", true);
+        a.setze(Kennung::mnuEulerG, true);
         const QImage ohne1 = BildRendern(einfach, w.zustand(), a, true);
-        a.setze("mnuTexte", true);
+        a.setze(Kennung::mnuTexte, true);
         const QRect dort = unterschiede(ohne1, BildRendern(einfach, w.zustand(), a, true));
         QVERIFY(!hier.isEmpty() && !dort.isEmpty());
         QVERIFY2(qAbs(hier.width() - 2 * dort.width()) <= 6,

@@ -83,9 +83,9 @@ class TestZeichnen : public QObject {
         Hauptfenster w(&meldungen);
         w.aktion(Kennung::mnuEulerG)->trigger();
         QVERIFY(w.aktion(Kennung::mnuEulerG)->isChecked());
-        QVERIFY(w.auswahl().ist("mnuEulerG"));
+        QVERIFY(w.auswahl().ist(Kennung::mnuEulerG));
         w.aktion(Kennung::mnuEulerG)->trigger();
-        QVERIFY(!w.auswahl().ist("mnuEulerG"));
+        QVERIFY(!w.auswahl().ist(Kennung::mnuEulerG));
 
         w.aktion(Kennung::mnuAlles)->trigger();
         QVERIFY(w.aktion(Kennung::mnuYffZ)->isChecked());
