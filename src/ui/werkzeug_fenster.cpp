@@ -19,7 +19,7 @@
 namespace {
 
 struct Wahl {
-    const char* option;
+    DreieckWahl option;
     const char* label;
     Punkt Ergebnisse::*A;
     Punkt Ergebnisse::*B;
@@ -27,33 +27,36 @@ struct Wahl {
 };
 
 const Wahl WAHLEN[] = {
-    {"optMittD", "   Mitten-Dreieck", &Ergebnisse::Ma, &Ergebnisse::Mb, &Ergebnisse::Mc},
-    {"optAnkD", "   AnkreisMp-Dreieck", &Ergebnisse::AnKa, &Ergebnisse::AnKb, &Ergebnisse::Ankc},
-    {"optCsymD", "   Cosymmedisches Dreieck", &Ergebnisse::CoA, &Ergebnisse::CoB, &Ergebnisse::CoC},
-    {"optTangD", "   Tangential-Dreieck", &Ergebnisse::TangA, &Ergebnisse::TangB,
+    {DreieckWahl::optMittD, "   Mitten-Dreieck", &Ergebnisse::Ma, &Ergebnisse::Mb, &Ergebnisse::Mc},
+    {DreieckWahl::optAnkD, "   AnkreisMp-Dreieck", &Ergebnisse::AnKa, &Ergebnisse::AnKb,
+     &Ergebnisse::Ankc},
+    {DreieckWahl::optCsymD, "   Cosymmedisches Dreieck", &Ergebnisse::CoA, &Ergebnisse::CoB,
+     &Ergebnisse::CoC},
+    {DreieckWahl::optTangD, "   Tangential-Dreieck", &Ergebnisse::TangA, &Ergebnisse::TangB,
      &Ergebnisse::TangC},
-    {"optMorD", "   Morley-Dreieck", &Ergebnisse::MorleyA, &Ergebnisse::MorleyB,
+    {DreieckWahl::optMorD, "   Morley-Dreieck", &Ergebnisse::MorleyA, &Ergebnisse::MorleyB,
      &Ergebnisse::MorleyC},
-    {"optKos1D", "   1. Kosinus-Dreieck", &Ergebnisse::KosinusPa, &Ergebnisse::KosinusPb,
+    {DreieckWahl::optKos1D, "   1. Kosinus-Dreieck", &Ergebnisse::KosinusPa, &Ergebnisse::KosinusPb,
      &Ergebnisse::KosinusPc},
-    {"optKos2D", "   2. Kosinus-Dreieck", &Ergebnisse::KosinusQa, &Ergebnisse::KosinusQb,
+    {DreieckWahl::optKos2D, "   2. Kosinus-Dreieck", &Ergebnisse::KosinusQa, &Ergebnisse::KosinusQb,
      &Ergebnisse::KosinusQc},
-    {"optHöfD", "   Höhenfußpunkt-Dreieck", &Ergebnisse::Ha, &Ergebnisse::Hb, &Ergebnisse::Hc},
-    {"optInkD", "   Inkreis-Berührpunkt-Dreieck", &Ergebnisse::Ika, &Ergebnisse::Ikb,
+    {DreieckWahl::optHöfD, "   Höhenfußpunkt-Dreieck", &Ergebnisse::Ha, &Ergebnisse::Hb,
+     &Ergebnisse::Hc},
+    {DreieckWahl::optInkD, "   Inkreis-Berührpunkt-Dreieck", &Ergebnisse::Ika, &Ergebnisse::Ikb,
      &Ergebnisse::Ikc},
-    {"optAnkBD", "   Ankreis-Berührpunkt-Dreieck (i)", &Ergebnisse::AnKaBa, &Ergebnisse::AnKbBb,
-     &Ergebnisse::AnkcBc},
-    {"optApoD", "   ApolloniuskreisMp-Dreieck", &Ergebnisse::ApollKa, &Ergebnisse::ApollKb,
-     &Ergebnisse::ApollKc},
-    {"optHarmD", "   Harmon.-Teilpunkt-Dreieck (i)", &Ergebnisse::Tia, &Ergebnisse::Tib,
+    {DreieckWahl::optAnkBD, "   Ankreis-Berührpunkt-Dreieck (i)", &Ergebnisse::AnKaBa,
+     &Ergebnisse::AnKbBb, &Ergebnisse::AnkcBc},
+    {DreieckWahl::optApoD, "   ApolloniuskreisMp-Dreieck", &Ergebnisse::ApollKa,
+     &Ergebnisse::ApollKb, &Ergebnisse::ApollKc},
+    {DreieckWahl::optHarmD, "   Harmon.-Teilpunkt-Dreieck (i)", &Ergebnisse::Tia, &Ergebnisse::Tib,
      &Ergebnisse::Tic},
-    {"optSymmD", "   Symmedianpunkte-Dreieck", &Ergebnisse::SymFa, &Ergebnisse::SymFb,
+    {DreieckWahl::optSymmD, "   Symmedianpunkte-Dreieck", &Ergebnisse::SymFa, &Ergebnisse::SymFb,
      &Ergebnisse::SymFc},
-    {"optApollD", "   Apollonius-Tangential-Dreieck", &Ergebnisse::ApoTKa, &Ergebnisse::ApoTKb,
-     &Ergebnisse::ApoTKc},
-    {"optAjMalK", "   Ajima-Malfatti-Kreis-Mp", &Ergebnisse::AjMalKreisa, &Ergebnisse::AjMalKreisb,
-     &Ergebnisse::AjMalKreisc},
-    {"optAjMalBer", "   Ajima-Malfatti-Berührpunkte", &Ergebnisse::AjMalBerPkta,
+    {DreieckWahl::optApollD, "   Apollonius-Tangential-Dreieck", &Ergebnisse::ApoTKa,
+     &Ergebnisse::ApoTKb, &Ergebnisse::ApoTKc},
+    {DreieckWahl::optAjMalK, "   Ajima-Malfatti-Kreis-Mp", &Ergebnisse::AjMalKreisa,
+     &Ergebnisse::AjMalKreisb, &Ergebnisse::AjMalKreisc},
+    {DreieckWahl::optAjMalBer, "   Ajima-Malfatti-Berührpunkte", &Ergebnisse::AjMalBerPkta,
      &Ergebnisse::AjMalBerPktb, &Ergebnisse::AjMalBerPktc},
 };
 
@@ -115,7 +118,7 @@ DreieckWechseln::DreieckWechseln(Hauptfenster& haupt, QWidget* eltern)
     int zeile = 0;
     for (const Wahl& w : WAHLEN) {
         auto* opt = new QRadioButton(rahmen);
-        opt->setObjectName(QString::fromUtf8(w.option));
+        opt->setObjectName(QString::fromUtf8(Name(w.option)));
         gruppe->addButton(opt);
         auto* label = new QLabel(QString::fromUtf8(w.label), rahmen);
         label->setBuddy(opt);
@@ -136,8 +139,8 @@ DreieckWechseln::DreieckWechseln(Hauptfenster& haupt, QWidget* eltern)
     spalte->addWidget(hinweis_);
 }
 
-QRadioButton* DreieckWechseln::option(const char* name) const {
-    return findChild<QRadioButton*>(QString::fromUtf8(name));
+QRadioButton* DreieckWechseln::option(DreieckWahl w) const {
+    return findChild<QRadioButton*>(QString::fromUtf8(Name(w)));
 }
 
 bool DreieckWechseln::cmdCopy_Click() {

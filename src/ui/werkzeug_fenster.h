@@ -12,6 +12,27 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 
+// The triangles of frmDreiKop, in the order of the window.
+// clang-format off
+#define ORTHOLUX_DREIECKWAHLEN(X) \
+    X(optMittD) \
+    X(optAnkD) \
+    X(optCsymD) \
+    X(optTangD) \
+    X(optMorD) \
+    X(optKos1D) \
+    X(optKos2D) \
+    X(optHöfD) \
+    X(optInkD) \
+    X(optAnkBD) \
+    X(optApoD) \
+    X(optHarmD) \
+    X(optSymmD) \
+    X(optApollD) \
+    X(optAjMalK) \
+    X(optAjMalBer)
+// clang-format on
+ORTHOLUX_STEUERNAMEN(DreieckWahl, ORTHOLUX_DREIECKWAHLEN)
 #define ORTHOLUX_PUNKTFELDER(X) X(txtxPunkt) X(txtyPunkt) X(txtEntfS) X(txtProzent)
 ORTHOLUX_STEUERNAMEN(PunktFeld, ORTHOLUX_PUNKTFELDER)
 #define ORTHOLUX_TRILINFELDER(X) X(txtTria) X(txtTrib) X(txtTric) X(txtxKoord) X(txtyKoord)
@@ -27,7 +48,7 @@ class DreieckWechseln : public QWidget {
   public:
     explicit DreieckWechseln(Hauptfenster& haupt, QWidget* eltern = nullptr);
 
-    QRadioButton* option(const char* name) const;
+    QRadioButton* option(DreieckWahl w) const;
     QLabel* hinweis() const { return hinweis_; }
     // False when nothing was copied (no option chosen, or the triangle does not exist).
     bool cmdCopy_Click();

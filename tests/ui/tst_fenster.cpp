@@ -68,7 +68,7 @@ class TestFenster : public QObject {
         Hauptfenster w(&meldungen);
         ecken(w, {"-10.3", "-20.7", "-3.1", "-2.2", "-15.9", "-4.4"});
         DreieckWechseln d(w);
-        d.option("optMittD")->setChecked(true);
+        d.option(DreieckWahl::optMittD)->setChecked(true);
         QVERIFY(d.cmdCopy_Click());
         for (Hauptfeld name : {Hauptfeld::txtxA, Hauptfeld::txtyA, Hauptfeld::txtxB,
                                Hauptfeld::txtyB, Hauptfeld::txtxC, Hauptfeld::txtyC}) {
@@ -204,7 +204,7 @@ class TestFenster : public QObject {
         // None chosen: nothing changes.
         QVERIFY(!d.cmdCopy_Click());
         QCOMPARE(w.feld(Hauptfeld::txtxB)->text(), QStringLiteral("4"));
-        d.option("optMittD")->setChecked(true);
+        d.option(DreieckWahl::optMittD)->setChecked(true);
         QVERIFY(d.cmdCopy_Click());
         const std::pair<Hauptfeld, double> soll[] = {{Hauptfeld::txtxA, 2}, {Hauptfeld::txtyA, 1.5},
                                                      {Hauptfeld::txtxB, 0}, {Hauptfeld::txtyB, 1.5},
@@ -227,7 +227,7 @@ class TestFenster : public QObject {
         // The equilateral triangle has no Apollonius circles.
         DreieckWechseln d(w);
         const QString vorher = w.feld(Hauptfeld::txtxC)->text();
-        d.option("optApoD")->setChecked(true);
+        d.option(DreieckWahl::optApoD)->setChecked(true);
         QVERIFY(!d.cmdCopy_Click());
         QCOMPARE(w.feld(Hauptfeld::txtxC)->text(), vorher);
         QVERIFY(d.hinweis()->text().contains(QStringLiteral("nicht")));
