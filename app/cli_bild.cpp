@@ -108,16 +108,16 @@ int bild(int argc, char** argv, const std::vector<std::string>& args) {
     if (!png && !svg) return nutzungsfehler("--ausgabe DATEI.png oder DATEI.svg fehlt");
 
     Auswahl auswahl = Auswahl::Start();
-    if (alles) MenueKlick("mnuAlles", auswahl);
+    if (alles) MenueKlick(Kennung::mnuAlles, auswahl);
     for (const std::string& n : namen)
         if (!auswahlAnwenden(n, auswahl)) return nutzungsfehler("unbekanntes Steuerelement: " + n);
     if (gitter) {
-        auswahl.setze("mnuGitter", true);
-        auswahl.setze("mnuEinheit", true);
+        auswahl.setze(Kennung::mnuGitter, true);
+        auswahl.setze(Kennung::mnuEinheit, true);
     }
-    if (achsen) auswahl.setze("mnuAchsen", true);
-    if (texte) auswahl.setze("mnuTexte", true);
-    if (dick) auswahl.setze("mnuDickeLinien", true);
+    if (achsen) auswahl.setze(Kennung::mnuAchsen, true);
+    if (texte) auswahl.setze(Kennung::mnuTexte, true);
+    if (dick) auswahl.setze(Kennung::mnuDickeLinien, true);
 
     Zustand z;
     if (!dreieckRechnen(z, f, HofstadterRGewaehlt(auswahl))) return 1;

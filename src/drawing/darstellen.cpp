@@ -28,11 +28,9 @@ class Lauf {
         dreieck();
         eckenBeschriften();
         verlaengern();
-        for (const Posten& p : KatalogLinien()) posten(p);
-        for (const Posten& p : KatalogKreise()) posten(p);
-        for (const Posten& p : KatalogPunkte()) posten(p);
-        if (a_.ist("mnuPursuitR")) kurve(PursuitR);
-        if (a_.ist("mnuIsogonLa")) kurve(IsogonalKurvA);
+        for (const Posten& p : Katalog()) posten(p);
+        if (a_.ist(Kennung::mnuPursuitR)) kurve(PursuitR);
+        if (a_.ist(Kennung::mnuIsogonLa)) kurve(IsogonalKurvA);
     }
 
   private:
@@ -96,11 +94,11 @@ QString einheitText(long long i) {
 }
 
 void Lauf::gitter() {
-    if (!a_.ist("mnuGitter")) return;
+    if (!a_.ist(Kennung::mnuGitter)) return;
     stift(1);
     f_.farbe(pal(8));
     schrift(10);
-    const bool einheit = a_.ist("mnuEinheit");
+    const bool einheit = a_.ist(Kennung::mnuEinheit);
     // Lines closer than a pixel may already have painted the whole picture grey; the numbers
     // and lines of the other direction would be grey on grey.
     if (!gitterRichtung(true, einheit)) gitterRichtung(false, einheit);
@@ -187,7 +185,7 @@ bool Lauf::gitterRichtung(bool senkrecht, bool einheit) {
 }
 
 void Lauf::achsen() {
-    if (!a_.ist("mnuAchsen")) return;
+    if (!a_.ist(Kennung::mnuAchsen)) return;
     stift(2);
     f_.farbe(pal(0));
     f_.linie(0, Y(0), breite(), Y(0));
@@ -195,7 +193,7 @@ void Lauf::achsen() {
 }
 
 void Lauf::dreieck() {
-    if (!a_.ist("mnuDreieck")) return;
+    if (!a_.ist(Kennung::mnuDreieck)) return;
     const Dreieck& d = z_.dreieck;
     stift(2);
     f_.farbe(pal(1));
@@ -206,7 +204,7 @@ void Lauf::dreieck() {
 }
 
 void Lauf::eckenBeschriften() {
-    if (!a_.ist("mnuEckText")) return;
+    if (!a_.ist(Kennung::mnuEckText)) return;
     const Dreieck& d = z_.dreieck;
     f_.farbe(pal(8));
     schrift(10);
@@ -219,7 +217,7 @@ void Lauf::eckenBeschriften() {
 }
 
 void Lauf::verlaengern() {
-    if (!a_.ist("mnuVerlängern")) return;
+    if (!a_.ist(Kennung::mnuVerlängern)) return;
     const Dreieck& d = z_.dreieck;
     const long k = kPlus1(v_.Zoomfaktor, 10);
     stift(2);
@@ -249,7 +247,7 @@ void Lauf::strich(const Strich& s) {
 }
 
 void Lauf::posten(const Posten& p) {
-    if (!a_.ist(p.name) || !gilt(p.bedingung, z_, rLeer_)) return;
+    if (!a_.ist(p.id) || !gilt(p.bedingung, z_, rLeer_)) return;
     f_.farbe(p.farbe);
     switch (p.form) {
     case Form::Linien:
@@ -302,7 +300,7 @@ void Lauf::kreis(const Kreis& k) {
 }
 
 void Lauf::legende(const Posten& p) {
-    if (!a_.ist("mnuTexte") || p.legende.empty() || !p.slot.spalte) return;
+    if (!a_.ist(Kennung::mnuTexte) || p.legende.empty() || !p.slot.spalte) return;
     if (!gilt(p.textBedingung, z_, rLeer_)) return;
     f_.farbe(p.textFarbe ? p.textFarbe : p.farbe);
     schrift(8);
@@ -335,7 +333,7 @@ QPointF SlotPosition(const Slot& s, const Ansicht& v, double textfaktor) {
 }
 
 int Stiftfaktor(const Auswahl& a) {
-    return a.ist("mnuDickeLinien") ? 2 : 1;
+    return a.ist(Kennung::mnuDickeLinien) ? 2 : 1;
 }
 
 int Markenbreite(const Ansicht& v, const Auswahl& a) {
@@ -343,7 +341,7 @@ int Markenbreite(const Ansicht& v, const Auswahl& a) {
 }
 
 double Textfaktor(const Ansicht& v, const Auswahl& a) {
-    return v.Pixeldichte * (a.ist("mnuDickeLinien") ? 1.5 : 1.0);
+    return v.Pixeldichte * (a.ist(Kennung::mnuDickeLinien) ? 1.5 : 1.0);
 }
 
 void Darstellen(Zeichenflaeche& f, const Ansicht& v, const Zustand& z, const Auswahl& a,

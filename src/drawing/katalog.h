@@ -1,10 +1,11 @@
 #pragma once
 
-// The drawing catalogue as data: one table for the lines, one for the derived triangles, circles
-// and centres, one for the points. Each row: the control that selects it, what it draws from
-// which stored results, its colour, legend and legend slot, and its extra condition.
+// The drawing catalogue as data. Each row: the entry that selects it, what it draws from which
+// stored results, its colour, legend and legend slot, and its extra condition. The rows are
+// registered with their menu entries (drawing/register.h).
 
 #include "core/zustand.h"
+#include "drawing/kennung.h"
 
 #include <QRgb>
 
@@ -88,7 +89,7 @@ struct Element {
 };
 
 struct Posten {
-    std::string name;
+    Kennung id = Kennung::mnuLayout;
     Form form = Form::Linien;
     std::vector<Strich> striche;   // Form::Linien
     std::vector<Element> elemente; // the other forms
@@ -100,9 +101,8 @@ struct Posten {
     QRgb textFarbe = 0; // 0: the item's colour
 };
 
-const std::vector<Posten>& KatalogLinien();
-const std::vector<Posten>& KatalogKreise(); // triangles, circles, centres
-const std::vector<Posten>& KatalogPunkte();
+// Every row in drawing order: lines, derived triangles, circles, centres, points.
+const std::vector<Posten>& Katalog();
 
 // rFeldLeer: the text of txtRHof is empty.
 bool gilt(Bedingung b, const Zustand& z, bool rFeldLeer);

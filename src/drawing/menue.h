@@ -3,6 +3,8 @@
 // The menu bar as data, and the selection state it holds. No Qt: the window builds its menus
 // from this table, the drawing and the command line read the same selection.
 
+#include "drawing/kennung.h"
+
 #include <set>
 #include <string>
 #include <string_view>
@@ -20,52 +22,59 @@ enum class EintragArt {
 enum class Fenster { Keins, DreieckWechseln, Zoom, Punkt, TriLin, Daten, Hinweise, Autor };
 
 struct MenueEintrag {
-    std::string name; // control name
+    Kennung id = Kennung::mnuLayout;
+    std::string name; // control name, that of id
     std::string text; // caption, blanks included
     EintragArt art = EintragArt::Schalter;
     bool start = false;  // switches: checked at start
     std::string kuerzel; // key sequence in portable text form ("Ctrl+E"), empty if none
     Fenster fenster = Fenster::Keins;
     // Select-all and reset commands: the menus whose switches they set, and further entries.
-    std::vector<std::string> menues;
-    std::vector<std::string> weitere;
+    std::vector<Kennung> menues;
+    std::vector<Kennung> weitere;
 };
 
 // Every menu and entry in the order of the bar.
 const std::vector<MenueEintrag>& Menueleiste();
-// nullptr if there is no entry of that name.
+// nullptr if there is no entry of that name (the six check boxes are no menu entries).
 const MenueEintrag* MenueEintragNamens(std::string_view name);
+const MenueEintrag* MenueEintragVon(Kennung k);
 // The switches of one menu, in menu order.
-std::vector<std::string> SchalterDesMenues(std::string_view menue);
-// Exactly the names a select-all or reset command sets.
-std::vector<std::string> Befehlsliste(const MenueEintrag& befehl);
+std::vector<Kennung> SchalterDesMenues(Kennung menue);
+// Exactly the entries a select-all or reset command sets.
+std::vector<Kennung> Befehlsliste(const MenueEintrag& befehl);
 
 // The six check boxes at the end of the main window's result rows; part of the selection.
-const std::vector<std::string>& ErgebnisKaestchen();
+const std::vector<Kennung>& ErgebnisKaestchen();
 
 // The four Hofstadter-r entries that make the r field white.
 bool HofstadterRGewaehlt(const class Auswahl& a);
 
-// The selection: the names of the checked switches and check boxes.
+// The selection: the checked switches and check boxes. By name only for names from outside;
+// an unknown name is never set.
 class Auswahl {
   public:
     // Only "Dreieck sichtbar ?", "Ecken beschriften?" and the six check boxes.
     static Auswahl Start();
 
-    bool ist(std::string_view name) const { return gesetzt_.find(name) != gesetzt_.end(); }
+    bool ist(Kennung k) const { return gesetzt_.count(k) > 0; }
+    void setze(Kennung k, bool an);
+    void umschalten(Kennung k) { setze(k, !ist(k)); }
+    bool ist(std::string_view name) const;
     void setze(std::string_view name, bool an);
-    void umschalten(std::string_view name) { setze(name, !ist(name)); }
-    const std::set<std::string, std::less<>>& namen() const { return gesetzt_; }
+    const std::set<Kennung>& gesetzt() const { return gesetzt_; }
 
     bool operator==(const Auswahl& o) const { return gesetzt_ == o.gesetzt_; }
 
   private:
-    std::set<std::string, std::less<>> gesetzt_;
+    std::set<Kennung> gesetzt_;
 };
 
-// A switch name or one of the six check boxes.
+// A switch or one of the six check boxes.
+bool IstAuswahl(Kennung k);
 bool IstAuswahlName(std::string_view name);
 
 // Applies a click: a switch toggles, a select-all or reset command sets its list. Returns false
 // for entries that change no selection (menus, window commands, "Ende") and unknown names.
+bool MenueKlick(Kennung k, Auswahl& a);
 bool MenueKlick(std::string_view name, Auswahl& a);

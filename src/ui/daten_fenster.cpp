@@ -1,5 +1,6 @@
 #include "ui/daten_fenster.h"
 
+#include "drawing/kennung.h"
 #include "text/datentext.h"
 #include "ui/stil.h"
 
@@ -16,7 +17,8 @@ DatenFenster::DatenFenster(const Zustand& z, bool hofstadterRPunkt, Meldungen& m
 
     QMenu* befehle = menuBar()->addMenu(QStringLiteral("Befehle"));
     QAction* drucken = befehle->addAction(QStringLiteral("Drucken"));
-    drucken->setObjectName(QStringLiteral("mnuDrucken"));
+    // The same control name as the main window's print switch.
+    drucken->setObjectName(QString::fromUtf8(Name(Kennung::mnuDrucken)));
     connect(drucken, &QAction::triggered, this, &DatenFenster::mnuDrucken_Click);
     QAction* aus = befehle->addAction(QStringLiteral("Ende"));
     aus->setObjectName(QStringLiteral("mnuAus"));

@@ -36,101 +36,114 @@ namespace {
 
 constexpr QRgb WEISS = 0xFFFFFF, HELLGELB = 0xFFFFC0, HELLGRAU = 0xE0E0E0, GRAU = 0xC0C0C0;
 
+// Position as fractions of the inner width and height.
+struct Platz {
+    double links, oben, breite, hoehe;
+};
+
+// The twelve input fields: the mode opens some of them (white) and locks the others (light
+// yellow); a double-click clears an open one. The others show results; txtRHof is cleared by a
+// double-click too.
+enum class FeldArt { Eingabe, Ergebnis, RFeld };
+enum Modi : unsigned { KEINER = 0, PUNKTE = 1, SEITEN = 2, WINKEL = 4 };
+
 struct FeldZeile {
-    const char* name;
+    Hauptfeld id;
     std::string Felder::*text;
     bool gesperrt;
     QRgb hintergrund;
+    FeldArt art;
+    unsigned offenIn; // Eingabe: the modes that open it
+    Platz platz;
 };
 
-// Every text field, with its start lock state and background.
+using F = Hauptfeld;
+using FA = FeldArt;
+
+// Every text field, with its start lock state, background and place; in creation order.
 const FeldZeile FELDER[] = {
-    {"txtxA", &Felder::xA, false, WEISS},       {"txtyA", &Felder::yA, false, WEISS},
-    {"txtxB", &Felder::xB, false, WEISS},       {"txtyB", &Felder::yB, false, WEISS},
-    {"txtxC", &Felder::xC, false, WEISS},       {"txtyC", &Felder::yC, false, WEISS},
-    {"txtaa", &Felder::aa, true, HELLGELB},     {"txtbb", &Felder::bb, true, HELLGELB},
-    {"txtcc", &Felder::cc, true, HELLGELB},     {"txtAlpha", &Felder::Alpha, true, HELLGELB},
-    {"txtBeta", &Felder::Beta, true, HELLGELB}, {"txtGamma", &Felder::Gamma, true, HELLGELB},
-    {"txtRu", &Felder::Ru, true, HELLGRAU},     {"txtMux", &Felder::Mux, true, HELLGRAU},
-    {"txtMuy", &Felder::Muy, true, HELLGRAU},   {"txtRi", &Felder::Ri, true, HELLGRAU},
-    {"txtMix", &Felder::Mix, true, HELLGRAU},   {"txtMiy", &Felder::Miy, true, HELLGRAU},
-    {"txtSx", &Felder::Sx, true, HELLGRAU},     {"txtSy", &Felder::Sy, true, HELLGRAU},
-    {"txtHx", &Felder::Hx, true, HELLGRAU},     {"txtHy", &Felder::Hy, true, HELLGRAU},
-    {"txtArea", &Felder::Area, true, HELLGRAU}, {"txtMinEntf", &Felder::MinEntf, true, HELLGRAU},
-    {"txtRHof", &Felder::RHof, false, GRAU},
+    {F::txtxA, &Felder::xA, false, WEISS, FA::Eingabe, PUNKTE, {0.04, 0.06, 0.10, 0.04}},
+    {F::txtyA, &Felder::yA, false, WEISS, FA::Eingabe, PUNKTE, {0.14, 0.06, 0.10, 0.04}},
+    {F::txtxB, &Felder::xB, false, WEISS, FA::Eingabe, PUNKTE, {0.04, 0.11, 0.10, 0.04}},
+    {F::txtyB, &Felder::yB, false, WEISS, FA::Eingabe, PUNKTE, {0.14, 0.11, 0.10, 0.04}},
+    {F::txtxC, &Felder::xC, false, WEISS, FA::Eingabe, PUNKTE, {0.04, 0.16, 0.10, 0.04}},
+    {F::txtyC, &Felder::yC, false, WEISS, FA::Eingabe, PUNKTE, {0.14, 0.16, 0.10, 0.04}},
+    {F::txtaa, &Felder::aa, true, HELLGELB, FA::Eingabe, SEITEN, {0.09, 0.21, 0.15, 0.04}},
+    {F::txtbb, &Felder::bb, true, HELLGELB, FA::Eingabe, SEITEN, {0.09, 0.26, 0.15, 0.04}},
+    {F::txtcc, &Felder::cc, true, HELLGELB, FA::Eingabe, SEITEN | WINKEL, {0.09, 0.31, 0.15, 0.04}},
+    {F::txtAlpha, &Felder::Alpha, true, HELLGELB, FA::Eingabe, WINKEL, {0.09, 0.36, 0.15, 0.04}},
+    {F::txtBeta, &Felder::Beta, true, HELLGELB, FA::Eingabe, WINKEL, {0.09, 0.41, 0.15, 0.04}},
+    {F::txtGamma, &Felder::Gamma, true, HELLGELB, FA::Eingabe, KEINER, {0.09, 0.46, 0.15, 0.04}},
+    {F::txtRu, &Felder::Ru, true, HELLGRAU, FA::Ergebnis, KEINER, {0.14, 0.51, 0.10, 0.04}},
+    {F::txtMux, &Felder::Mux, true, HELLGRAU, FA::Ergebnis, KEINER, {0.04, 0.56, 0.10, 0.04}},
+    {F::txtMuy, &Felder::Muy, true, HELLGRAU, FA::Ergebnis, KEINER, {0.14, 0.56, 0.10, 0.04}},
+    {F::txtRi, &Felder::Ri, true, HELLGRAU, FA::Ergebnis, KEINER, {0.14, 0.61, 0.10, 0.04}},
+    {F::txtMix, &Felder::Mix, true, HELLGRAU, FA::Ergebnis, KEINER, {0.04, 0.66, 0.10, 0.04}},
+    {F::txtMiy, &Felder::Miy, true, HELLGRAU, FA::Ergebnis, KEINER, {0.14, 0.66, 0.10, 0.04}},
+    {F::txtSx, &Felder::Sx, true, HELLGRAU, FA::Ergebnis, KEINER, {0.04, 0.71, 0.10, 0.04}},
+    {F::txtSy, &Felder::Sy, true, HELLGRAU, FA::Ergebnis, KEINER, {0.14, 0.71, 0.10, 0.04}},
+    {F::txtHx, &Felder::Hx, true, HELLGRAU, FA::Ergebnis, KEINER, {0.04, 0.76, 0.10, 0.04}},
+    {F::txtHy, &Felder::Hy, true, HELLGRAU, FA::Ergebnis, KEINER, {0.14, 0.76, 0.10, 0.04}},
+    {F::txtArea, &Felder::Area, true, HELLGRAU, FA::Ergebnis, KEINER, {0.14, 0.81, 0.10, 0.04}},
+    {F::txtMinEntf,
+     &Felder::MinEntf,
+     true,
+     HELLGRAU,
+     FA::Ergebnis,
+     KEINER,
+     {0.14, 0.86, 0.10, 0.06}},
+    {F::txtRHof, &Felder::RHof, false, GRAU, FA::RFeld, KEINER, {0.38, 0.95, 0.10, 0.035}},
 };
 
 enum class Schrift { Gross, Klein, Normal };
+// Kasten: a boxed label with centred text; Kopf: a column head on the dark window; Links: boxed,
+// the text on the left.
+enum class LabelArt { Kasten, Kopf, Links };
 
 struct LabelZeile {
     const char* name;
     const char* text;
     QRgb farbe;
     Schrift schrift;
+    LabelArt art;
+    Platz platz;
 };
+
+using LA = LabelArt;
 
 const LabelZeile LABELS[] = {
-    {"lblxKoor", "x-Koordinate", 0xFFFFFF, Schrift::Normal},
-    {"lblyKoor", "y-Koordinate", 0xFFFFFF, Schrift::Normal},
-    {"lblA", "A", 0xFF8080, Schrift::Gross},
-    {"lblB", "B", 0xFF8080, Schrift::Gross},
-    {"lblC", "C", 0xFF8080, Schrift::Gross},
-    {"lblaa", "a", 0xFF80FF, Schrift::Gross},
-    {"lblbb", "b", 0xFF80FF, Schrift::Gross},
-    {"lblcc", "c", 0xFF80FF, Schrift::Gross},
-    {"lblAlpha", "Alpha ", 0x80FF80, Schrift::Gross},
-    {"lblBeta", "Beta ", 0x80FF80, Schrift::Gross},
-    {"lblGamma", "Gamma", 0x80FF80, Schrift::Gross},
-    {"lblRu", "Umkreisradius", 0xFF0000, Schrift::Klein},
-    {"lblMu", "Mu", 0xFF0000, Schrift::Klein},
-    {"lblRi", "Inkreisradius ", 0xFF00FF, Schrift::Klein},
-    {"lblMi", "Mi", 0xFF00FF, Schrift::Klein},
-    {"lblS", "S", 0x0000FF, Schrift::Gross},
-    {"lblH", "H", 0x00FF00, Schrift::Gross},
-    {"lblArea", "Flächeninhalt", 0xFFFFFF, Schrift::Klein},
-    {"lblMinEntf", "minimale Entfernungssumme", 0xFFFFFF, Schrift::Normal},
-    {"lblRHof", " r (Hofst.) =", 0xFFFF00, Schrift::Klein},
+    {"lblxKoor", "x-Koordinate", 0xFFFFFF, Schrift::Normal, LA::Kopf, {0.04, 0.01, 0.10, 0.04}},
+    {"lblyKoor", "y-Koordinate", 0xFFFFFF, Schrift::Normal, LA::Kopf, {0.14, 0.01, 0.10, 0.04}},
+    {"lblA", "A", 0xFF8080, Schrift::Gross, LA::Kasten, {0.01, 0.06, 0.03, 0.04}},
+    {"lblB", "B", 0xFF8080, Schrift::Gross, LA::Kasten, {0.01, 0.11, 0.03, 0.04}},
+    {"lblC", "C", 0xFF8080, Schrift::Gross, LA::Kasten, {0.01, 0.16, 0.03, 0.04}},
+    {"lblaa", "a", 0xFF80FF, Schrift::Gross, LA::Kasten, {0.01, 0.21, 0.08, 0.04}},
+    {"lblbb", "b", 0xFF80FF, Schrift::Gross, LA::Kasten, {0.01, 0.26, 0.08, 0.04}},
+    {"lblcc", "c", 0xFF80FF, Schrift::Gross, LA::Kasten, {0.01, 0.31, 0.08, 0.04}},
+    {"lblAlpha", "Alpha ", 0x80FF80, Schrift::Gross, LA::Kasten, {0.01, 0.36, 0.08, 0.04}},
+    {"lblBeta", "Beta ", 0x80FF80, Schrift::Gross, LA::Kasten, {0.01, 0.41, 0.08, 0.04}},
+    {"lblGamma", "Gamma", 0x80FF80, Schrift::Gross, LA::Kasten, {0.01, 0.46, 0.08, 0.04}},
+    {"lblRu", "Umkreisradius", 0xFF0000, Schrift::Klein, LA::Kasten, {0.01, 0.51, 0.13, 0.04}},
+    {"lblMu", "Mu", 0xFF0000, Schrift::Klein, LA::Kasten, {0.01, 0.56, 0.03, 0.04}},
+    {"lblRi", "Inkreisradius ", 0xFF00FF, Schrift::Klein, LA::Kasten, {0.01, 0.61, 0.13, 0.04}},
+    {"lblMi", "Mi", 0xFF00FF, Schrift::Klein, LA::Kasten, {0.01, 0.66, 0.03, 0.04}},
+    {"lblS", "S", 0x0000FF, Schrift::Gross, LA::Kasten, {0.01, 0.71, 0.03, 0.04}},
+    {"lblH", "H", 0x00FF00, Schrift::Gross, LA::Kasten, {0.01, 0.76, 0.03, 0.04}},
+    {"lblArea", "Flächeninhalt", 0xFFFFFF, Schrift::Klein, LA::Kasten, {0.01, 0.81, 0.13, 0.04}},
+    {"lblMinEntf",
+     "minimale Entfernungssumme",
+     0xFFFFFF,
+     Schrift::Normal,
+     LA::Kasten,
+     {0.01, 0.86, 0.13, 0.06}},
+    {"lblRHof", " r (Hofst.) =", 0xFFFF00, Schrift::Klein, LA::Links, {0.28, 0.95, 0.10, 0.035}},
 };
 
-const char* const CHECKS[] = {"chkUmkreis", "chkMu", "chkInkreis", "chkMi", "chkS", "chkH"};
-
-// The twelve input fields a double-click may clear.
-const char* const EINGABEFELDER[] = {"txtxA", "txtyA", "txtxB", "txtyB",    "txtxC",   "txtyC",
-                                     "txtaa", "txtbb", "txtcc", "txtAlpha", "txtBeta", "txtGamma"};
-
-struct Platz {
-    const char* name;
-    double links, oben, breite, hoehe;
-};
-
-// Positions as fractions of the inner width and height.
-const Platz PLAETZE[] = {
-    {"lblxKoor", 0.04, 0.01, 0.10, 0.04},   {"lblyKoor", 0.14, 0.01, 0.10, 0.04},
-    {"lblA", 0.01, 0.06, 0.03, 0.04},       {"lblB", 0.01, 0.11, 0.03, 0.04},
-    {"lblC", 0.01, 0.16, 0.03, 0.04},       {"txtxA", 0.04, 0.06, 0.10, 0.04},
-    {"txtxB", 0.04, 0.11, 0.10, 0.04},      {"txtxC", 0.04, 0.16, 0.10, 0.04},
-    {"txtyA", 0.14, 0.06, 0.10, 0.04},      {"txtyB", 0.14, 0.11, 0.10, 0.04},
-    {"txtyC", 0.14, 0.16, 0.10, 0.04},      {"lblaa", 0.01, 0.21, 0.08, 0.04},
-    {"lblbb", 0.01, 0.26, 0.08, 0.04},      {"lblcc", 0.01, 0.31, 0.08, 0.04},
-    {"txtaa", 0.09, 0.21, 0.15, 0.04},      {"txtbb", 0.09, 0.26, 0.15, 0.04},
-    {"txtcc", 0.09, 0.31, 0.15, 0.04},      {"lblAlpha", 0.01, 0.36, 0.08, 0.04},
-    {"lblBeta", 0.01, 0.41, 0.08, 0.04},    {"lblGamma", 0.01, 0.46, 0.08, 0.04},
-    {"txtAlpha", 0.09, 0.36, 0.15, 0.04},   {"txtBeta", 0.09, 0.41, 0.15, 0.04},
-    {"txtGamma", 0.09, 0.46, 0.15, 0.04},   {"lblRu", 0.01, 0.51, 0.13, 0.04},
-    {"txtRu", 0.14, 0.51, 0.10, 0.04},      {"chkUmkreis", 0.25, 0.51, 0.02, 0.04},
-    {"lblMu", 0.01, 0.56, 0.03, 0.04},      {"txtMux", 0.04, 0.56, 0.10, 0.04},
-    {"txtMuy", 0.14, 0.56, 0.10, 0.04},     {"chkMu", 0.25, 0.56, 0.02, 0.04},
-    {"lblRi", 0.01, 0.61, 0.13, 0.04},      {"txtRi", 0.14, 0.61, 0.10, 0.04},
-    {"chkInkreis", 0.25, 0.61, 0.02, 0.04}, {"lblMi", 0.01, 0.66, 0.03, 0.04},
-    {"txtMix", 0.04, 0.66, 0.10, 0.04},     {"txtMiy", 0.14, 0.66, 0.10, 0.04},
-    {"chkMi", 0.25, 0.66, 0.02, 0.04},      {"lblS", 0.01, 0.71, 0.03, 0.04},
-    {"txtSx", 0.04, 0.71, 0.10, 0.04},      {"txtSy", 0.14, 0.71, 0.10, 0.04},
-    {"chkS", 0.25, 0.71, 0.02, 0.04},       {"lblH", 0.01, 0.76, 0.03, 0.04},
-    {"txtHx", 0.04, 0.76, 0.10, 0.04},      {"txtHy", 0.14, 0.76, 0.10, 0.04},
-    {"chkH", 0.25, 0.76, 0.02, 0.04},       {"lblArea", 0.01, 0.81, 0.13, 0.04},
-    {"txtArea", 0.14, 0.81, 0.10, 0.04},    {"lblMinEntf", 0.01, 0.86, 0.13, 0.06},
-    {"txtMinEntf", 0.14, 0.86, 0.10, 0.06}, {"lblRHof", 0.28, 0.95, 0.10, 0.035},
-    {"txtRHof", 0.38, 0.95, 0.10, 0.035},
+// The six check boxes at the ends of the result rows.
+const std::pair<Kennung, Platz> KAESTCHEN[] = {
+    {Kennung::chkUmkreis, {0.25, 0.51, 0.02, 0.04}}, {Kennung::chkMu, {0.25, 0.56, 0.02, 0.04}},
+    {Kennung::chkInkreis, {0.25, 0.61, 0.02, 0.04}}, {Kennung::chkMi, {0.25, 0.66, 0.02, 0.04}},
+    {Kennung::chkS, {0.25, 0.71, 0.02, 0.04}},       {Kennung::chkH, {0.25, 0.76, 0.02, 0.04}},
 };
 
 void hintergrundSetzen(QWidget* w, QRgb farbe) {
@@ -184,17 +197,18 @@ void Hauptfenster::aufbauen() {
         auto* label = new QLabel(QString::fromUtf8(l.text), mitte_);
         label->setObjectName(QString::fromLatin1(l.name));
         label->setFrameShape(QFrame::Box);
-        label->setAlignment(std::string(l.name) == "lblRHof" ? Qt::AlignLeft | Qt::AlignVCenter
-                                                             : Qt::AlignCenter);
+        label->setAlignment(l.art == LabelArt::Links ? Qt::AlignLeft | Qt::AlignVCenter
+                                                     : Qt::AlignCenter);
         hintergrundSetzen(label, l.farbe);
         label->setWordWrap(true);
         if (l.schrift == Schrift::Gross) label->setFont(schrift(9.75, true));
         if (l.schrift == Schrift::Klein) label->setFont(schrift(8.25, true));
-        labels_[l.name] = label;
+        labels_.push_back(label);
     }
     // The column heads stand on the dark window: white text, no box.
-    for (const char* kopf : {"lblxKoor", "lblyKoor"}) {
-        QLabel* l = labels_[kopf];
+    for (size_t i = 0; i < labels_.size(); ++i) {
+        if (LABELS[i].art != LabelArt::Kopf) continue;
+        QLabel* l = labels_[i];
         l->setAutoFillBackground(false);
         l->setFrameShape(QFrame::NoFrame);
         QPalette p = l->palette();
@@ -204,18 +218,18 @@ void Hauptfenster::aufbauen() {
 
     for (const FeldZeile& z : FELDER) {
         auto* feld = new QLineEdit(QString::fromStdString(f_.*z.text), mitte_);
-        feld->setObjectName(QString::fromLatin1(z.name));
+        feld->setObjectName(QString::fromLatin1(Name(z.id)));
         feld->setReadOnly(z.gesperrt);
         hintergrundSetzen(feld, z.hintergrund);
         feld->installEventFilter(this);
-        felder_[z.name] = feld;
+        felder_[z.id] = feld;
     }
 
-    for (const char* name : CHECKS) {
+    for (Kennung k : ErgebnisKaestchen()) {
         auto* box = new QCheckBox(mitte_);
-        box->setObjectName(QString::fromLatin1(name));
+        box->setObjectName(QString::fromUtf8(Name(k)));
         box->setChecked(true);
-        checks_[name] = box;
+        checks_[k] = box;
     }
 
     fraPkteSeit_ = new QGroupBox(mitte_);
@@ -284,7 +298,7 @@ void Hauptfenster::menueleisteAufbauen() {
         if (e.art == EintragArt::Menue) {
             aktuell = menuBar()->addMenu(text);
             aktuell->setObjectName(name);
-            menues_[e.name] = aktuell;
+            menues_[e.id] = aktuell;
             continue;
         }
         QAction* a = aktuell->addAction(text);
@@ -292,51 +306,50 @@ void Hauptfenster::menueleisteAufbauen() {
         if (!e.kuerzel.empty()) a->setShortcut(QKeySequence(QString::fromStdString(e.kuerzel)));
         if (e.art == EintragArt::Schalter) {
             a->setCheckable(true);
-            a->setChecked(auswahl_.ist(e.name));
+            a->setChecked(auswahl_.ist(e.id));
             connect(a, &QAction::toggled, this,
-                    [this, n = e.name](bool an) { auswahl_.setze(n, an); });
+                    [this, k = e.id](bool an) { auswahl_.setze(k, an); });
         } else {
-            connect(a, &QAction::triggered, this, [this, n = e.name] { menueKlick(n); });
+            connect(a, &QAction::triggered, this, [this, k = e.id] { menueKlick(k); });
         }
-        aktionen_[e.name] = a;
+        aktionen_[e.id] = a;
     }
 }
 
-QAction* Hauptfenster::aktion(const std::string& name) const {
-    const auto it = aktionen_.find(name);
+QAction* Hauptfenster::aktion(Kennung k) const {
+    const auto it = aktionen_.find(k);
     return it == aktionen_.end() ? nullptr : it->second;
 }
 
-QMenu* Hauptfenster::menue(const std::string& name) const {
-    const auto it = menues_.find(name);
+QMenu* Hauptfenster::menue(Kennung k) const {
+    const auto it = menues_.find(k);
     return it == menues_.end() ? nullptr : it->second;
 }
 
 const Auswahl& Hauptfenster::auswahl() {
     // The six check boxes are read when the selection is needed.
-    for (const auto& [name, box] : checks_) auswahl_.setze(name, box->isChecked());
+    for (const auto& [k, box] : checks_) auswahl_.setze(k, box->isChecked());
     return auswahl_;
 }
 
 // Check marks and check boxes follow the selection after a command set many at once.
 void Hauptfenster::auswahlZeigen() {
-    for (const auto& [name, a] : aktionen_)
-        if (a->isCheckable() && a->isChecked() != auswahl_.ist(name))
-            a->setChecked(auswahl_.ist(name));
-    for (const auto& [name, box] : checks_) box->setChecked(auswahl_.ist(name));
+    for (const auto& [k, a] : aktionen_)
+        if (a->isCheckable() && a->isChecked() != auswahl_.ist(k)) a->setChecked(auswahl_.ist(k));
+    for (const auto& [k, box] : checks_) box->setChecked(auswahl_.ist(k));
 }
 
-void Hauptfenster::menueKlick(const std::string& name) {
-    const MenueEintrag* e = MenueEintragNamens(name);
+void Hauptfenster::menueKlick(Kennung k) {
+    const MenueEintrag* e = MenueEintragVon(k);
     if (!e) return;
     switch (e->art) {
     case EintragArt::Schalter:
-        aktionen_.at(name)->toggle();
+        aktionen_.at(k)->toggle();
         return;
     case EintragArt::AlleSetzen:
     case EintragArt::AlleLoeschen:
         auswahl();
-        MenueKlick(name, auswahl_);
+        MenueKlick(k, auswahl_);
         auswahlZeigen();
         return;
     case EintragArt::Ende:
@@ -386,7 +399,7 @@ template <class F> bool hervorholen(QPointer<F>& fenster) {
 void Hauptfenster::oeffneDaten() {
     if (haken.daten) return haken.daten();
     if (hervorholen(daten_)) return;
-    daten_ = new DatenFenster(z_, auswahl_.ist("mnuHofRP"), *meldungen_, drucker_, this);
+    daten_ = new DatenFenster(z_, auswahl_.ist(Kennung::mnuHofRP), *meldungen_, drucker_, this);
     daten_->setWindowFlag(Qt::Window);
     daten_->show();
 }
@@ -465,7 +478,7 @@ void Hauptfenster::oeffneAutor() {
 }
 
 void Hauptfenster::druckenFallsGewaehlt() {
-    if (!auswahl_.ist("mnuDrucken")) return;
+    if (!auswahl_.ist(Kennung::mnuDrucken)) return;
     if (haken.drucken) return haken.drucken();
     Druck(*mitte_, drucker_, *meldungen_);
 }
@@ -481,10 +494,12 @@ void Hauptfenster::anordnen() {
     auto setzen = [](QWidget* w, double l, double o, double b, double h) {
         w->setGeometry(qRound(l), qRound(o), qRound(b), qRound(h));
     };
-    for (const Platz& p : PLAETZE) {
-        QWidget* w = mitte_->findChild<QWidget*>(QString::fromLatin1(p.name));
-        if (w) setzen(w, p.links * W, p.oben * H, p.breite * W, p.hoehe * H);
-    }
+    auto platzieren = [&](QWidget* w, const Platz& p) {
+        setzen(w, p.links * W, p.oben * H, p.breite * W, p.hoehe * H);
+    };
+    for (size_t i = 0; i < labels_.size(); ++i) platzieren(labels_[i], LABELS[i].platz);
+    for (const FeldZeile& z : FELDER) platzieren(felder_.at(z.id), z.platz);
+    for (const auto& [k, platz] : KAESTCHEN) platzieren(checks_.at(k), platz);
     setzen(fraPkteSeit_, 0.245 * W, 0.05 * H, 0.03 * W, 0.45 * H);
     // The option buttons are placed relative to their frame, beside their rows; at least their
     // indicator's size, so they stay clickable.
@@ -527,22 +542,19 @@ void Hauptfenster::resizeEvent(QResizeEvent* ereignis) {
     anordnen();
 }
 
-QLineEdit* Hauptfenster::feld(const std::string& name) const {
-    const auto it = felder_.find(name);
-    return it == felder_.end() ? nullptr : it->second;
+QLineEdit* Hauptfenster::feld(Hauptfeld f) const {
+    return felder_.at(f);
 }
 
 void Hauptfenster::modusSetzen(Eingabemodus modus) {
     f_.modus = modus;
-    const bool punkte = modus == Eingabemodus::Punkte, seiten = modus == Eingabemodus::Seiten,
-               winkel = modus == Eingabemodus::Winkel;
-    const std::pair<const char*, bool> offen[] = {
-        {"txtxA", punkte},    {"txtyA", punkte},   {"txtxB", punkte},
-        {"txtyB", punkte},    {"txtxC", punkte},   {"txtyC", punkte},
-        {"txtaa", seiten},    {"txtbb", seiten},   {"txtcc", seiten || winkel},
-        {"txtAlpha", winkel}, {"txtBeta", winkel}, {"txtGamma", false}};
-    for (const auto& [name, eingabe] : offen) {
-        QLineEdit* f = felder_.at(name);
+    const unsigned bit = modus == Eingabemodus::Punkte   ? PUNKTE
+                         : modus == Eingabemodus::Seiten ? SEITEN
+                                                         : WINKEL;
+    for (const FeldZeile& z : FELDER) {
+        if (z.art != FeldArt::Eingabe) continue;
+        const bool eingabe = (z.offenIn & bit) != 0;
+        QLineEdit* f = felder_.at(z.id);
         f->setReadOnly(!eingabe);
         hintergrundSetzen(f, eingabe ? WEISS : HELLGELB);
     }
@@ -561,12 +573,12 @@ void Hauptfenster::optSeit_Click() {
 void Hauptfenster::optWink_Click() {
     optWink_->setChecked(true);
     modusSetzen(Eingabemodus::Winkel);
-    feldSchreiben(felder_.at("txtcc"), QStringLiteral("10"));
+    feldSchreiben(felder_.at(Hauptfeld::txtcc), QStringLiteral("10"));
 }
 
 bool Hauptfenster::istMenueKuerzel(const QKeyEvent& taste) const {
     const QKeySequence gedrueckt(taste.keyCombination());
-    for (const auto& [name, a] : aktionen_)
+    for (const auto& [_, a] : aktionen_)
         if (a->isEnabled() && a->shortcuts().contains(gedrueckt)) return true;
     return false;
 }
@@ -580,31 +592,28 @@ bool Hauptfenster::eventFilter(QObject* objekt, QEvent* ereignis) {
         return true;
     }
     if (ereignis->type() == QEvent::MouseButtonDblClick) {
-        auto* f = qobject_cast<QLineEdit*>(objekt);
-        if (f && f->objectName() == QLatin1String("txtRHof")) {
-            f->clear();
+        for (const FeldZeile& z : FELDER) {
+            if (z.art == FeldArt::Ergebnis || objekt != felder_.at(z.id)) continue;
+            QLineEdit* f = felder_.at(z.id);
+            // txtRHof is never locked.
+            if (!f->isReadOnly()) f->clear();
             return true;
         }
-        for (const char* name : EINGABEFELDER)
-            if (f && f->objectName() == QLatin1String(name)) {
-                if (!f->isReadOnly()) f->clear();
-                return true;
-            }
     }
     return QMainWindow::eventFilter(objekt, ereignis);
 }
 
 void Hauptfenster::felderLesen() {
-    for (const FeldZeile& z : FELDER) f_.*z.text = felder_.at(z.name)->text().toStdString();
+    for (const FeldZeile& z : FELDER) f_.*z.text = felder_.at(z.id)->text().toStdString();
 }
 
 void Hauptfenster::felderSchreiben() {
     for (const FeldZeile& z : FELDER) {
-        QLineEdit* feld = felder_.at(z.name);
+        QLineEdit* feld = felder_.at(z.id);
         const QString text = QString::fromStdString(f_.*z.text);
         if (feld->text() != text) feldSchreiben(feld, text);
     }
-    hintergrundSetzen(felder_.at("txtRHof"), f_.rHofWeiss ? WEISS : HELLGRAU);
+    hintergrundSetzen(felder_.at(Hauptfeld::txtRHof), f_.rHofWeiss ? WEISS : HELLGRAU);
 }
 
 bool Hauptfenster::hofstadterRGewaehlt() const {
@@ -635,7 +644,7 @@ void Hauptfenster::cmdZeichnen_Click() {
 void Hauptfenster::Darstellen() {
     {
         Zeichenflaeche f(*bild_);
-        ::Darstellen(f, ansicht_, z_, auswahl(), felder_.at("txtRHof")->text().isEmpty());
+        ::Darstellen(f, ansicht_, z_, auswahl(), felder_.at(Hauptfeld::txtRHof)->text().isEmpty());
     }
     picZ_->update();
 }
@@ -651,11 +660,12 @@ void Hauptfenster::punktMarkieren(Punkt p) {
 }
 
 void Hauptfenster::eckenUebernehmen(const Punkt (&ecken)[3]) {
-    const char* felder[6] = {"txtxA", "txtyA", "txtxB", "txtyB", "txtxC", "txtyC"};
+    const Hauptfeld felder[6] = {Hauptfeld::txtxA, Hauptfeld::txtyA, Hauptfeld::txtxB,
+                                 Hauptfeld::txtyB, Hauptfeld::txtxC, Hauptfeld::txtyC};
     for (int i = 0; i < 3; ++i) {
-        feldSchreiben(felder_.at(felder[2 * i]),
+        feldSchreiben(feld(felder[2 * i]),
                       QString::fromStdString(ZahlText(ecken[i].x, f_.dezimal)));
-        feldSchreiben(felder_.at(felder[2 * i + 1]),
+        feldSchreiben(feld(felder[2 * i + 1]),
                       QString::fromStdString(ZahlText(ecken[i].y, f_.dezimal)));
     }
 }

@@ -7,6 +7,7 @@
 #include "drawing/menue.h"
 #include "ui/druck.h"
 #include "ui/fenster_verbindung.h"
+#include "ui/hauptfelder.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -15,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class Bildfeld;
 class DatenFenster;
@@ -50,7 +52,7 @@ class Hauptfenster : public QMainWindow, public FensterVerbindung {
 
     Zustand& zustand() override { return z_; }
     const Felder& felder() const { return f_; }
-    QLineEdit* feld(const std::string& name) const;
+    QLineEdit* feld(Hauptfeld f) const;
 
     void cmdZeichnen_Click();
     void cmdNeu_Click();
@@ -60,11 +62,11 @@ class Hauptfenster : public QMainWindow, public FensterVerbindung {
 
     // The selection as the menus and check boxes show it.
     const Auswahl& auswahl();
-    // A click on a menu entry by its control name: switches toggle, commands set their lists,
+    // A click on a menu entry: switches toggle, commands set their lists,
     // the others open their window.
-    void menueKlick(const std::string& name);
-    QAction* aktion(const std::string& name) const;
-    QMenu* menue(const std::string& name) const;
+    void menueKlick(Kennung k);
+    QAction* aktion(Kennung k) const;
+    QMenu* menue(Kennung k) const;
 
     // The picture: view, persistent bitmap and its widget.
     Ansicht& ansicht() { return ansicht_; }
@@ -135,8 +137,8 @@ class Hauptfenster : public QMainWindow, public FensterVerbindung {
     Auswahl auswahl_ = Auswahl::Start();
     Ansicht ansicht_;
     std::unique_ptr<Bild> bild_;
-    std::map<std::string, QAction*> aktionen_;
-    std::map<std::string, QMenu*> menues_;
+    std::map<Kennung, QAction*> aktionen_;
+    std::map<Kennung, QMenu*> menues_;
     std::unique_ptr<Meldungen> eigeneMeldungen_;
     Meldungen* meldungen_;
     DruckerQuelle drucker_ = standardDrucker();
@@ -146,9 +148,9 @@ class Hauptfenster : public QMainWindow, public FensterVerbindung {
     QPointer<TriLinFenster> triLin_;
 
     QWidget* mitte_ = nullptr;
-    std::map<std::string, QLineEdit*> felder_;
-    std::map<std::string, QLabel*> labels_;
-    std::map<std::string, QCheckBox*> checks_;
+    std::map<Hauptfeld, QLineEdit*> felder_;
+    std::vector<QLabel*> labels_; // as LABELS
+    std::map<Kennung, QCheckBox*> checks_;
     QGroupBox* fraPkteSeit_ = nullptr;
     QRadioButton* optPkte_ = nullptr;
     QRadioButton* optSeit_ = nullptr;

@@ -19,7 +19,7 @@
 namespace {
 
 struct Wahl {
-    const char* option;
+    DreieckWahl option;
     const char* label;
     Punkt Ergebnisse::*A;
     Punkt Ergebnisse::*B;
@@ -27,33 +27,36 @@ struct Wahl {
 };
 
 const Wahl WAHLEN[] = {
-    {"optMittD", "   Mitten-Dreieck", &Ergebnisse::Ma, &Ergebnisse::Mb, &Ergebnisse::Mc},
-    {"optAnkD", "   AnkreisMp-Dreieck", &Ergebnisse::AnKa, &Ergebnisse::AnKb, &Ergebnisse::Ankc},
-    {"optCsymD", "   Cosymmedisches Dreieck", &Ergebnisse::CoA, &Ergebnisse::CoB, &Ergebnisse::CoC},
-    {"optTangD", "   Tangential-Dreieck", &Ergebnisse::TangA, &Ergebnisse::TangB,
+    {DreieckWahl::optMittD, "   Mitten-Dreieck", &Ergebnisse::Ma, &Ergebnisse::Mb, &Ergebnisse::Mc},
+    {DreieckWahl::optAnkD, "   AnkreisMp-Dreieck", &Ergebnisse::AnKa, &Ergebnisse::AnKb,
+     &Ergebnisse::Ankc},
+    {DreieckWahl::optCsymD, "   Cosymmedisches Dreieck", &Ergebnisse::CoA, &Ergebnisse::CoB,
+     &Ergebnisse::CoC},
+    {DreieckWahl::optTangD, "   Tangential-Dreieck", &Ergebnisse::TangA, &Ergebnisse::TangB,
      &Ergebnisse::TangC},
-    {"optMorD", "   Morley-Dreieck", &Ergebnisse::MorleyA, &Ergebnisse::MorleyB,
+    {DreieckWahl::optMorD, "   Morley-Dreieck", &Ergebnisse::MorleyA, &Ergebnisse::MorleyB,
      &Ergebnisse::MorleyC},
-    {"optKos1D", "   1. Kosinus-Dreieck", &Ergebnisse::KosinusPa, &Ergebnisse::KosinusPb,
+    {DreieckWahl::optKos1D, "   1. Kosinus-Dreieck", &Ergebnisse::KosinusPa, &Ergebnisse::KosinusPb,
      &Ergebnisse::KosinusPc},
-    {"optKos2D", "   2. Kosinus-Dreieck", &Ergebnisse::KosinusQa, &Ergebnisse::KosinusQb,
+    {DreieckWahl::optKos2D, "   2. Kosinus-Dreieck", &Ergebnisse::KosinusQa, &Ergebnisse::KosinusQb,
      &Ergebnisse::KosinusQc},
-    {"optHöfD", "   Höhenfußpunkt-Dreieck", &Ergebnisse::Ha, &Ergebnisse::Hb, &Ergebnisse::Hc},
-    {"optInkD", "   Inkreis-Berührpunkt-Dreieck", &Ergebnisse::Ika, &Ergebnisse::Ikb,
+    {DreieckWahl::optHöfD, "   Höhenfußpunkt-Dreieck", &Ergebnisse::Ha, &Ergebnisse::Hb,
+     &Ergebnisse::Hc},
+    {DreieckWahl::optInkD, "   Inkreis-Berührpunkt-Dreieck", &Ergebnisse::Ika, &Ergebnisse::Ikb,
      &Ergebnisse::Ikc},
-    {"optAnkBD", "   Ankreis-Berührpunkt-Dreieck (i)", &Ergebnisse::AnKaBa, &Ergebnisse::AnKbBb,
-     &Ergebnisse::AnkcBc},
-    {"optApoD", "   ApolloniuskreisMp-Dreieck", &Ergebnisse::ApollKa, &Ergebnisse::ApollKb,
-     &Ergebnisse::ApollKc},
-    {"optHarmD", "   Harmon.-Teilpunkt-Dreieck (i)", &Ergebnisse::Tia, &Ergebnisse::Tib,
+    {DreieckWahl::optAnkBD, "   Ankreis-Berührpunkt-Dreieck (i)", &Ergebnisse::AnKaBa,
+     &Ergebnisse::AnKbBb, &Ergebnisse::AnkcBc},
+    {DreieckWahl::optApoD, "   ApolloniuskreisMp-Dreieck", &Ergebnisse::ApollKa,
+     &Ergebnisse::ApollKb, &Ergebnisse::ApollKc},
+    {DreieckWahl::optHarmD, "   Harmon.-Teilpunkt-Dreieck (i)", &Ergebnisse::Tia, &Ergebnisse::Tib,
      &Ergebnisse::Tic},
-    {"optSymmD", "   Symmedianpunkte-Dreieck", &Ergebnisse::SymFa, &Ergebnisse::SymFb,
+    {DreieckWahl::optSymmD, "   Symmedianpunkte-Dreieck", &Ergebnisse::SymFa, &Ergebnisse::SymFb,
      &Ergebnisse::SymFc},
-    {"optApollD", "   Apollonius-Tangential-Dreieck", &Ergebnisse::ApoTKa, &Ergebnisse::ApoTKb,
-     &Ergebnisse::ApoTKc},
-    {"optAjMalK", "   Ajima-Malfatti-Kreis-Mp", &Ergebnisse::AjMalKreisa, &Ergebnisse::AjMalKreisb,
-     &Ergebnisse::AjMalKreisc},
-    {"optAjMalBer", "   Ajima-Malfatti-Berührpunkte", &Ergebnisse::AjMalBerPkta,
+    {DreieckWahl::optApollD, "   Apollonius-Tangential-Dreieck", &Ergebnisse::ApoTKa,
+     &Ergebnisse::ApoTKb, &Ergebnisse::ApoTKc},
+    {DreieckWahl::optAjMalK, "   Ajima-Malfatti-Kreis-Mp", &Ergebnisse::AjMalKreisa,
+     &Ergebnisse::AjMalKreisb, &Ergebnisse::AjMalKreisc},
+    {DreieckWahl::optAjMalBer, "   Ajima-Malfatti-Berührpunkte", &Ergebnisse::AjMalBerPkta,
      &Ergebnisse::AjMalBerPktb, &Ergebnisse::AjMalBerPktc},
 };
 
@@ -85,16 +88,13 @@ void escSchliesst(QWidget* fenster) {
     QObject::connect(esc, &QShortcut::activated, fenster, &QWidget::close);
 }
 
-bool doppelklickLeert(QObject* objekt, QEvent* ereignis, std::initializer_list<const char*> namen) {
+// A double-click clears an input field; result fields are locked.
+bool doppelklickLeert(QObject* objekt, QEvent* ereignis) {
     if (ereignis->type() != QEvent::MouseButtonDblClick) return false;
     auto* f = qobject_cast<QLineEdit*>(objekt);
-    if (!f) return false;
-    for (const char* n : namen)
-        if (f->objectName() == QString::fromUtf8(n)) {
-            f->clear();
-            return true;
-        }
-    return false;
+    if (!f || f->isReadOnly()) return false;
+    f->clear();
+    return true;
 }
 
 } // namespace
@@ -111,7 +111,7 @@ DreieckWechseln::DreieckWechseln(FensterVerbindung& haupt, QWidget* eltern)
     int zeile = 0;
     for (const Wahl& w : WAHLEN) {
         auto* opt = new QRadioButton(rahmen);
-        opt->setObjectName(QString::fromUtf8(w.option));
+        opt->setObjectName(QString::fromUtf8(Name(w.option)));
         gruppe->addButton(opt);
         auto* label = new QLabel(QString::fromUtf8(w.label), rahmen);
         label->setBuddy(opt);
@@ -132,8 +132,8 @@ DreieckWechseln::DreieckWechseln(FensterVerbindung& haupt, QWidget* eltern)
     spalte->addWidget(hinweis_);
 }
 
-QRadioButton* DreieckWechseln::option(const char* name) const {
-    return findChild<QRadioButton*>(QString::fromUtf8(name));
+QRadioButton* DreieckWechseln::option(DreieckWahl w) const {
+    return findChild<QRadioButton*>(QString::fromUtf8(Name(w)));
 }
 
 bool DreieckWechseln::cmdCopy_Click() {
@@ -168,15 +168,15 @@ PunktFenster::PunktFenster(FensterVerbindung& haupt, QWidget* eltern)
     escSchliesst(this);
     hintergrund(*this, QColor(0xE0, 0xE0, 0xE0));
     auto* gitter = new QGridLayout(this);
-    const std::tuple<const char*, const char*, const char*, bool> zeilen[] = {
-        {"x (Punkt)", "txtxPunkt", "0", false},
-        {"y (Punkt)", "txtyPunkt", "0", false},
-        {" PA+PB+PC", "txtEntfS", "0", true},
-        {"(PA+PB+PC)/ min", "txtProzent", "0%", true}};
+    const std::tuple<const char*, PunktFeld, const char*, bool> zeilen[] = {
+        {"x (Punkt)", PunktFeld::txtxPunkt, "0", false},
+        {"y (Punkt)", PunktFeld::txtyPunkt, "0", false},
+        {" PA+PB+PC", PunktFeld::txtEntfS, "0", true},
+        {"(PA+PB+PC)/ min", PunktFeld::txtProzent, "0%", true}};
     int zeile = 0;
     for (const auto& [label, name, text, gesperrt] : zeilen) {
         gitter->addWidget(new QLabel(QString::fromUtf8(label), this), zeile, 0);
-        QLineEdit* f = neuesFeld(this, name, QString::fromUtf8(text), gesperrt);
+        QLineEdit* f = neuesFeld(this, Name(name), QString::fromUtf8(text), gesperrt);
         f->installEventFilter(this);
         gitter->addWidget(f, zeile++, 1);
     }
@@ -188,30 +188,30 @@ PunktFenster::PunktFenster(FensterVerbindung& haupt, QWidget* eltern)
     gitter->addWidget(ende, zeile, 1);
 }
 
-QLineEdit* PunktFenster::feld(const char* name) const {
-    return findChild<QLineEdit*>(QString::fromUtf8(name));
+QLineEdit* PunktFenster::feld(PunktFeld f) const {
+    return findChild<QLineEdit*>(QString::fromUtf8(Name(f)));
 }
 
 bool PunktFenster::eventFilter(QObject* objekt, QEvent* ereignis) {
-    if (doppelklickLeert(objekt, ereignis, {"txtxPunkt", "txtyPunkt"})) return true;
+    if (doppelklickLeert(objekt, ereignis)) return true;
     return QWidget::eventFilter(objekt, ereignis);
 }
 
 void PunktFenster::cmdÜbern_Click() {
     Zustand& z = haupt_.zustand();
     if (z.dreieck.a == 0) return;
-    z.BelPunkt.x = feldLesen(feld("txtxPunkt"));
-    z.BelPunkt.y = feldLesen(feld("txtyPunkt"));
+    z.BelPunkt.x = feldLesen(feld(PunktFeld::txtxPunkt));
+    z.BelPunkt.y = feldLesen(feld(PunktFeld::txtyPunkt));
     const Punkt P = z.BelPunkt;
     const double s = abstand(P, z.dreieck.C) + abstand(P, z.dreieck.B) + abstand(P, z.dreieck.A);
     const char dezimal = haupt_.dezimal();
-    feldSchreiben(feld("txtEntfS"), QString::fromStdString(ZahlText(s, dezimal)));
+    feldSchreiben(feld(PunktFeld::txtEntfS), QString::fromStdString(ZahlText(s, dezimal)));
     const double verhaeltnis = s / z.lauf.MinEntfernungssumme;
     QString prozent = std::isfinite(verhaeltnis)
                           ? QString::number(verhaeltnis * 100, 'f', 6) + QLatin1Char('%')
                           : QStringLiteral("undefiniert");
     prozent.replace(QLatin1Char('.'), QLatin1Char(dezimal));
-    feldSchreiben(feld("txtProzent"), prozent);
+    feldSchreiben(feld(PunktFeld::txtProzent), prozent);
     if (definiert(P)) haupt_.punktMarkieren(P);
 }
 
@@ -227,13 +227,13 @@ TriLinFenster::TriLinFenster(FensterVerbindung& haupt, QWidget* eltern)
     auto* gitter = new QGridLayout(this);
     // Room for the title text painted at the top left.
     gitter->setRowMinimumHeight(0, 2 * fontMetrics().height());
-    const char* namen[3] = {"txtTria", "txtTrib", "txtTric"};
+    const TriLinFeld namen[3] = {TriLinFeld::txtTria, TriLinFeld::txtTrib, TriLinFeld::txtTric};
     const char* labels[3] = {"tri-a", "tri-b", "tri-c"};
     for (int i = 0; i < 3; ++i) {
         auto* label = new QLabel(QString::fromUtf8(labels[i]), this);
         label->setAlignment(Qt::AlignCenter);
         gitter->addWidget(label, 1, 2 * i);
-        QLineEdit* f = neuesFeld(this, namen[i], QStringLiteral("1"), false);
+        QLineEdit* f = neuesFeld(this, Name(namen[i]), QStringLiteral("1"), false);
         f->installEventFilter(this);
         gitter->addWidget(f, 2, 2 * i);
         if (i < 2) {
@@ -245,12 +245,12 @@ TriLinFenster::TriLinFenster(FensterVerbindung& haupt, QWidget* eltern)
             }
         }
     }
-    const std::pair<const char*, const char*> ergebnisse[] = {{"x", "txtxKoord"},
-                                                              {"y", "txtyKoord"}};
+    const std::pair<const char*, TriLinFeld> ergebnisse[] = {{"x", TriLinFeld::txtxKoord},
+                                                             {"y", TriLinFeld::txtyKoord}};
     int spalte = 0;
     for (const auto& [label, name] : ergebnisse) {
         gitter->addWidget(new QLabel(QString::fromUtf8(label), this), 3, spalte);
-        QLineEdit* f = neuesFeld(this, name, QString(), true);
+        QLineEdit* f = neuesFeld(this, Name(name), QString(), true);
         QPalette p = f->palette();
         p.setColor(QPalette::Base, QColor(255, 255, 0));
         f->setPalette(p);
@@ -265,12 +265,12 @@ TriLinFenster::TriLinFenster(FensterVerbindung& haupt, QWidget* eltern)
     gitter->addWidget(ende, 5, 4);
 }
 
-QLineEdit* TriLinFenster::feld(const char* name) const {
-    return findChild<QLineEdit*>(QString::fromUtf8(name));
+QLineEdit* TriLinFenster::feld(TriLinFeld f) const {
+    return findChild<QLineEdit*>(QString::fromUtf8(Name(f)));
 }
 
 bool TriLinFenster::eventFilter(QObject* objekt, QEvent* ereignis) {
-    if (doppelklickLeert(objekt, ereignis, {"txtTria", "txtTrib", "txtTric"})) return true;
+    if (doppelklickLeert(objekt, ereignis)) return true;
     return QWidget::eventFilter(objekt, ereignis);
 }
 
@@ -285,22 +285,22 @@ void TriLinFenster::paintEvent(QPaintEvent* ereignis) {
 void TriLinFenster::cmdÜbernK_Click() {
     Zustand& z = haupt_.zustand();
     if (z.dreieck.a == 0) return;
-    const double a = feldLesen(feld("txtTria"));
-    const double b = feldLesen(feld("txtTrib"));
-    const double c = feldLesen(feld("txtTric"));
+    const double a = feldLesen(feld(TriLinFeld::txtTria));
+    const double b = feldLesen(feld(TriLinFeld::txtTrib));
+    const double c = feldLesen(feld(TriLinFeld::txtTric));
     // One conversion: a point that does not exist is reported once and marked nowhere.
     Meldungen* vorher = z.meldungen;
     z.meldungen = &haupt_.meldungen();
     const Punkt p = TriKart(z, a, b, c);
     z.meldungen = vorher;
     if (!definiert(p)) {
-        feld("txtxKoord")->clear();
-        feld("txtyKoord")->clear();
+        feld(TriLinFeld::txtxKoord)->clear();
+        feld(TriLinFeld::txtyKoord)->clear();
         return;
     }
     z.BelPunkt = p;
     const char dezimal = haupt_.dezimal();
-    feldSchreiben(feld("txtxKoord"), QString::fromStdString(ZahlText(p.x, dezimal)));
-    feldSchreiben(feld("txtyKoord"), QString::fromStdString(ZahlText(p.y, dezimal)));
+    feldSchreiben(feld(TriLinFeld::txtxKoord), QString::fromStdString(ZahlText(p.x, dezimal)));
+    feldSchreiben(feld(TriLinFeld::txtyKoord), QString::fromStdString(ZahlText(p.y, dezimal)));
     haupt_.punktMarkieren(p);
 }

@@ -1,12 +1,39 @@
 #pragma once
 
 #include "ui/fenster_verbindung.h"
+#include "ui/steuernamen.h"
 
 #include <QWidget>
 
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+
+// The triangles of frmDreiKop, in the order of the window.
+// clang-format off
+#define ORTHOLUX_DREIECKWAHLEN(X) \
+    X(optMittD) \
+    X(optAnkD) \
+    X(optCsymD) \
+    X(optTangD) \
+    X(optMorD) \
+    X(optKos1D) \
+    X(optKos2D) \
+    X(optHöfD) \
+    X(optInkD) \
+    X(optAnkBD) \
+    X(optApoD) \
+    X(optHarmD) \
+    X(optSymmD) \
+    X(optApollD) \
+    X(optAjMalK) \
+    X(optAjMalBer)
+// clang-format on
+ORTHOLUX_STEUERNAMEN(DreieckWahl, ORTHOLUX_DREIECKWAHLEN)
+#define ORTHOLUX_PUNKTFELDER(X) X(txtxPunkt) X(txtyPunkt) X(txtEntfS) X(txtProzent)
+ORTHOLUX_STEUERNAMEN(PunktFeld, ORTHOLUX_PUNKTFELDER)
+#define ORTHOLUX_TRILINFELDER(X) X(txtTria) X(txtTrib) X(txtTric) X(txtxKoord) X(txtyKoord)
+ORTHOLUX_STEUERNAMEN(TriLinFeld, ORTHOLUX_TRILINFELDER)
 
 // frmDreiKop: copies one of 16 derived triangles into the vertex fields.
 class DreieckWechseln : public QWidget {
@@ -15,7 +42,7 @@ class DreieckWechseln : public QWidget {
   public:
     explicit DreieckWechseln(FensterVerbindung& haupt, QWidget* eltern = nullptr);
 
-    QRadioButton* option(const char* name) const;
+    QRadioButton* option(DreieckWahl w) const;
     QLabel* hinweis() const { return hinweis_; }
     // False when nothing was copied (no option chosen, or the triangle does not exist).
     bool cmdCopy_Click();
@@ -33,7 +60,7 @@ class PunktFenster : public QWidget {
   public:
     explicit PunktFenster(FensterVerbindung& haupt, QWidget* eltern = nullptr);
     void cmdÜbern_Click();
-    QLineEdit* feld(const char* name) const;
+    QLineEdit* feld(PunktFeld f) const;
 
   protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -49,7 +76,7 @@ class TriLinFenster : public QWidget {
   public:
     explicit TriLinFenster(FensterVerbindung& haupt, QWidget* eltern = nullptr);
     void cmdÜbernK_Click();
-    QLineEdit* feld(const char* name) const;
+    QLineEdit* feld(TriLinFeld f) const;
 
   protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;

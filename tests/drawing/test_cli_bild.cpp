@@ -39,9 +39,9 @@ TEST(CliBild, PngGleichDerZeichnungSvgGeschrieben) {
     Ansicht v(640, 400);
     v.MinMax(z.dreieck);
     Auswahl a = Auswahl::Start();
-    for (const char* n : {"mnuEulerG", "mnuTexte"}) a.setze(n, true);
-    a.setze("chkMi", false);
-    MenueKlick("mnuAlleK", a);
+    for (Kennung n : {Kennung::mnuEulerG, Kennung::mnuTexte}) a.setze(n, true);
+    a.setze(Kennung::chkMi, false);
+    MenueKlick(Kennung::mnuAlleK, a);
     const QImage erwartet = BildRendern(v, z, a, true);
     const QImage datei(png);
     ASSERT_EQ(datei.size(), QSize(640, 400));
@@ -66,9 +66,9 @@ TEST(CliBild, DickeLinien) {
     Ansicht v(500, 400);
     v.MinMax(z.dreieck);
     Auswahl a = Auswahl::Start();
-    for (const char* n : {"mnuEulerG", "mnuTexte"}) a.setze(n, true);
+    for (Kennung n : {Kennung::mnuEulerG, Kennung::mnuTexte}) a.setze(n, true);
     const QImage duenn = BildRendern(v, z, a, true);
-    a.setze("mnuDickeLinien", true);
+    a.setze(Kennung::mnuDickeLinien, true);
     const QImage datei = QImage(png).convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(datei, BildRendern(v, z, a, true));
     EXPECT_NE(datei, duenn);

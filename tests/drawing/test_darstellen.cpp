@@ -19,9 +19,9 @@ struct Zeichnung {
         v.MinMax(z.dreieck);
     }
     QImage bild() const { return BildRendern(v, z, a, true); }
-    QImage bildMit(std::initializer_list<const char*> namen) {
+    QImage bildMit(std::initializer_list<Kennung> namen) {
         Auswahl alt = a;
-        for (const char* n : namen) a.setze(n, true);
+        for (Kennung n : namen) a.setze(n, true);
         QImage b = bild();
         a = alt;
         return b;
@@ -76,30 +76,30 @@ TEST(Darstellen, StartAuswahlRechtwinkligesDreieck) {
 // A legend appears at its item's fixed slot in the item's (legend) colour, and nowhere else.
 TEST(Darstellen, LegendeAnIhremPlatz) {
     struct Fall {
-        const char* name;
+        Kennung name;
         Slot slot;
         QRgb farbe;
     };
     const Fall faelle[] = {
-        {"mnuEulerG", {'L', 'T', 5}, pal(3)},
-        {"mnuMittDrei", {'M', 'T', 21}, pal(12)},
-        {"mnuFeuerK", {'L', 'B', 7}, pal(4)},
-        {"mnuSpiekP", {'R', 'T', 30}, qRgb(50, 200, 205)},
-        {"mnuÄquiParPkte", {'M', 'B', 1}, qRgb(150, 0, 135)},
+        {Kennung::mnuEulerG, {'L', 'T', 5}, pal(3)},
+        {Kennung::mnuMittDrei, {'M', 'T', 21}, pal(12)},
+        {Kennung::mnuFeuerK, {'L', 'B', 7}, pal(4)},
+        {Kennung::mnuSpiekP, {'R', 'T', 30}, qRgb(50, 200, 205)},
+        {Kennung::mnuÄquiParPkte, {'M', 'B', 1}, qRgb(150, 0, 135)},
     };
     for (const Fall& f : faelle) {
         Zeichnung t(A0, B0, C0, 1000, 700);
         const QImage ohne = t.bildMit({f.name});
-        const QImage mit = t.bildMit({f.name, "mnuTexte"});
+        const QImage mit = t.bildMit({f.name, Kennung::mnuTexte});
         const QRect r = unterschiede(ohne, mit);
-        ASSERT_FALSE(r.isEmpty()) << f.name;
+        ASSERT_FALSE(r.isEmpty()) << Name(f.name);
         const QPointF s = SlotPosition(f.slot, t.v);
         // Device rows: the text's top lies at the slot, its cell is at most 13 pixels high.
-        EXPECT_GE(r.left(), s.x()) << f.name;
-        EXPECT_LE(r.left(), s.x() + 3) << f.name;
-        EXPECT_GE(r.top(), 700 - s.y()) << f.name;
-        EXPECT_LE(r.bottom(), 700 - s.y() + 13) << f.name;
-        EXPECT_GT(staerksteTinte(mit, r, f.farbe), 0.9) << f.name;
+        EXPECT_GE(r.left(), s.x()) << Name(f.name);
+        EXPECT_LE(r.left(), s.x() + 3) << Name(f.name);
+        EXPECT_GE(r.top(), 700 - s.y()) << Name(f.name);
+        EXPECT_LE(r.bottom(), 700 - s.y() + 13) << Name(f.name);
+        EXPECT_GT(staerksteTinte(mit, r, f.farbe), 0.9) << Name(f.name);
     }
 }
 
@@ -118,7 +118,7 @@ TEST(Darstellen, ApolloniusKreisEntartetZurGeraden) {
     Zeichnung t({0, 0}, {4, 0}, {2, 3});
     ASSERT_EQ(t.z.dreieck.alpha, t.z.dreieck.beta);
     t.a = Auswahl();
-    t.a.setze("mnuApo", true);
+    t.a.setze(Kennung::mnuApo, true);
     const QImage b = t.bild();
     const QRgb orange = qRgb(255, 175, 0);
     const double x = t.v.BildX(2);
@@ -143,7 +143,7 @@ TEST(Darstellen, ApolloniusGeradeWieBerechnet) {
     ASSERT_TRUE(t.z.e.ApolloniuskreisC().istGerade());
     const QRgb orange = qRgb(255, 175, 0);
     t.a = Auswahl();
-    t.a.setze("mnuApo", true);
+    t.a.setze(Kennung::mnuApo, true);
     const QImage b = t.bild();
     const Punkt C = t.z.dreieck.C, Tic = t.z.e.Tic;
     for (double s : {0.1, 0.3, 0.7, 0.9, 1.05}) {
@@ -158,9 +158,9 @@ TEST(Darstellen, ApolloniusGeradeWieBerechnet) {
         Ansicht v(600, 400);
         v.MinMax(z.dreieck);
         Auswahl ohne = Auswahl::Start();
-        ohne.setze("mnuTexte", true);
+        ohne.setze(Kennung::mnuTexte, true);
         Auswahl mit = ohne;
-        mit.setze("mnuApollKM", true);
+        mit.setze(Kennung::mnuApollKM, true);
         EXPECT_EQ(BildRendern(v, z, mit, true), BildRendern(v, z, ohne, true));
     }
 }
@@ -188,7 +188,7 @@ TEST(Darstellen, KreisNurWennDerWertEinerIst) {
         t.a = Auswahl();
         t.z.e.Mu = f.M;
         t.z.e.Ru = f.r;
-        const bool gezeichnet = t.bildMit({"chkUmkreis"}) != t.bild();
+        const bool gezeichnet = t.bildMit({Kennung::chkUmkreis}) != t.bild();
         EXPECT_EQ(t.z.e.Umkreis().istKreis(), f.kreis) << f.name;
         EXPECT_EQ(gezeichnet, f.kreis) << f.name;
     }
@@ -199,7 +199,7 @@ TEST(Darstellen, KreisNurWennDerWertEinerIst) {
 TEST(Darstellen, EckkreiseBeruehrenSichAufDenSeiten) {
     Zeichnung t(A0, B0, C0);
     t.a = Auswahl();
-    const QImage b = t.bildMit({"mnu3BerKEck"});
+    const QImage b = t.bildMit({Kennung::mnu3BerKEck});
     for (const Punkt p : {Punkt{1, 0}, Punkt{0, 1}, Punkt{1.6, 1.8}, Punkt{2, 3}, Punkt{4, 3}})
         EXPECT_GT(tinteWelt(b, t.v, p, pal(1)), 0.4) << p.x << " " << p.y;
     for (const Punkt p : {Punkt{2, 0}, Punkt{0, 1.5}})
@@ -213,8 +213,8 @@ TEST(Darstellen, UmrissUeberspringtUndefinierteEcken) {
         Zeichnung t(A0, B0, C0);
         ASSERT_FALSE(definiert(t.z.e.TangA));
         t.a = Auswahl();
-        t.a.setze("mnuSodaG", true);
-        t.a.setze("mnuTangDrei", true);
+        t.a.setze(Kennung::mnuSodaG, true);
+        t.a.setze(Kennung::mnuTangDrei, true);
         const QImage b = t.bild();
         const QRgb farbe = qRgb(205, 197, 50);
         const Ergebnisse& e = t.z.e;
@@ -231,7 +231,7 @@ TEST(Darstellen, UmrissUeberspringtUndefinierteEcken) {
     for (int i = 0; i < 3; ++i) {
         Zeichnung t({0.3, -0.2}, {7.1, 0.4}, {2.2, 5.3});
         t.a = Auswahl();
-        t.a.setze("mnuSodaG", true);
+        t.a.setze(Kennung::mnuSodaG, true);
         Bild erwartet(1000, 700);
         {
             Zeichenflaeche f(erwartet);
@@ -251,23 +251,23 @@ TEST(Darstellen, UmrissUeberspringtUndefinierteEcken) {
             const Punkt nach = i == 0 ? p[2] : i == 1 ? p[0] : p[1];
             f.linie(X(von), Y(von), X(nach), Y(nach));
         }
-        EXPECT_EQ(t.bildMit({"mnuMittDrei"}), erwartet.bitmap()) << i;
+        EXPECT_EQ(t.bildMit({Kennung::mnuMittDrei}), erwartet.bitmap()) << i;
     }
 }
 
 // A dot of a thin curve just left of or below the picture, on a 1x1 picture and on a cut-out.
 TEST(Darstellen, DuennePunkteAmLinkenRand) {
     Zeichnung klein(A0, B0, C0, 1, 1);
-    MenueKlick("mnuAlles", klein.a);
-    klein.a.setze("mnuIsogonLa", true);
-    klein.a.setze("mnuPursuitR", true);
+    MenueKlick(Kennung::mnuAlles, klein.a);
+    klein.a.setze(Kennung::mnuIsogonLa, true);
+    klein.a.setze(Kennung::mnuPursuitR, true);
     EXPECT_EQ(klein.bild().size(), QSize(1, 1));
 
     Zeichnung t(A0, B0, C0, 800, 500);
     t.v.Zoomfaktor = 0.25f;
     t.v.MinMax(t.z.dreieck);
     t.a = Auswahl();
-    t.a.setze("mnuIsogonLa", true);
+    t.a.setze(Kennung::mnuIsogonLa, true);
     const QImage b = t.bild();
     int schwarz = 0;
     for (int y = 0; y < b.height(); ++y)
@@ -289,7 +289,7 @@ TEST(Darstellen, DuennePunkteAmLinkenRand) {
 TEST(Darstellen, WinkelhalbierendeGanzBeiGrossemDreieck) {
     Zeichnung t({0, 0}, {400, 0}, {0, 300});
     t.a = Auswahl();
-    t.a.setze("mnuWinkelH", true);
+    t.a.setze(Kennung::mnuWinkelH, true);
     const QImage b = t.bild();
     for (double s : {60.0, 120.0, 160.0}) EXPECT_GT(tinteWelt(b, t.v, {s, s}, pal(13)), 0.5) << s;
 }
@@ -297,23 +297,24 @@ TEST(Darstellen, WinkelhalbierendeGanzBeiGrossemDreieck) {
 // An undefined value leaves out its dot, line or circle and nothing else.
 TEST(Darstellen, UndefiniertesWirdAusgelassen) {
     struct Fall {
-        const char* name;
+        Kennung name;
         std::function<void(Ergebnisse&)> undefiniert;
     };
     const Fall faelle[] = {
-        {"mnuFermat1", [](Ergebnisse& e) { e.Fp1 = undefinierterPunkt(); }},
-        {"mnuMinEntf", [](Ergebnisse& e) { e.Fp1 = undefinierterPunkt(); }},
-        {"mnuEulerG", [](Ergebnisse& e) { e.H = undefinierterPunkt(); }},
-        {"mnuFeuerK", [](Ergebnisse& e) { e.FeuerbachRadius = NaN; }},
-        {"mnuLesterK", [](Ergebnisse& e) { e.LesterM = undefinierterPunkt(); }},
-        {"mnuMittelS", [](Ergebnisse& e) { e.SenkA = e.SenkB = e.SenkC = undefinierterPunkt(); }},
+        {Kennung::mnuFermat1, [](Ergebnisse& e) { e.Fp1 = undefinierterPunkt(); }},
+        {Kennung::mnuMinEntf, [](Ergebnisse& e) { e.Fp1 = undefinierterPunkt(); }},
+        {Kennung::mnuEulerG, [](Ergebnisse& e) { e.H = undefinierterPunkt(); }},
+        {Kennung::mnuFeuerK, [](Ergebnisse& e) { e.FeuerbachRadius = NaN; }},
+        {Kennung::mnuLesterK, [](Ergebnisse& e) { e.LesterM = undefinierterPunkt(); }},
+        {Kennung::mnuMittelS,
+         [](Ergebnisse& e) { e.SenkA = e.SenkB = e.SenkC = undefinierterPunkt(); }},
     };
     for (const Fall& f : faelle) {
         Zeichnung t({0.3, -0.2}, {7.1, 0.4}, {2.2, 5.3});
         const QImage ohne = t.bild();
-        EXPECT_NE(t.bildMit({f.name}), ohne) << f.name << " draws something when defined";
+        EXPECT_NE(t.bildMit({f.name}), ohne) << Name(f.name) << " draws something when defined";
         f.undefiniert(t.z.e);
-        EXPECT_EQ(t.bildMit({f.name}), t.bild()) << f.name;
+        EXPECT_EQ(t.bildMit({f.name}), t.bild()) << Name(f.name);
     }
 }
 
@@ -321,8 +322,8 @@ TEST(Darstellen, UndefiniertesWirdAusgelassen) {
 TEST(Darstellen, FerneEndenWerdenGeklippt) {
     Zeichnung t({0.3, -0.2}, {7.1, 0.4}, {2.2, 5.3});
     t.a = Auswahl();
-    t.a.setze("mnuMittelS", true);
-    t.a.setze("mnuEulerG", true);
+    t.a.setze(Kennung::mnuMittelS, true);
+    t.a.setze(Kennung::mnuEulerG, true);
     const QImage normal = t.bild();
     for (Punkt* u : {&t.z.e.SenkA, &t.z.e.SenkB, &t.z.e.SenkC}) *u = 1e15 * *u;
     t.v.Zoomfaktor = 1e14f; // the Euler line's ends lie 1e16 times |H - Mu| away
@@ -335,9 +336,9 @@ TEST(Darstellen, FerneEndenWerdenGeklippt) {
 TEST(Darstellen, LeeresWeltfensterZeichnetNichts) {
     Zeichnung t({0, 0}, {4, 0}, {0, 3});
     t.v = Ansicht(800, 500);
-    MenueKlick("mnuAlles", t.a);
-    for (const char* n :
-         {"mnuGitter", "mnuEinheit", "mnuAchsen", "mnuPursuitR", "mnuIsogonLa", "mnuVerlängern"})
+    MenueKlick(Kennung::mnuAlles, t.a);
+    for (Kennung n : {Kennung::mnuGitter, Kennung::mnuEinheit, Kennung::mnuAchsen,
+                      Kennung::mnuPursuitR, Kennung::mnuIsogonLa, Kennung::mnuVerlängern})
         t.a.setze(n, true);
     QImage weiss(800, 500, QImage::Format_RGB32);
     weiss.fill(Qt::white);
@@ -392,8 +393,8 @@ TEST(Darstellen, GitterWieDieSchlichteSchleife) {
     for (const Fall& f : faelle) {
         Zeichnung t(f.A, f.B, f.C, 900, 600);
         t.a = Auswahl();
-        t.a.setze("mnuGitter", true);
-        t.a.setze("mnuEinheit", f.einheit);
+        t.a.setze(Kennung::mnuGitter, true);
+        t.a.setze(Kennung::mnuEinheit, f.einheit);
         EXPECT_LE(groessterUnterschied(t.bild(), schlichtesGitter(t.v, f.einheit)), f.toleranz)
             << f.B.x;
     }
@@ -408,9 +409,9 @@ TEST(Darstellen, ZeichnenMaltUeberDasAlteBild) {
         Zeichenflaeche f(bild);
         Darstellen(f, t.v, t.z, t.a, true);
     };
-    t.a.setze("mnuEulerG", true);
+    t.a.setze(Kennung::mnuEulerG, true);
     zeichnen();
-    t.a.setze("mnuEulerG", false);
+    t.a.setze(Kennung::mnuEulerG, false);
     zeichnen();
     EXPECT_GT(tinteWelt(bild.bitmap(), t.v, p, pal(3)), 0.5);
     bild.loeschen();
@@ -460,19 +461,20 @@ Masse messen(int dichte, bool dick) {
     Zeichnung t(A0, B0, C0, 1000 * dichte, 700 * dichte);
     t.v.Pixeldichte = dichte;
     t.a = Auswahl();
-    t.a.setze("mnuDickeLinien", dick);
+    t.a.setze(Kennung::mnuDickeLinien, dick);
     const Ergebnisse& e = t.z.e;
     Masse m;
     // Across the circle at its leftmost point: the row through the centre, left of it.
-    const QImage kreis = t.bildMit({"chkUmkreis"});
+    const QImage kreis = t.bildMit({Kennung::chkUmkreis});
     const double y = t.v.BildY(e.Mu.y), links = t.v.BildX(e.Mu.x - e.Ru);
     m.kreislinie = tinteSumme(kreis, 0, y, links + 20.0 * dichte, y, pal(12));
     // A round dot: its ink is its area.
-    const QImage marke = t.bildMit({"chkMu"});
+    const QImage marke = t.bildMit({Kennung::chkMu});
     const double r = 15.0 * dichte, mx = t.v.BildX(e.Mu.x);
     const double flaeche = tinteSumme(marke, mx - r, y - r, mx + r, y + r, pal(12));
     m.marke = 2 * std::sqrt(flaeche / 3.14159265358979323846);
-    m.legende = unterschiede(t.bildMit({"mnuEulerG"}), t.bildMit({"mnuEulerG", "mnuTexte"}));
+    m.legende = unterschiede(t.bildMit({Kennung::mnuEulerG}),
+                             t.bildMit({Kennung::mnuEulerG, Kennung::mnuTexte}));
     return m;
 }
 

@@ -40,8 +40,7 @@ int deutlichVerschieden(const QImage& a, const QImage& b) {
 
 std::vector<std::string> allePosten() {
     std::vector<std::string> namen = {"mnuDreieck", "mnuVerlängern", "mnuPursuitR", "mnuIsogonLa"};
-    for (const auto* katalog : {&KatalogLinien(), &KatalogKreise(), &KatalogPunkte()})
-        for (const Posten& p : *katalog) namen.push_back(p.name);
+    for (const Posten& p : Katalog()) namen.push_back(Name(p.id));
     return namen;
 }
 

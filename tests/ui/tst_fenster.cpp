@@ -25,19 +25,20 @@
 namespace {
 
 void dreieck(Hauptfenster& w, const char* xB, const char* yC) {
-    w.feld("txtxA")->setText(QStringLiteral("0"));
-    w.feld("txtyA")->setText(QStringLiteral("0"));
-    w.feld("txtxB")->setText(QString::fromLatin1(xB));
-    w.feld("txtyB")->setText(QStringLiteral("0"));
-    w.feld("txtxC")->setText(QStringLiteral("0"));
-    w.feld("txtyC")->setText(QString::fromLatin1(yC));
+    w.feld(Hauptfeld::txtxA)->setText(QStringLiteral("0"));
+    w.feld(Hauptfeld::txtyA)->setText(QStringLiteral("0"));
+    w.feld(Hauptfeld::txtxB)->setText(QString::fromLatin1(xB));
+    w.feld(Hauptfeld::txtyB)->setText(QStringLiteral("0"));
+    w.feld(Hauptfeld::txtxC)->setText(QStringLiteral("0"));
+    w.feld(Hauptfeld::txtyC)->setText(QString::fromLatin1(yC));
     w.cmdZeichnen_Click();
 }
 
 void ecken(Hauptfenster& w, std::initializer_list<const char*> texte) {
-    const char* namen[] = {"txtxA", "txtyA", "txtxB", "txtyB", "txtxC", "txtyC"};
+    const Hauptfeld namen[] = {Hauptfeld::txtxA, Hauptfeld::txtyA, Hauptfeld::txtxB,
+                               Hauptfeld::txtyB, Hauptfeld::txtxC, Hauptfeld::txtyC};
     const char* const* t = texte.begin();
-    for (const char* name : namen) w.feld(name)->setText(QString::fromLatin1(*t++));
+    for (Hauptfeld name : namen) w.feld(name)->setText(QString::fromLatin1(*t++));
     w.cmdZeichnen_Click();
 }
 
@@ -67,26 +68,27 @@ class TestFenster : public QObject {
         Hauptfenster w(&meldungen);
         ecken(w, {"-10.3", "-20.7", "-3.1", "-2.2", "-15.9", "-4.4"});
         DreieckWechseln d(w);
-        d.option("optMittD")->setChecked(true);
+        d.option(DreieckWahl::optMittD)->setChecked(true);
         QVERIFY(d.cmdCopy_Click());
-        for (const char* name : {"txtxA", "txtyA", "txtxB", "txtyB", "txtxC", "txtyC"}) {
-            QVERIFY2(w.feld(name)->text().startsWith(QLatin1Char('-')), name);
-            QVERIFY2(w.feld(name)->cursorPosition() == 0, name);
+        for (Hauptfeld name : {Hauptfeld::txtxA, Hauptfeld::txtyA, Hauptfeld::txtxB,
+                               Hauptfeld::txtyB, Hauptfeld::txtxC, Hauptfeld::txtyC}) {
+            QVERIFY2(w.feld(name)->text().startsWith(QLatin1Char('-')), Name(name));
+            QVERIFY2(w.feld(name)->cursorPosition() == 0, Name(name));
         }
 
         PunktFenster p(w);
-        p.feld("txtxPunkt")->setText(QStringLiteral("-1,23456789"));
-        p.feld("txtyPunkt")->setText(QStringLiteral("-9.87654321"));
+        p.feld(PunktFeld::txtxPunkt)->setText(QStringLiteral("-1,23456789"));
+        p.feld(PunktFeld::txtyPunkt)->setText(QStringLiteral("-9.87654321"));
         p.cmdÜbern_Click();
-        for (const char* name : {"txtxPunkt", "txtEntfS", "txtProzent"})
-            QVERIFY2(p.feld(name)->cursorPosition() == 0, name);
+        for (PunktFeld name : {PunktFeld::txtxPunkt, PunktFeld::txtEntfS, PunktFeld::txtProzent})
+            QVERIFY2(p.feld(name)->cursorPosition() == 0, Name(name));
 
         TriLinFenster t(w);
-        t.feld("txtTria")->setText(QStringLiteral("1,5"));
+        t.feld(TriLinFeld::txtTria)->setText(QStringLiteral("1,5"));
         t.cmdÜbernK_Click();
-        QVERIFY(t.feld("txtxKoord")->text().startsWith(QLatin1Char('-')));
-        for (const char* name : {"txtTria", "txtxKoord", "txtyKoord"})
-            QVERIFY2(t.feld(name)->cursorPosition() == 0, name);
+        QVERIFY(t.feld(TriLinFeld::txtxKoord)->text().startsWith(QLatin1Char('-')));
+        for (TriLinFeld name : {TriLinFeld::txtTria, TriLinFeld::txtxKoord, TriLinFeld::txtyKoord})
+            QVERIFY2(t.feld(name)->cursorPosition() == 0, Name(name));
         QVERIFY(meldungen.texte.empty());
     }
 
@@ -101,21 +103,21 @@ class TestFenster : public QObject {
         const QRect bild = global(w.picZ());
         const auto felder = w.centralWidget()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
         QVERIFY(felder.size() > 20);
-        for (const char* eintrag : {"mnuCopyDD", "mnuPunkt", "mnuPktEinTri"}) {
+        for (Kennung eintrag : {Kennung::mnuCopyDD, Kennung::mnuPunkt, Kennung::mnuPktEinTri}) {
             w.menueKlick(eintrag);
             QWidget* fenster = nullptr;
             for (QWidget* k : w.findChildren<QWidget*>())
                 if (k->isWindow() && k->isVisible()) fenster = k;
-            QVERIFY2(fenster, eintrag);
+            QVERIFY2(fenster, Name(eintrag));
             QVERIFY(QTest::qWaitForWindowExposed(fenster));
             const QRect platz = fenster->frameGeometry();
-            QVERIFY2(!platz.intersects(menue), eintrag);
-            QVERIFY2(platz.top() >= menue.bottom(), eintrag);
-            QVERIFY2(platz.left() >= bild.left(), eintrag);
+            QVERIFY2(!platz.intersects(menue), Name(eintrag));
+            QVERIFY2(platz.top() >= menue.bottom(), Name(eintrag));
+            QVERIFY2(platz.left() >= bild.left(), Name(eintrag));
             for (QLineEdit* f : felder)
-                QVERIFY2(
-                    !platz.intersects(global(f)),
-                    qPrintable(QString::fromLatin1(eintrag) + QLatin1Char(' ') + f->objectName()));
+                QVERIFY2(!platz.intersects(global(f)),
+                         qPrintable(QString::fromUtf8(Name(eintrag)) + QLatin1Char(' ') +
+                                    f->objectName()));
 
             QPointer<QWidget> offen(fenster);
             fenster->activateWindow();
@@ -126,13 +128,13 @@ class TestFenster : public QObject {
                 ziel = f;
             }
             QTest::keyClick(ziel, Qt::Key_Escape);
-            QVERIFY2(!offen || !offen->isVisible(), eintrag);
+            QVERIFY2(!offen || !offen->isVisible(), Name(eintrag));
             QVERIFY(w.isVisible());
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         // Open together, the two point windows do not hide each other.
-        w.menueKlick("mnuPunkt");
-        w.menueKlick("mnuPktEinTri");
+        w.menueKlick(Kennung::mnuPunkt);
+        w.menueKlick(Kennung::mnuPktEinTri);
         auto* punkt = w.findChild<PunktFenster*>();
         auto* triLin = w.findChild<TriLinFenster*>();
         QVERIFY(punkt && triLin);
@@ -200,11 +202,12 @@ class TestFenster : public QObject {
         DreieckWechseln d(w);
         // None chosen: nothing changes.
         QVERIFY(!d.cmdCopy_Click());
-        QCOMPARE(w.feld("txtxB")->text(), QStringLiteral("4"));
-        d.option("optMittD")->setChecked(true);
+        QCOMPARE(w.feld(Hauptfeld::txtxB)->text(), QStringLiteral("4"));
+        d.option(DreieckWahl::optMittD)->setChecked(true);
         QVERIFY(d.cmdCopy_Click());
-        const std::pair<const char*, double> soll[] = {
-            {"txtxA", 2}, {"txtyA", 1.5}, {"txtxB", 0}, {"txtyB", 1.5}, {"txtxC", 2}, {"txtyC", 0}};
+        const std::pair<Hauptfeld, double> soll[] = {{Hauptfeld::txtxA, 2}, {Hauptfeld::txtyA, 1.5},
+                                                     {Hauptfeld::txtxB, 0}, {Hauptfeld::txtyB, 1.5},
+                                                     {Hauptfeld::txtxC, 2}, {Hauptfeld::txtyC, 0}};
         for (const auto& [name, wert] : soll) QCOMPARE(zahl(w.feld(name)), wert);
         d.cmdCopZei_Click();
         QVERIFY(meldungen.texte.empty());
@@ -215,17 +218,17 @@ class TestFenster : public QObject {
     void dreieckWechselnKopiertKeinUndefiniertesDreieck() {
         Hauptfenster w(&meldungen);
         w.optSeit_Click();
-        w.feld("txtaa")->setText(QStringLiteral("2"));
-        w.feld("txtbb")->setText(QStringLiteral("2"));
-        w.feld("txtcc")->setText(QStringLiteral("2"));
+        w.feld(Hauptfeld::txtaa)->setText(QStringLiteral("2"));
+        w.feld(Hauptfeld::txtbb)->setText(QStringLiteral("2"));
+        w.feld(Hauptfeld::txtcc)->setText(QStringLiteral("2"));
         w.cmdZeichnen_Click();
         w.optPkte_Click();
         // The equilateral triangle has no Apollonius circles.
         DreieckWechseln d(w);
-        const QString vorher = w.feld("txtxC")->text();
-        d.option("optApoD")->setChecked(true);
+        const QString vorher = w.feld(Hauptfeld::txtxC)->text();
+        d.option(DreieckWahl::optApoD)->setChecked(true);
         QVERIFY(!d.cmdCopy_Click());
-        QCOMPARE(w.feld("txtxC")->text(), vorher);
+        QCOMPARE(w.feld(Hauptfeld::txtxC)->text(), vorher);
         QVERIFY(d.hinweis()->text().contains(QStringLiteral("nicht")));
     }
 
@@ -237,7 +240,7 @@ class TestFenster : public QObject {
         d.cmdCopZei_Click();
         QVERIFY(haupt.uebernommen.empty());
         QCOMPARE(haupt.zeichnungen, 1);
-        d.option("optMittD")->setChecked(true);
+        d.option(DreieckWahl::optMittD)->setChecked(true);
         QVERIFY(d.cmdCopy_Click());
         QCOMPARE(haupt.uebernommen.size(), size_t(1));
         const Ergebnisse& e = haupt.z.e;
@@ -273,23 +276,23 @@ class TestFenster : public QObject {
         FensterAttrappe haupt;
         PunktFenster p(haupt);
         p.cmdÜbern_Click();
-        QCOMPARE(p.feld("txtProzent")->text(), QStringLiteral("0%"));
+        QCOMPARE(p.feld(PunktFeld::txtProzent)->text(), QStringLiteral("0%"));
         QVERIFY(haupt.marken.empty());
 
         QVERIFY(haupt.dreieck("0", "0", "4", "0", "0", "3"));
         p.cmdÜbern_Click();
-        QCOMPARE(zahl(p.feld("txtEntfS")), 7.0);
+        QCOMPARE(zahl(p.feld(PunktFeld::txtEntfS)), 7.0);
         QCOMPARE(haupt.marken.size(), size_t(1));
         QCOMPARE(haupt.marken[0].x, 0.0);
         QCOMPARE(haupt.marken[0].y, 0.0);
 
         const Punkt F = haupt.z.e.Fp1;
-        p.feld("txtxPunkt")->setText(QString::number(F.x, 'g', 17));
-        p.feld("txtyPunkt")
+        p.feld(PunktFeld::txtxPunkt)->setText(QString::number(F.x, 'g', 17));
+        p.feld(PunktFeld::txtyPunkt)
             ->setText(QString::number(F.y, 'g', 17).replace(QLatin1Char('.'), QLatin1Char(',')));
         p.cmdÜbern_Click();
-        QVERIFY(!p.feld("txtyPunkt")->text().contains(QLatin1Char(',')));
-        QString prozent = p.feld("txtProzent")->text();
+        QVERIFY(!p.feld(PunktFeld::txtyPunkt)->text().contains(QLatin1Char(',')));
+        QString prozent = p.feld(PunktFeld::txtProzent)->text();
         prozent.replace(QLatin1Char(','), QLatin1Char('.'));
         QCOMPARE(prozent, QStringLiteral("100.000000%"));
         QCOMPARE(haupt.marken.size(), size_t(2));
@@ -303,26 +306,26 @@ class TestFenster : public QObject {
         const std::tuple<const char*, const char*, const char*, double, double> faelle[] = {
             {"1", "1", "1", 1, 1}, {"0", "1", "1", 12.0 / 7, 12.0 / 7}, {"2", "2", "2", 1, 1}};
         for (const auto& [a, b, c, x, y] : faelle) {
-            t.feld("txtTria")->setText(QString::fromLatin1(a));
-            t.feld("txtTrib")->setText(QString::fromLatin1(b));
-            t.feld("txtTric")->setText(QString::fromLatin1(c));
+            t.feld(TriLinFeld::txtTria)->setText(QString::fromLatin1(a));
+            t.feld(TriLinFeld::txtTrib)->setText(QString::fromLatin1(b));
+            t.feld(TriLinFeld::txtTric)->setText(QString::fromLatin1(c));
             t.cmdÜbernK_Click();
-            QVERIFY(qAbs(zahl(t.feld("txtxKoord")) - x) < 1e-12);
-            QVERIFY(qAbs(zahl(t.feld("txtyKoord")) - y) < 1e-12);
+            QVERIFY(qAbs(zahl(t.feld(TriLinFeld::txtxKoord)) - x) < 1e-12);
+            QVERIFY(qAbs(zahl(t.feld(TriLinFeld::txtyKoord)) - y) < 1e-12);
             QVERIFY(qAbs(haupt.marken.back().x - x) < 1e-12);
             QVERIFY(qAbs(haupt.marken.back().y - y) < 1e-12);
         }
         QCOMPARE(haupt.marken.size(), size_t(3));
         QVERIFY(haupt.recorder.texte.empty());
 
-        for (const char* name : {"txtTria", "txtTrib", "txtTric"})
+        for (TriLinFeld name : {TriLinFeld::txtTria, TriLinFeld::txtTrib, TriLinFeld::txtTric})
             t.feld(name)->setText(QStringLiteral("0"));
         t.cmdÜbernK_Click();
         QCOMPARE(haupt.recorder.texte.size(), size_t(1));
         QCOMPARE(haupt.recorder.texte[0],
                  std::string("Keinen Punkt mit diesen trilinearen Koordinaten gefunden!"));
-        QCOMPARE(t.feld("txtxKoord")->text(), QString());
-        QCOMPARE(t.feld("txtyKoord")->text(), QString());
+        QCOMPARE(t.feld(TriLinFeld::txtxKoord)->text(), QString());
+        QCOMPARE(t.feld(TriLinFeld::txtyKoord)->text(), QString());
         QCOMPARE(haupt.marken.size(), size_t(3));
         // The message went to the window's messages only while converting.
         QCOMPARE(haupt.z.meldungen, nullptr);
@@ -341,13 +344,13 @@ class TestFenster : public QObject {
         w.haken.hinweise = merke("hinweise");
         w.haken.autor = merke("autor");
         w.haken.zoom = merke("zoom");
-        const std::pair<const char*, const char*> faelle[] = {{"mnuCopyDD", "dreieckWechseln"},
-                                                              {"mnuZoom", "zoom"},
-                                                              {"mnuPunkt", "punkt"},
-                                                              {"mnuPktEinTri", "triLin"},
-                                                              {"mnuNumD", "daten"},
-                                                              {"mnuAnleit", "hinweise"},
-                                                              {"mnuAutor", "autor"}};
+        const std::pair<Kennung, const char*> faelle[] = {{Kennung::mnuCopyDD, "dreieckWechseln"},
+                                                          {Kennung::mnuZoom, "zoom"},
+                                                          {Kennung::mnuPunkt, "punkt"},
+                                                          {Kennung::mnuPktEinTri, "triLin"},
+                                                          {Kennung::mnuNumD, "daten"},
+                                                          {Kennung::mnuAnleit, "hinweise"},
+                                                          {Kennung::mnuAutor, "autor"}};
         for (const auto& [eintrag, haken] : faelle) {
             geoeffnet.clear();
             w.menueKlick(eintrag);
@@ -362,27 +365,27 @@ class TestFenster : public QObject {
         Hauptfenster w(&meldungen);
         w.setzeDrucker([] { return std::unique_ptr<QPrinter>(); });
         dreieck(w, "4", "3");
-        w.menueKlick("mnuNumD");
+        w.menueKlick(Kennung::mnuNumD);
         auto* daten = w.findChild<DatenFenster*>();
         QVERIFY(daten);
         const QString text = daten->txtDaten()->toPlainText();
         // Open: only brought forward, the text stays that of its opening.
         dreieck(w, "6", "3");
-        w.menueKlick("mnuNumD");
+        w.menueKlick(Kennung::mnuNumD);
         QCOMPARE(w.findChildren<DatenFenster*>().size(), qsizetype(1));
         QCOMPARE(daten->txtDaten()->toPlainText(), text);
 
         w.optSeit_Click();
-        w.menueKlick("mnuCopyDD");
+        w.menueKlick(Kennung::mnuCopyDD);
         QVERIFY(w.findChild<QRadioButton*>("optPkte")->isChecked());
         QVERIFY(w.findChild<DreieckWechseln*>());
-        w.menueKlick("mnuPunkt");
+        w.menueKlick(Kennung::mnuPunkt);
         QVERIFY(w.findChild<PunktFenster*>());
-        w.menueKlick("mnuPktEinTri");
+        w.menueKlick(Kennung::mnuPktEinTri);
         QVERIFY(w.findChild<TriLinFenster*>());
-        w.menueKlick("mnuAutor");
+        w.menueKlick(Kennung::mnuAutor);
         QVERIFY(w.findChild<AutorFenster*>());
-        w.menueKlick("mnuAnleit");
+        w.menueKlick(Kennung::mnuAnleit);
         QVERIFY(w.findChild<HinweiseFenster*>());
         QVERIFY(meldungen.texte.empty());
     }
@@ -392,7 +395,7 @@ class TestFenster : public QObject {
         w.setzeDrucker([] { return std::unique_ptr<QPrinter>(); });
         dreieck(w, "4", "3");
         QVERIFY(meldungen.texte.empty());
-        w.menueKlick("mnuDrucken");
+        w.menueKlick(Kennung::mnuDrucken);
         dreieck(w, "4", "3");
         QCOMPARE(meldungen.texte.size(), size_t(3));
         QCOMPARE(w.zustand().e.Ru, 2.5);
@@ -402,7 +405,7 @@ class TestFenster : public QObject {
         QCOMPARE(meldungen.texte.size(), size_t(1));
         QCOMPARE(meldungen.texte[0], std::string("Diese Punkte bilden kein Dreieck!"));
         meldungen.texte.clear();
-        w.menueKlick("mnuDrucken");
+        w.menueKlick(Kennung::mnuDrucken);
         dreieck(w, "4", "3");
         QVERIFY(meldungen.texte.empty());
     }

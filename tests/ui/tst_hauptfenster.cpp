@@ -35,27 +35,26 @@ class TestHauptfenster : public QObject {
   private:
     MeldungsAufzeichner meldungen;
 
-    static void setze(Hauptfenster& w,
-                      std::initializer_list<std::pair<const char*, const char*>> t) {
+    static void setze(Hauptfenster& w, std::initializer_list<std::pair<Hauptfeld, const char*>> t) {
         for (const auto& [name, text] : t) w.feld(name)->setText(QString::fromUtf8(text));
     }
-    static QString text(Hauptfenster& w, const char* name) { return w.feld(name)->text(); }
+    static QString text(Hauptfenster& w, Hauptfeld name) { return w.feld(name)->text(); }
     static void klicke(Hauptfenster& w, const char* name) {
         auto* knopf = w.findChild<QAbstractButton*>(QString::fromLatin1(name));
         QVERIFY(knopf);
         QTest::mouseClick(knopf, Qt::LeftButton, {}, QPoint(4, 4));
     }
-    static void doppelklick(Hauptfenster& w, const char* name) {
+    static void doppelklick(Hauptfenster& w, Hauptfeld name) {
         QTest::mouseDClick(w.feld(name), Qt::LeftButton);
     }
     static void ecken(Hauptfenster& w, const char* xA, const char* yA, const char* xB,
                       const char* yB, const char* xC, const char* yC) {
-        setze(w, {{"txtxA", xA},
-                  {"txtyA", yA},
-                  {"txtxB", xB},
-                  {"txtyB", yB},
-                  {"txtxC", xC},
-                  {"txtyC", yC}});
+        setze(w, {{Hauptfeld::txtxA, xA},
+                  {Hauptfeld::txtyA, yA},
+                  {Hauptfeld::txtxB, xB},
+                  {Hauptfeld::txtyB, yB},
+                  {Hauptfeld::txtxC, xC},
+                  {Hauptfeld::txtyC, yC}});
     }
 
   private slots:
@@ -67,10 +66,10 @@ class TestHauptfenster : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.windowTitle(), QStringLiteral(" ORTHOLUX"));
         QVERIFY(w.findChild<QRadioButton*>("optPkte")->isChecked());
-        QVERIFY(!w.feld("txtxA")->isReadOnly());
-        QVERIFY(w.feld("txtaa")->isReadOnly());
-        QCOMPARE(text(w, "txtRHof"), QString());
-        QCOMPARE(text(w, "txtRu"), QStringLiteral("0"));
+        QVERIFY(!w.feld(Hauptfeld::txtxA)->isReadOnly());
+        QVERIFY(w.feld(Hauptfeld::txtaa)->isReadOnly());
+        QCOMPARE(text(w, Hauptfeld::txtRHof), QString());
+        QCOMPARE(text(w, Hauptfeld::txtRu), QStringLiteral("0"));
         QVERIFY(w.zustand().lauf.NeuZeichnen);
     }
 
@@ -85,25 +84,26 @@ class TestHauptfenster : public QObject {
         Hauptfenster w(&meldungen);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        setze(w, {{"txtxB", "4"}, {"txtyC", "3"}});
+        setze(w, {{Hauptfeld::txtxB, "4"}, {Hauptfeld::txtyC, "3"}});
         klicke(w, "cmdZeichnen");
         QVERIFY(meldungen.texte.empty());
-        const std::pair<const char*, double> soll[] = {
-            {"txtaa", 5},  {"txtbb", 3},    {"txtcc", 4},    {"txtRu", 2.5},
-            {"txtMux", 2}, {"txtMuy", 1.5}, {"txtRi", 1},    {"txtMix", 1},
-            {"txtSy", 1},  {"txtArea", 6},  {"txtAlpha", 90}};
+        const std::pair<Hauptfeld, double> soll[] = {
+            {Hauptfeld::txtaa, 5},   {Hauptfeld::txtbb, 3},    {Hauptfeld::txtcc, 4},
+            {Hauptfeld::txtRu, 2.5}, {Hauptfeld::txtMux, 2},   {Hauptfeld::txtMuy, 1.5},
+            {Hauptfeld::txtRi, 1},   {Hauptfeld::txtMix, 1},   {Hauptfeld::txtSy, 1},
+            {Hauptfeld::txtArea, 6}, {Hauptfeld::txtAlpha, 90}};
         for (const auto& [name, wert] : soll)
-            QVERIFY2(qAbs(QLocale::system().toDouble(text(w, name)) - wert) < 1e-9, name);
+            QVERIFY2(qAbs(QLocale::system().toDouble(text(w, name)) - wert) < 1e-9, Name(name));
     }
 
     void kommaWirdRepariertUndZurueckgeschrieben() {
         Hauptfenster w(&meldungen);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        setze(w, {{"txtxB", "4,5"}, {"txtyC", "2,5,1"}});
+        setze(w, {{Hauptfeld::txtxB, "4,5"}, {Hauptfeld::txtyC, "2,5,1"}});
         klicke(w, "cmdZeichnen");
-        QCOMPARE(text(w, "txtxB"), QStringLiteral("4.5"));
-        QCOMPARE(text(w, "txtyC"), QStringLiteral("2.5,1"));
+        QCOMPARE(text(w, Hauptfeld::txtxB), QStringLiteral("4.5"));
+        QCOMPARE(text(w, Hauptfeld::txtyC), QStringLiteral("2.5,1"));
         QCOMPARE(w.zustand().dreieck.C.y, 2.5);
     }
 
@@ -112,26 +112,56 @@ class TestHauptfenster : public QObject {
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         klicke(w, "optSeit");
-        QVERIFY(w.feld("txtxA")->isReadOnly());
-        QVERIFY(!w.feld("txtaa")->isReadOnly());
-        setze(w, {{"txtaa", "5"}, {"txtbb", "3"}, {"txtcc", "4"}});
+        QVERIFY(w.feld(Hauptfeld::txtxA)->isReadOnly());
+        QVERIFY(!w.feld(Hauptfeld::txtaa)->isReadOnly());
+        setze(w, {{Hauptfeld::txtaa, "5"}, {Hauptfeld::txtbb, "3"}, {Hauptfeld::txtcc, "4"}});
         klicke(w, "cmdZeichnen");
-        const std::pair<const char*, const char*> soll[] = {{"txtxA", "0"}, {"txtyA", "0"},
-                                                            {"txtxB", "4"}, {"txtyB", "0"},
-                                                            {"txtxC", "0"}, {"txtyC", "3"}};
+        const std::pair<Hauptfeld, const char*> soll[] = {
+            {Hauptfeld::txtxA, "0"}, {Hauptfeld::txtyA, "0"}, {Hauptfeld::txtxB, "4"},
+            {Hauptfeld::txtyB, "0"}, {Hauptfeld::txtxC, "0"}, {Hauptfeld::txtyC, "3"}};
         for (const auto& [name, wert] : soll) QCOMPARE(text(w, name), QString::fromLatin1(wert));
+    }
+
+    // Each mode opens exactly its input fields (white) and locks the others (light yellow), back
+    // and forth; the r field and the result fields stay as they are.
+    void modusOeffnetGenauSeineFelder() {
+        using H = Hauptfeld;
+        const H eingaben[] = {H::txtxA, H::txtyA, H::txtxB, H::txtyB,    H::txtxC,   H::txtyC,
+                              H::txtaa, H::txtbb, H::txtcc, H::txtAlpha, H::txtBeta, H::txtGamma};
+        const std::pair<const char*, std::set<H>> faelle[] = {
+            {"optSeit", {H::txtaa, H::txtbb, H::txtcc}},
+            {"optWink", {H::txtcc, H::txtAlpha, H::txtBeta}},
+            {"optPkte", {H::txtxA, H::txtyA, H::txtxB, H::txtyB, H::txtxC, H::txtyC}},
+            {"optWink", {H::txtcc, H::txtAlpha, H::txtBeta}},
+        };
+        Hauptfenster w(&meldungen);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (const auto& [knopf, offen] : faelle) {
+            klicke(w, knopf);
+            for (H f : eingaben) {
+                const bool soll = offen.count(f) > 0;
+                const QString was = QString::fromLatin1(knopf) + QLatin1Char(' ') + Name(f);
+                QVERIFY2(w.feld(f)->isReadOnly() != soll, qPrintable(was));
+                QVERIFY2(w.feld(f)->palette().color(QPalette::Base) ==
+                             QColor(soll ? 0xFFFFFF : 0xFFFFC0),
+                         qPrintable(was));
+            }
+            QVERIFY(!w.feld(H::txtRHof)->isReadOnly());
+            QVERIFY(w.feld(H::txtRu)->isReadOnly());
+        }
     }
 
     void winkelmodusSetztCAufZehn() {
         Hauptfenster w(&meldungen);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        setze(w, {{"txtcc", "7"}});
+        setze(w, {{Hauptfeld::txtcc, "7"}});
         klicke(w, "optWink");
-        QCOMPARE(text(w, "txtcc"), QStringLiteral("10"));
-        QVERIFY(!w.feld("txtAlpha")->isReadOnly());
-        QVERIFY(w.feld("txtGamma")->isReadOnly());
-        setze(w, {{"txtAlpha", "60"}, {"txtBeta", "60"}});
+        QCOMPARE(text(w, Hauptfeld::txtcc), QStringLiteral("10"));
+        QVERIFY(!w.feld(Hauptfeld::txtAlpha)->isReadOnly());
+        QVERIFY(w.feld(Hauptfeld::txtGamma)->isReadOnly());
+        setze(w, {{Hauptfeld::txtAlpha, "60"}, {Hauptfeld::txtBeta, "60"}});
         klicke(w, "cmdZeichnen");
         QVERIFY(meldungen.texte.empty());
         QVERIFY(qAbs(w.zustand().dreieck.C.y - 8.660254) < 1e-6);
@@ -142,14 +172,14 @@ class TestHauptfenster : public QObject {
         Hauptfenster w(&meldungen);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        setze(w, {{"txtxB", "4"}, {"txtyC", "3"}});
+        setze(w, {{Hauptfeld::txtxB, "4"}, {Hauptfeld::txtyC, "3"}});
         klicke(w, "cmdZeichnen");
-        const QString ru = text(w, "txtRu");
-        setze(w, {{"txtxC", "2"}, {"txtyC", "0"}});
+        const QString ru = text(w, Hauptfeld::txtRu);
+        setze(w, {{Hauptfeld::txtxC, "2"}, {Hauptfeld::txtyC, "0"}});
         klicke(w, "cmdZeichnen");
         QCOMPARE(meldungen.texte.size(), size_t(1));
         QCOMPARE(meldungen.texte[0], std::string("Diese Punkte bilden kein Dreieck!"));
-        QCOMPARE(text(w, "txtRu"), ru);
+        QCOMPARE(text(w, Hauptfeld::txtRu), ru);
         QCOMPARE(w.zustand().e.Ru, 2.5);
     }
 
@@ -157,15 +187,15 @@ class TestHauptfenster : public QObject {
         Hauptfenster w(&meldungen);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        setze(w, {{"txtxA", "3"}, {"txtRHof", "0.5"}});
-        doppelklick(w, "txtxA");
-        QCOMPARE(text(w, "txtxA"), QString());
-        doppelklick(w, "txtGamma");
-        QCOMPARE(text(w, "txtGamma"), QStringLiteral("0"));
-        doppelklick(w, "txtaa");
-        QCOMPARE(text(w, "txtaa"), QStringLiteral("0"));
-        doppelklick(w, "txtRHof");
-        QCOMPARE(text(w, "txtRHof"), QString());
+        setze(w, {{Hauptfeld::txtxA, "3"}, {Hauptfeld::txtRHof, "0.5"}});
+        doppelklick(w, Hauptfeld::txtxA);
+        QCOMPARE(text(w, Hauptfeld::txtxA), QString());
+        doppelklick(w, Hauptfeld::txtGamma);
+        QCOMPARE(text(w, Hauptfeld::txtGamma), QStringLiteral("0"));
+        doppelklick(w, Hauptfeld::txtaa);
+        QCOMPARE(text(w, Hauptfeld::txtaa), QStringLiteral("0"));
+        doppelklick(w, Hauptfeld::txtRHof);
+        QCOMPARE(text(w, Hauptfeld::txtRHof), QString());
     }
 
     // A long negative result must show its sign and leading digits, not its end.
@@ -175,19 +205,20 @@ class TestHauptfenster : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         ecken(w, "-10.3", "-20.7", "-3.1", "-2.2", "-15.9", "-4.4");
         klicke(w, "cmdZeichnen");
-        QVERIFY(text(w, "txtMux").startsWith(QLatin1Char('-')));
-        const char* eingaben[] = {"txtxA", "txtyA", "txtxB", "txtyB", "txtxC", "txtyC", "txtRHof"};
+        QVERIFY(text(w, Hauptfeld::txtMux).startsWith(QLatin1Char('-')));
+        const Hauptfeld eingaben[] = {Hauptfeld::txtxA,  Hauptfeld::txtyA, Hauptfeld::txtxB,
+                                      Hauptfeld::txtyB,  Hauptfeld::txtxC, Hauptfeld::txtyC,
+                                      Hauptfeld::txtRHof};
         for (QLineEdit* f : w.centralWidget()->findChildren<QLineEdit*>()) {
-            if (std::find_if(std::begin(eingaben), std::end(eingaben), [&](const char* n) {
-                    return f->objectName() == QLatin1String(n);
-                }) != std::end(eingaben))
+            if (std::find_if(std::begin(eingaben), std::end(eingaben),
+                             [&](Hauptfeld n) { return f == w.feld(n); }) != std::end(eingaben))
                 continue;
             QVERIFY2(f->cursorPosition() == 0, qPrintable(f->objectName()));
         }
         // The comma repair writes into an input field: that field shows its start as well.
-        setze(w, {{"txtxA", "-10,333333333333333"}});
+        setze(w, {{Hauptfeld::txtxA, "-10,333333333333333"}});
         klicke(w, "cmdZeichnen");
-        QCOMPARE(w.feld("txtxA")->cursorPosition(), 0);
+        QCOMPARE(w.feld(Hauptfeld::txtxA)->cursorPosition(), 0);
     }
 
     // Line edits claim their end-of-line key (Ctrl+E on X11) for themselves; the menu's "Ende"
@@ -204,18 +235,18 @@ class TestHauptfenster : public QObject {
         QList<QKeySequence> kuerzel{QKeySequence(Qt::CTRL | Qt::Key_E)};
         kuerzel += QKeySequence::keyBindings(QKeySequence::MoveToEndOfLine);
         for (const QKeySequence& k : kuerzel)
-            for (const char* name : {"txtxA", "txtRu"}) {
-                w.aktion("mnuEnde")->setShortcut(k);
+            for (Hauptfeld name : {Hauptfeld::txtxA, Hauptfeld::txtRu}) {
+                w.aktion(Kennung::mnuEnde)->setShortcut(k);
                 QLineEdit* f = w.feld(name);
                 f->setFocus();
                 QVERIFY(f->hasFocus());
                 QTest::keySequence(f, k);
-                QVERIFY2(!w.isVisible(), qPrintable(k.toString() + QLatin1Char(' ') + name));
+                QVERIFY2(!w.isVisible(), qPrintable(k.toString() + QLatin1Char(' ') + Name(name)));
                 QVERIFY(zeigen());
             }
         // Keys that are no menu shortcut still edit the field.
-        w.aktion("mnuEnde")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-        QLineEdit* f = w.feld("txtxA");
+        w.aktion(Kennung::mnuEnde)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+        QLineEdit* f = w.feld(Hauptfeld::txtxA);
         f->setFocus();
         f->setText(QStringLiteral("12"));
         f->setCursorPosition(0);
@@ -293,16 +324,16 @@ class TestHauptfenster : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const char* texte[] = {"1e400", "&HFFFFFFFFFFFF", "-", "abc", "1e-400", "+", "1e308"};
         for (const char* t : texte) {
-            setze(w, {{"txtxA", "0"},
-                      {"txtyA", "0"},
-                      {"txtxB", t},
-                      {"txtyB", "0"},
-                      {"txtxC", "0"},
-                      {"txtyC", t}});
+            setze(w, {{Hauptfeld::txtxA, "0"},
+                      {Hauptfeld::txtyA, "0"},
+                      {Hauptfeld::txtxB, t},
+                      {Hauptfeld::txtyB, "0"},
+                      {Hauptfeld::txtxC, "0"},
+                      {Hauptfeld::txtyC, t}});
             klicke(w, "cmdZeichnen");
         }
         QString tausend(1000, QLatin1Char('7'));
-        w.feld("txtxB")->setText(tausend);
+        w.feld(Hauptfeld::txtxB)->setText(tausend);
         klicke(w, "cmdZeichnen");
         QVERIFY(!meldungen.texte.empty());
         for (const auto& t : meldungen.texte)

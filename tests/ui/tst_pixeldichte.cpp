@@ -29,11 +29,11 @@ bool zeigen(Hauptfenster& w) {
 // Exactly these switches and check boxes, then a fresh drawing of the right triangle.
 void zeichneNur(Hauptfenster& w, const std::set<std::string>& namen) {
     for (const MenueEintrag& e : Menueleiste())
-        if (e.art == EintragArt::Schalter) w.aktion(e.name)->setChecked(namen.count(e.name) > 0);
-    for (const std::string& k : ErgebnisKaestchen())
-        w.findChild<QCheckBox*>(QString::fromStdString(k))->setChecked(namen.count(k) > 0);
-    w.feld("txtxB")->setText(QStringLiteral("4"));
-    w.feld("txtyC")->setText(QStringLiteral("3"));
+        if (e.art == EintragArt::Schalter) w.aktion(e.id)->setChecked(namen.count(e.name) > 0);
+    for (Kennung k : ErgebnisKaestchen())
+        w.findChild<QCheckBox*>(QString::fromUtf8(Name(k)))->setChecked(namen.count(Name(k)) > 0);
+    w.feld(Hauptfeld::txtxB)->setText(QStringLiteral("4"));
+    w.feld(Hauptfeld::txtyC)->setText(QStringLiteral("3"));
     w.cmdNeu_Click();
     w.cmdZeichnen_Click();
 }
@@ -130,9 +130,9 @@ class TestPixeldichte : public QObject {
         Ansicht einfach(w.picZ()->width(), static_cast<int16_t>(w.picZ()->height()));
         einfach.MinMax(w.zustand().dreieck);
         Auswahl a;
-        a.setze("mnuEulerG", true);
+        a.setze(Kennung::mnuEulerG, true);
         const QImage ohne1 = BildRendern(einfach, w.zustand(), a, true);
-        a.setze("mnuTexte", true);
+        a.setze(Kennung::mnuTexte, true);
         const QRect dort = unterschiede(ohne1, BildRendern(einfach, w.zustand(), a, true));
         QVERIFY(!hier.isEmpty() && !dort.isEmpty());
         QVERIFY2(qAbs(hier.width() - 2 * dort.width()) <= 6,

@@ -184,16 +184,16 @@ class TestRoboter : public QObject {
     }
 
     void menue(Hauptfenster& w) {
-        std::vector<std::string> namen;
+        std::vector<Kennung> eintraege;
         for (const MenueEintrag& e : Menueleiste())
-            if (e.art != EintragArt::Menue && e.art != EintragArt::Ende) namen.push_back(e.name);
-        const std::string name = waehle(namen);
-        if (MenueEintragNamens(name)->fenster == Fenster::Zoom)
+            if (e.art != EintragArt::Menue && e.art != EintragArt::Ende) eintraege.push_back(e.id);
+        const Kennung k = waehle(eintraege);
+        if (MenueEintragVon(k)->fenster == Fenster::Zoom)
             QTimer::singleShot(0, this, [this] { zoomBeantworten(100); });
         if (ja(50))
-            w.menueKlick(name);
+            w.menueKlick(k);
         else
-            w.aktion(name)->trigger();
+            w.aktion(k)->trigger();
     }
 
     void bild(Hauptfenster& w) {
@@ -320,7 +320,7 @@ class TestRoboter : public QObject {
             if (e.art != EintragArt::Fenster) continue;
             if (e.fenster == Fenster::Zoom)
                 QTimer::singleShot(0, this, [this] { zoomBeantworten(100); });
-            w.menueKlick(e.name);
+            w.menueKlick(e.id);
             QCoreApplication::processEvents();
         }
         fensterSchliessen(w);
@@ -338,9 +338,9 @@ class TestRoboter : public QObject {
     void textspeicherBleibtKlein() {
         Hauptfenster w(&meldungen);
         w.resize(1200, 800);
-        w.menueKlick("mnuAlles");
-        w.feld("txtxB")->setText(QStringLiteral("4"));
-        w.feld("txtyC")->setText(QStringLiteral("3"));
+        w.menueKlick(Kennung::mnuAlles);
+        w.feld(Hauptfeld::txtxB)->setText(QStringLiteral("4"));
+        w.feld(Hauptfeld::txtyC)->setText(QStringLiteral("3"));
         w.cmdZeichnen_Click();
         const qsizetype eineZeichnung = w.bild().texte().bilder.size();
         qInfo("Textspeicher: %lld Texte, %lld Bytes nach einer vollen Zeichnung",
@@ -404,7 +404,7 @@ class TestRoboter : public QObject {
         klicke(w.findChild<QAbstractButton*>(QStringLiteral("cmdEnde")));
         QVERIFY(!w.isVisible());
         w.show();
-        w.menueKlick("mnuEnde");
+        w.menueKlick(Kennung::mnuEnde);
         QVERIFY(!w.isVisible());
     }
 };

@@ -19,8 +19,8 @@
 namespace {
 
 void rechtwinklig(Hauptfenster& w) {
-    w.feld("txtxB")->setText(QStringLiteral("4"));
-    w.feld("txtyC")->setText(QStringLiteral("3"));
+    w.feld(Hauptfeld::txtxB)->setText(QStringLiteral("4"));
+    w.feld(Hauptfeld::txtyC)->setText(QStringLiteral("3"));
 }
 
 // The colour at a world point of the picture.
@@ -59,35 +59,37 @@ class TestZeichnen : public QObject {
         for (QAction* a : w.menuBar()->actions()) titel << a->text();
         QCOMPARE(titel, QStringList({"Layout", "Geraden", "Hilfs-Geraden", "Punkte", "Ortholux",
                                      "Kreismittelpunkte", "Kreise", "Dreiecke", "Kurven", "Info"}));
-        QCOMPARE(w.menue("mnuGeraden")->actions().size(), 19);
-        QCOMPARE(w.aktion("mnuAlles")->text(), QStringLiteral("   ALLES auswählen "));
-        QCOMPARE(w.aktion("mnuEnde")->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
-        QVERIFY(w.aktion("mnuDreieck")->isChecked());
-        QVERIFY(w.aktion("mnuEckText")->isChecked());
-        QVERIFY(!w.aktion("mnuTexte")->isChecked());
-        QVERIFY(!w.aktion("mnuZoom")->isCheckable());
+        // The switches and the two select commands.
+        QCOMPARE(w.menue(Kennung::mnuGeraden)->actions().size(),
+                 static_cast<int>(SchalterDesMenues(Kennung::mnuGeraden).size()) + 2);
+        QCOMPARE(w.aktion(Kennung::mnuAlles)->text(), QStringLiteral("   ALLES auswählen "));
+        QCOMPARE(w.aktion(Kennung::mnuEnde)->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
+        QVERIFY(w.aktion(Kennung::mnuDreieck)->isChecked());
+        QVERIFY(w.aktion(Kennung::mnuEckText)->isChecked());
+        QVERIFY(!w.aktion(Kennung::mnuTexte)->isChecked());
+        QVERIFY(!w.aktion(Kennung::mnuZoom)->isCheckable());
     }
 
     void schalterUndBefehle() {
         Hauptfenster w(&meldungen);
-        w.aktion("mnuEulerG")->trigger();
-        QVERIFY(w.aktion("mnuEulerG")->isChecked());
-        QVERIFY(w.auswahl().ist("mnuEulerG"));
-        w.aktion("mnuEulerG")->trigger();
-        QVERIFY(!w.auswahl().ist("mnuEulerG"));
+        w.aktion(Kennung::mnuEulerG)->trigger();
+        QVERIFY(w.aktion(Kennung::mnuEulerG)->isChecked());
+        QVERIFY(w.auswahl().ist(Kennung::mnuEulerG));
+        w.aktion(Kennung::mnuEulerG)->trigger();
+        QVERIFY(!w.auswahl().ist(Kennung::mnuEulerG));
 
-        w.aktion("mnuAlles")->trigger();
-        QVERIFY(w.aktion("mnuYffZ")->isChecked());
-        QVERIFY(w.aktion("mnuTexte")->isChecked());
-        QVERIFY(!w.aktion("mnuGitter")->isChecked());
-        w.aktion("mnuAuswGz")->trigger();
-        QVERIFY(!w.aktion("mnuInkRad")->isChecked());
-        QVERIFY(w.aktion("mnuYffG")->isChecked());
-        w.aktion("mnuZurück")->trigger();
+        w.aktion(Kennung::mnuAlles)->trigger();
+        QVERIFY(w.aktion(Kennung::mnuYffZ)->isChecked());
+        QVERIFY(w.aktion(Kennung::mnuTexte)->isChecked());
+        QVERIFY(!w.aktion(Kennung::mnuGitter)->isChecked());
+        w.aktion(Kennung::mnuAuswGz)->trigger();
+        QVERIFY(!w.aktion(Kennung::mnuInkRad)->isChecked());
+        QVERIFY(w.aktion(Kennung::mnuYffG)->isChecked());
+        w.aktion(Kennung::mnuZurück)->trigger();
         QVERIFY(!w.findChild<QCheckBox*>("chkUmkreis")->isChecked());
-        QVERIFY(!w.aktion("mnuTexte")->isChecked());
-        QVERIFY(w.aktion("mnuDreieck")->isChecked());
-        w.aktion("mnuAlles")->trigger();
+        QVERIFY(!w.aktion(Kennung::mnuTexte)->isChecked());
+        QVERIFY(w.aktion(Kennung::mnuDreieck)->isChecked());
+        w.aktion(Kennung::mnuAlles)->trigger();
         QVERIFY(w.findChild<QCheckBox*>("chkH")->isChecked());
     }
 
@@ -194,16 +196,16 @@ class TestZeichnen : public QObject {
         w.haken.punkt = [&] { geoeffnet << "punkt"; };
         w.haken.daten = [&] { geoeffnet << "daten"; };
         w.haken.drucken = [&] { geoeffnet << "drucken"; };
-        w.aktion("mnuPunkt")->trigger();
-        w.aktion("mnuNumD")->trigger();
-        w.aktion("mnuAutor")->trigger(); // no hook: nothing happens
+        w.aktion(Kennung::mnuPunkt)->trigger();
+        w.aktion(Kennung::mnuNumD)->trigger();
+        w.aktion(Kennung::mnuAutor)->trigger(); // no hook: nothing happens
         rechtwinklig(w);
         w.cmdZeichnen_Click();
-        w.aktion("mnuDrucken")->trigger();
-        w.aktion("mnuHofRP")->trigger();
+        w.aktion(Kennung::mnuDrucken)->trigger();
+        w.aktion(Kennung::mnuHofRP)->trigger();
         w.cmdZeichnen_Click();
         QCOMPARE(geoeffnet, QStringList({"punkt", "daten", "drucken"}));
-        QCOMPARE(w.feld("txtRHof")->palette().color(QPalette::Base), QColor(Qt::white));
+        QCOMPARE(w.feld(Hauptfeld::txtRHof)->palette().color(QPalette::Base), QColor(Qt::white));
     }
 };
 
