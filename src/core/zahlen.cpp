@@ -164,7 +164,7 @@ size_t allgemein(double v, char* puffer, size_t groesse) {
 } // namespace
 
 std::string ZahlText(double v, char dezimal) {
-    if (!std::isfinite(v)) return "undefiniert";
+    if (!std::isfinite(v)) return UNDEFINIERT;
     char puffer[40];
     const size_t n = allgemein(v, puffer, sizeof puffer);
     char* punkt = static_cast<char*>(std::memchr(puffer, '.', n));
@@ -173,7 +173,7 @@ std::string ZahlText(double v, char dezimal) {
 }
 
 std::string ZahlSpalte(double v) {
-    if (!std::isfinite(v)) return " undefiniert";
+    if (!std::isfinite(v)) return std::string(" ") + UNDEFINIERT;
     char puffer[40] = {' '};
     size_t n = allgemein(v, puffer + 1, sizeof puffer - 1) + 1;
     char* text = puffer;

@@ -2,6 +2,9 @@
 
 #include <string>
 
+// The one spelling of a value that does not exist, wherever a number is shown.
+inline constexpr const char* UNDEFINIERT = "undefiniert";
+
 // Replaces the first comma by a point, in place, and returns the result.
 std::string KommaPunkt(std::string& t);
 

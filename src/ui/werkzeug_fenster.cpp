@@ -209,7 +209,7 @@ void PunktFenster::cmdÜbern_Click() {
     const double verhaeltnis = s / z.lauf.MinEntfernungssumme;
     QString prozent = std::isfinite(verhaeltnis)
                           ? QString::number(verhaeltnis * 100, 'f', 6) + QLatin1Char('%')
-                          : QStringLiteral("undefiniert");
+                          : QString::fromLatin1(UNDEFINIERT);
     prozent.replace(QLatin1Char('.'), QLatin1Char(dezimal));
     feldSchreiben(feld(PunktFeld::txtProzent), prozent);
     if (definiert(P)) haupt_.punktMarkieren(P);

@@ -1,0 +1,26 @@
+# Each room's include folder shows no header of a room above it: for every library and every room
+# above it, including one of that room's headers must fail with "not found". Run with
+# -DCOMPILER=... -DRAEUME=<build>/raeume -DQUELLEN=<source>/src.
+set(ueber_kern constructions pipeline text drawing ui)
+set(ueber_konstruktionen pipeline text drawing ui)
+set(ueber_ablauf text drawing ui)
+set(ueber_text drawing ui)
+set(ueber_zeichnung text ui)
+set(raeume kern konstruktionen ablauf text zeichnung)
+set(fehler "")
+foreach(raum ${raeume})
+  foreach(oben ${ueber_${raum}})
+    file(GLOB kopf RELATIVE ${QUELLEN} ${QUELLEN}/${oben}/*.h)
+    list(GET kopf 0 kopf)
+    set(probe ${CMAKE_CURRENT_BINARY_DIR}/raum_probe_${raum}_${oben}.cpp)
+    file(WRITE ${probe} "#include \"${kopf}\"\n")
+    execute_process(COMMAND ${COMPILER} -fsyntax-only -I${RAEUME}/ortholux_${raum} ${probe}
+                    RESULT_VARIABLE ergebnis ERROR_VARIABLE meldung OUTPUT_QUIET)
+    if(ergebnis EQUAL 0 OR NOT meldung MATCHES "No such file")
+      string(APPEND fehler "ortholux_${raum} sees ${kopf}\n")
+    endif()
+  endforeach()
+endforeach()
+if(fehler)
+  message(FATAL_ERROR "Includes pointing upward are possible:\n${fehler}")
+endif()
