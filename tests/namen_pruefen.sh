@@ -10,7 +10,8 @@ if [ -n "$doppelt" ]; then
   exit 1
 fi
 # A name of a handle list must not be written as text besides.
-listen=$(grep -rhoE 'X\((mnu|chk|opt|txt|cmd|lbl)[^)[:space:]]*\)' src app | sed -E 's/^X\((.*)\)$/"\1"/' |
+listen=$(grep -rhoE '(X|EINTRAG)\((mnu|chk|opt|txt|cmd|lbl)[^),[:space:]]*[),]' src app |
+  sed -E 's/^(X|EINTRAG)\((.*)[),]$/"\2"/' |
   sort -u)
 [ -n "$listen" ] || { echo "no handle lists found"; exit 1; }
 auchText=$(grep -rnF -f <(echo "$listen") src app)

@@ -85,3 +85,31 @@ void LesterK(Zustand& z) {
     setze(e.LesterM, Geradenschnitt(m1, u, m2, v));
     setze(e.LesterRadius, abstand(e.LesterM, e.FeuerbachM));
 }
+
+// The least sums over P run as steps of their own, each right after the Fermat point it uses.
+void MinEntfernung(Zustand& z) {
+    const Dreieck& d = z.dreieck;
+    Laufwerte& l = z.lauf;
+    // From 120 degrees on, the minimum of PA + PB + PC sits at the obtuse vertex.
+    if (d.alpha >= 120)
+        l.MinEntfernungssumme = d.b + d.c;
+    else if (d.beta >= 120)
+        l.MinEntfernungssumme = d.c + d.a;
+    else if (d.gamma >= 120)
+        l.MinEntfernungssumme = d.a + d.b;
+    else
+        setze(l.MinEntfernungssumme,
+              abstand(z.e.Fp1, d.C) + abstand(z.e.Fp1, d.B) + abstand(z.e.Fp1, d.A));
+}
+
+void MinDifferenz(Zustand& z) {
+    const Dreieck& d = z.dreieck;
+    Laufwerte& l = z.lauf;
+    const Punkt Fp2 = z.e.Fp2;
+    setze(l.SummeFp2, abstand(Fp2, d.B) + abstand(Fp2, d.A) - abstand(Fp2, d.C));
+    l.MinSummePAPBmPC = NaN;
+    for (double kandidat : {l.SummeFp2, d.c - d.b, d.c - d.a})
+        if (std::isfinite(kandidat) &&
+            !(std::isfinite(l.MinSummePAPBmPC) && l.MinSummePAPBmPC <= kandidat))
+            l.MinSummePAPBmPC = kandidat;
+}

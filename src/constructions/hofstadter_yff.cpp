@@ -51,6 +51,7 @@ void Hofstadters(Zustand& z) {
 }
 
 void HofstadterR(Zustand& z) {
+    if (!z.lauf.mitHofstadterR) return;
     const Dreieck& d = z.dreieck;
     const Laufwerte& l = z.lauf;
     Ergebnisse& e = z.e;

@@ -3,64 +3,77 @@
 #include "core/geometrie.h"
 #include "core/zustand.h"
 
-// The construction procedures in the order the pipeline runs them. Each reads the triangle and
-// the results before it and writes only its own fields (undefined where it cannot form them).
+// The construction procedures in the order the pipeline runs them: a new one is declared and
+// ordered here and nowhere else. Each reads the triangle and the results before it and writes
+// only its own fields (undefined where it cannot form them).
+// clang-format off
+#define ORTHOLUX_KONSTRUKTIONEN(X) \
+    /* Classical centres */ \
+    X(UmkreisM) \
+    X(InkreisM) \
+    X(Schwerpunkt) \
+    X(HöhenS) \
+    X(Fläche) \
+    X(Ankreise) \
+    /* Nine-point circle, Fermat points and their least sums, Lester circle */ \
+    X(FeuerbachK) \
+    X(FermatP1) \
+    X(MinEntfernung) \
+    X(FermatP2) \
+    X(MinDifferenz) \
+    X(LesterK) \
+    /* Apollonius circles, Nagel and Gergonne points */ \
+    X(Nagel) \
+    X(Gergonne) \
+    X(ApolloniusK) \
+    /* Brocard and Lemoine family */ \
+    X(Brocard) \
+    X(Lemoine) \
+    X(BrocardKreis) \
+    X(CosymmedD) \
+    /* Taylor and cosine circles, isodynamic points, tangential triangle, Exeter and Parry points */ \
+    X(TaylorKreis) \
+    X(KosinusKreis) \
+    X(IsoDynP) \
+    X(TangDreieck) \
+    X(ExeterPkt) \
+    X(Parrys) \
+    /* Spieker, Napoleon, Mittenpunkt, Schiffler, isoperimetric, equal-detour, Morley */ \
+    X(SpiekerZ) \
+    X(NaposPkte) \
+    X(MittenPunkt) \
+    X(SchifflerPkt) \
+    X(IsoPerimeter) \
+    X(ÄquiDetour) \
+    X(MorleyZentren) \
+    /* Apollonius tangential circle, Ajima-Malfatti circles */ \
+    X(ApollTangentialKreis) \
+    X(AjimaMalfatti) \
+    /* Equal parallelians, Hofstadter points, equi-isosceles point, Yff centre */ \
+    X(ÄquiParallel) \
+    X(Hofstadters) \
+    X(HofstadterR) \
+    X(AqIsoscel) \
+    X(YffCenter) \
+    /* Soddy circles */ \
+    X(SoddyKreise)
+// clang-format on
 
-// Classical centres
-void UmkreisM(Zustand& z);
-void InkreisM(Zustand& z);
-void Schwerpunkt(Zustand& z);
-void HöhenS(Zustand& z);
-void Fläche(Zustand& z);
-void Ankreise(Zustand& z);
+#define ORTHOLUX_KONSTRUKTION_DEKLARIEREN(n) void n(Zustand& z);
+ORTHOLUX_KONSTRUKTIONEN(ORTHOLUX_KONSTRUKTION_DEKLARIEREN)
+#undef ORTHOLUX_KONSTRUKTION_DEKLARIEREN
 
-// Nine-point circle, Fermat points, Lester circle
-void FeuerbachK(Zustand& z);
-void FermatP1(Zustand& z);
-void FermatP2(Zustand& z);
-void LesterK(Zustand& z);
+struct Konstruktion {
+    const char* name;
+    void (*lauf)(Zustand&);
+};
 
-// Apollonius circles, Nagel and Gergonne points
-void Nagel(Zustand& z);
-void Gergonne(Zustand& z);
-void ApolloniusK(Zustand& z);
+// Every procedure above, in run order.
+inline constexpr Konstruktion LAUFFOLGE[] = {
+#define ORTHOLUX_KONSTRUKTION_EINTRAGEN(n) {#n, &n},
+    ORTHOLUX_KONSTRUKTIONEN(ORTHOLUX_KONSTRUKTION_EINTRAGEN)
+#undef ORTHOLUX_KONSTRUKTION_EINTRAGEN
+};
 
-// Brocard and Lemoine family
-void Brocard(Zustand& z);
-void Lemoine(Zustand& z);
-void BrocardKreis(Zustand& z);
-void CosymmedD(Zustand& z);
-
-// Taylor and cosine circles, isodynamic points, tangential triangle, Exeter and Parry points
-void TaylorKreis(Zustand& z);
-void KosinusKreis(Zustand& z);
-void IsoDynP(Zustand& z);
-void TangDreieck(Zustand& z);
-void ExeterPkt(Zustand& z);
-void Parrys(Zustand& z);
-
-// Spieker, Napoleon, Mittenpunkt, Schiffler, isoperimetric, equal-detour, Morley
-void SpiekerZ(Zustand& z);
-void NaposPkte(Zustand& z);
-void MittenPunkt(Zustand& z);
-void SchifflerPkt(Zustand& z);
-void IsoPerimeter(Zustand& z);
-void ÄquiDetour(Zustand& z);
-void MorleyZentren(Zustand& z);
-
-// Apollonius tangential circle
-void ApollTangentialKreis(Zustand& z);
-
-// Ajima-Malfatti circles
+// The incentre of the triangle P, Q, R, for the Ajima-Malfatti circles.
 Punkt InkreisMitte(Punkt P, Punkt Q, Punkt R);
-void AjimaMalfatti(Zustand& z);
-
-// Equal parallelians, Hofstadter points, equi-isosceles point, Yff centre
-void ÄquiParallel(Zustand& z);
-void Hofstadters(Zustand& z);
-void HofstadterR(Zustand& z);
-void AqIsoscel(Zustand& z);
-void YffCenter(Zustand& z);
-
-// Soddy circles
-void SoddyKreise(Zustand& z);

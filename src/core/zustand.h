@@ -308,6 +308,7 @@ struct Laufwerte {
     bool FehlerSchnitt = false;
     bool FehlerFeuerbach = false;
     bool FehlerIsoDyn = false;
+    bool mitHofstadterR = false; // the r field is filled: HofstadterR runs
     std::string Meldung;
     Rechenstand stand = Rechenstand::Nichts;
     // The trilinears last handed to TriKart.

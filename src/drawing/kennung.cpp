@@ -2,9 +2,13 @@
 
 namespace {
 
-#define ORTHOLUX_KENNUNG_TEXT(n) #n,
-constexpr const char* NAMEN[] = {ORTHOLUX_KENNUNGEN(ORTHOLUX_KENNUNG_TEXT)};
-#undef ORTHOLUX_KENNUNG_TEXT
+constexpr const char* NAMEN[] = {
+#define EINTRAG(n, ...) #n,
+#define ZEICHNEN(n)
+#include "drawing/eintraege.inc"
+#undef EINTRAG
+#undef ZEICHNEN
+};
 
 } // namespace
 

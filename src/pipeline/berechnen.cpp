@@ -78,70 +78,6 @@ double winkel(Punkt u, Punkt v) {
     return deg(std::atan2(std::fabs(kreuz(u, v)), skalar(u, v)));
 }
 
-void konstruktionen(Zustand& z, bool mitHofstadterR) {
-    const Dreieck& d = z.dreieck;
-    Laufwerte& l = z.lauf;
-    Ergebnisse& e = z.e;
-
-    UmkreisM(z);
-    InkreisM(z);
-    Schwerpunkt(z);
-    HöhenS(z);
-    Fläche(z);
-    Ankreise(z);
-    FeuerbachK(z);
-    FermatP1(z);
-
-    // From 120 degrees on, the minimum of PA + PB + PC sits at the obtuse vertex.
-    if (d.alpha >= 120)
-        l.MinEntfernungssumme = d.b + d.c;
-    else if (d.beta >= 120)
-        l.MinEntfernungssumme = d.c + d.a;
-    else if (d.gamma >= 120)
-        l.MinEntfernungssumme = d.a + d.b;
-    else
-        setze(l.MinEntfernungssumme,
-              abstand(e.Fp1, d.C) + abstand(e.Fp1, d.B) + abstand(e.Fp1, d.A));
-
-    FermatP2(z);
-    setze(l.SummeFp2, abstand(e.Fp2, d.B) + abstand(e.Fp2, d.A) - abstand(e.Fp2, d.C));
-    l.MinSummePAPBmPC = NaN;
-    for (double kandidat : {l.SummeFp2, d.c - d.b, d.c - d.a})
-        if (std::isfinite(kandidat) &&
-            !(std::isfinite(l.MinSummePAPBmPC) && l.MinSummePAPBmPC <= kandidat))
-            l.MinSummePAPBmPC = kandidat;
-
-    LesterK(z);
-    Nagel(z);
-    Gergonne(z);
-    ApolloniusK(z);
-    Brocard(z);
-    Lemoine(z);
-    BrocardKreis(z);
-    CosymmedD(z);
-    TaylorKreis(z);
-    KosinusKreis(z);
-    IsoDynP(z);
-    TangDreieck(z);
-    ExeterPkt(z);
-    Parrys(z);
-    SpiekerZ(z);
-    NaposPkte(z);
-    MittenPunkt(z);
-    SchifflerPkt(z);
-    IsoPerimeter(z);
-    ÄquiDetour(z);
-    MorleyZentren(z);
-    ApollTangentialKreis(z);
-    AjimaMalfatti(z);
-    ÄquiParallel(z);
-    Hofstadters(z);
-    if (mitHofstadterR) HofstadterR(z);
-    AqIsoscel(z);
-    YffCenter(z);
-    SoddyKreise(z);
-}
-
 // The local results in world units: points moved and scaled, directions scaled, lengths
 // scaled, areas by the square, angles and sums of unit vectors as they are.
 void zurueck(const Rahmen& r, Zustand& z) {
@@ -287,7 +223,8 @@ void Rechnen(Zustand& z, Eingabemodus modus, bool mitHofstadterR) {
     const Dreieck welt = d;
     d = lok;
     z.e.alleUndefiniert();
-    konstruktionen(z, mitHofstadterR);
+    l.mitHofstadterR = mitHofstadterR;
+    for (const Konstruktion& k : LAUFFOLGE) k.lauf(z);
     d = welt;
     zurueck(r, z);
     l.stand = Rechenstand::Fertig;
