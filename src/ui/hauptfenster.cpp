@@ -7,6 +7,7 @@
 #include "ui/daten_fenster.h"
 #include "ui/info_fenster.h"
 #include "ui/meldungsbox.h"
+#include "ui/steuernamen.h"
 #include "ui/stil.h"
 #include "ui/werkzeug_fenster.h"
 #include "ui/zoom_fenster.h"
@@ -35,11 +36,6 @@
 namespace {
 
 constexpr QRgb WEISS = 0xFFFFFF, HELLGELB = 0xFFFFC0, HELLGRAU = 0xE0E0E0, GRAU = 0xC0C0C0;
-
-// Position as fractions of the inner width and height.
-struct Platz {
-    double links, oben, breite, hoehe;
-};
 
 // The twelve input fields: the mode opens some of them (white) and locks the others (light
 // yellow); a double-click clears an open one. The others show results; txtRHof is cleared by a
@@ -146,6 +142,32 @@ const std::pair<Kennung, Platz> KAESTCHEN[] = {
     {Kennung::chkS, {0.25, 0.71, 0.02, 0.04}},       {Kennung::chkH, {0.25, 0.76, 0.02, 0.04}},
 };
 
+// The main window's other controls by handle; picZ names itself.
+// clang-format off
+#define ORTHOLUX_TEILE(X) \
+    X(fraPkteSeit) X(optPkte) X(optSeit) X(optWink) X(picZ) X(VScrollZ) X(HScrollZ) \
+    X(cmdZeichnen) X(cmdNeu) X(cmdEnde)
+// clang-format on
+ORTHOLUX_STEUERNAMEN(Teil, ORTHOLUX_TEILE)
+
+using B = Bezug;
+
+// The option buttons lie in their frame, beside their rows; at least their indicator's size, so
+// they stay clickable. The horizontal scroll bar spans the picture and the vertical bar, as
+// high as that one is wide. The buttons stand 1.1 of their own heights above the bottom.
+const std::pair<Teil, Platz> TEILE[] = {
+    {Teil::fraPkteSeit, {0.245, 0.05, 0.03, 0.45}},
+    {Teil::optPkte, {0.005, 0.065, 0.02, 0.01, 16}},
+    {Teil::optSeit, {0.005, 0.20, 0.02, 0.01, 16}},
+    {Teil::optWink, {0.005, 0.34, 0.02, 0.01, 16}},
+    {Teil::picZ, {0.28, 0, 0.70, 0.90}},
+    {Teil::VScrollZ, {0.98, 0, 0.02, 0.90}},
+    {Teil::HScrollZ, {0.28, 0.90, 0.72, {0.02, B::Breite}}},
+    {Teil::cmdZeichnen, {{0.05, B::Eigene}, {1.1, B::EigeneZurueck}, 0.10, 0.05}},
+    {Teil::cmdNeu, {{1.1, B::Eigene}, {1.1, B::EigeneZurueck}, 0.10, 0.05}},
+    {Teil::cmdEnde, {{1.05, B::EigeneZurueck}, {1.1, B::EigeneZurueck}, 0.10, 0.05}},
+};
+
 void hintergrundSetzen(QWidget* w, QRgb farbe) {
     QPalette p = w->palette();
     p.setColor(QPalette::Base, QColor(farbe));
@@ -203,17 +225,15 @@ void Hauptfenster::aufbauen() {
         label->setWordWrap(true);
         if (l.schrift == Schrift::Gross) label->setFont(schrift(9.75, true));
         if (l.schrift == Schrift::Klein) label->setFont(schrift(8.25, true));
-        labels_.push_back(label);
-    }
-    // The column heads stand on the dark window: white text, no box.
-    for (size_t i = 0; i < labels_.size(); ++i) {
-        if (LABELS[i].art != LabelArt::Kopf) continue;
-        QLabel* l = labels_[i];
-        l->setAutoFillBackground(false);
-        l->setFrameShape(QFrame::NoFrame);
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, Qt::white);
-        l->setPalette(p);
+        if (l.art == LabelArt::Kopf) {
+            // The column heads stand on the dark window: white text, no box.
+            label->setAutoFillBackground(false);
+            label->setFrameShape(QFrame::NoFrame);
+            QPalette p = label->palette();
+            p.setColor(QPalette::WindowText, Qt::white);
+            label->setPalette(p);
+        }
+        plaetze_.emplace_back(label, l.platz);
     }
 
     for (const FeldZeile& z : FELDER) {
@@ -223,6 +243,7 @@ void Hauptfenster::aufbauen() {
         hintergrundSetzen(feld, z.hintergrund);
         feld->installEventFilter(this);
         felder_[z.id] = feld;
+        plaetze_.emplace_back(feld, z.platz);
     }
 
     for (Kennung k : ErgebnisKaestchen()) {
@@ -231,16 +252,17 @@ void Hauptfenster::aufbauen() {
         box->setChecked(true);
         checks_[k] = box;
     }
+    for (const auto& [k, platz] : KAESTCHEN) plaetze_.emplace_back(checks_.at(k), platz);
 
     fraPkteSeit_ = new QGroupBox(mitte_);
-    fraPkteSeit_->setObjectName(QStringLiteral("fraPkteSeit"));
+    fraPkteSeit_->setObjectName(QString::fromLatin1(Name(Teil::fraPkteSeit)));
     hintergrundSetzen(fraPkteSeit_, 0x404040);
     optPkte_ = new QRadioButton(fraPkteSeit_);
-    optPkte_->setObjectName(QStringLiteral("optPkte"));
+    optPkte_->setObjectName(QString::fromLatin1(Name(Teil::optPkte)));
     optSeit_ = new QRadioButton(fraPkteSeit_);
-    optSeit_->setObjectName(QStringLiteral("optSeit"));
+    optSeit_->setObjectName(QString::fromLatin1(Name(Teil::optSeit)));
     optWink_ = new QRadioButton(fraPkteSeit_);
-    optWink_->setObjectName(QStringLiteral("optWink"));
+    optWink_->setObjectName(QString::fromLatin1(Name(Teil::optWink)));
     // The frame is dark: a light indicator, the chosen one with a dark dot and a yellow ring.
     const QString stil = QStringLiteral(
         "QRadioButton::indicator { width: 10px; height: 10px; border: 2px solid #A0A0A0;"
@@ -255,15 +277,15 @@ void Hauptfenster::aufbauen() {
     connect(optSeit_, &QRadioButton::clicked, this, &Hauptfenster::optSeit_Click);
     connect(optWink_, &QRadioButton::clicked, this, &Hauptfenster::optWink_Click);
 
-    auto knopf = [&](const char* name, const char* text, double punkte) {
+    auto knopf = [&](Teil teil, const char* text, double punkte) {
         auto* k = new QPushButton(QString::fromUtf8(text), mitte_);
-        k->setObjectName(QString::fromLatin1(name));
+        k->setObjectName(QString::fromLatin1(Name(teil)));
         k->setFont(schrift(punkte, true));
         return k;
     };
-    cmdZeichnen_ = knopf("cmdZeichnen", "Zeichnen", 9.75);
-    cmdNeu_ = knopf("cmdNeu", "Neu", 9.75);
-    cmdEnde_ = knopf("cmdEnde", "Ende", 13.5);
+    cmdZeichnen_ = knopf(Teil::cmdZeichnen, "Zeichnen", 9.75);
+    cmdNeu_ = knopf(Teil::cmdNeu, "Neu", 9.75);
+    cmdEnde_ = knopf(Teil::cmdEnde, "Ende", 13.5);
     connect(cmdZeichnen_, &QPushButton::clicked, this, &Hauptfenster::cmdZeichnen_Click);
     connect(cmdNeu_, &QPushButton::clicked, this, &Hauptfenster::cmdNeu_Click);
     connect(cmdEnde_, &QPushButton::clicked, this, &QWidget::close);
@@ -278,13 +300,16 @@ void Hauptfenster::aufbauen() {
         (*leiste)->setPageStep(10);
         (*leiste)->setValue(100);
     }
-    HScrollZ_->setObjectName(QStringLiteral("HScrollZ"));
-    VScrollZ_->setObjectName(QStringLiteral("VScrollZ"));
+    HScrollZ_->setObjectName(QString::fromLatin1(Name(Teil::HScrollZ)));
+    VScrollZ_->setObjectName(QString::fromLatin1(Name(Teil::VScrollZ)));
     for (QScrollBar* leiste : {HScrollZ_, VScrollZ_})
         // A dragged thumb reports once, when released: one step per change.
         leiste->setTracking(false);
     connect(HScrollZ_, &QScrollBar::valueChanged, this, &Hauptfenster::HScrollZ_Change);
     connect(VScrollZ_, &QScrollBar::valueChanged, this, &Hauptfenster::VScrollZ_Change);
+
+    for (const auto& [teil, platz] : TEILE)
+        plaetze_.emplace_back(mitte_->findChild<QWidget*>(QString::fromLatin1(Name(teil))), platz);
 
     menueleisteAufbauen();
 }
@@ -490,34 +515,9 @@ void Hauptfenster::oeffneZoom() {
 }
 
 void Hauptfenster::anordnen() {
-    const double W = mitte_->width(), H = mitte_->height();
-    auto setzen = [](QWidget* w, double l, double o, double b, double h) {
-        w->setGeometry(qRound(l), qRound(o), qRound(b), qRound(h));
-    };
-    auto platzieren = [&](QWidget* w, const Platz& p) {
-        setzen(w, p.links * W, p.oben * H, p.breite * W, p.hoehe * H);
-    };
-    for (size_t i = 0; i < labels_.size(); ++i) platzieren(labels_[i], LABELS[i].platz);
-    for (const FeldZeile& z : FELDER) platzieren(felder_.at(z.id), z.platz);
-    for (const auto& [k, platz] : KAESTCHEN) platzieren(checks_.at(k), platz);
-    setzen(fraPkteSeit_, 0.245 * W, 0.05 * H, 0.03 * W, 0.45 * H);
-    // The option buttons are placed relative to their frame, beside their rows; at least their
-    // indicator's size, so they stay clickable.
-    const double knopfB = std::max(0.02 * W, 16.0), knopfH = std::max(0.01 * H, 16.0);
-    setzen(optPkte_, 0.005 * W, 0.065 * H, knopfB, knopfH);
-    setzen(optSeit_, 0.005 * W, 0.20 * H, knopfB, knopfH);
-    setzen(optWink_, 0.005 * W, 0.34 * H, knopfB, knopfH);
-
-    const double picB = 0.70 * W, picH = 0.90 * H;
-    setzen(picZ_, 0.28 * W, 0, picB, picH);
+    for (const auto& [w, platz] : plaetze_)
+        platzieren(*w, platz, mitte_->width(), mitte_->height());
     bildAnpassen();
-    setzen(VScrollZ_, 0.98 * W, 0, 0.02 * W, picH);
-    setzen(HScrollZ_, 0.28 * W, picH, picB + 0.02 * W, 0.02 * W);
-
-    const double kB = 0.10 * W, kH = 0.05 * H;
-    setzen(cmdZeichnen_, 0.05 * kB, H - 1.1 * kH, kB, kH);
-    setzen(cmdNeu_, 1.1 * kB, H - 1.1 * kH, kB, kH);
-    setzen(cmdEnde_, W - 1.05 * kB, H - 1.1 * kH, kB, kH);
 }
 
 // The picture takes the size of picZ in device pixels: at start-up, and again should the window

@@ -8,6 +8,7 @@
 #include "ui/druck.h"
 #include "ui/fenster_verbindung.h"
 #include "ui/hauptfelder.h"
+#include "ui/plaetze.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -16,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class Bildfeld;
@@ -29,7 +31,6 @@ class QCheckBox;
 class QFrame;
 class QGroupBox;
 class QKeyEvent;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -149,7 +150,6 @@ class Hauptfenster : public QMainWindow, public FensterVerbindung {
 
     QWidget* mitte_ = nullptr;
     std::map<Hauptfeld, QLineEdit*> felder_;
-    std::vector<QLabel*> labels_; // as LABELS
     std::map<Kennung, QCheckBox*> checks_;
     QGroupBox* fraPkteSeit_ = nullptr;
     QRadioButton* optPkte_ = nullptr;
@@ -161,4 +161,6 @@ class Hauptfenster : public QMainWindow, public FensterVerbindung {
     Bildfeld* picZ_ = nullptr;
     QScrollBar* HScrollZ_ = nullptr;
     QScrollBar* VScrollZ_ = nullptr;
+    // Every control with its place, from the tables.
+    std::vector<std::pair<QWidget*, Platz>> plaetze_;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-// Where the windows other than the main window's controls lie, as fractions: one place to
-// read and change the layout.
+// Where the windows and controls lie, as fractions: one place to read and change the layout.
+// The main window's controls have their places in its tables, as a Platz below.
 
 // A window centred on the screen, as fractions of the screen.
 struct SchirmAnteil {
@@ -33,3 +33,25 @@ struct TextPlatz {
 };
 
 inline constexpr TextPlatz AUTOR_ZEILEN[3] = {{18, 0.2, 2}, {12, 0.15, 1}, {10, 0.15, 0.5}};
+
+// What a measure of a Platz counts.
+enum class Bezug {
+    Anteil,        // a fraction of the inner width across, of the inner height down
+    Breite,        // a fraction of the inner width, also for a height
+    Eigene,        // for a position: the control's own widths or heights from the left or top
+    EigeneZurueck, // for a position: its own widths or heights back from the right or bottom
+};
+
+// A number and what it counts; a bare number is an Anteil.
+struct Mass {
+    constexpr Mass(double w, Bezug b = Bezug::Anteil) : wert(w), bezug(b) {}
+    double wert;
+    Bezug bezug;
+};
+
+// A control in an inner area, in its parent's coordinates; `mindestens` is its least width and
+// height in pixels.
+struct Platz {
+    Mass links, oben, breite, hoehe;
+    double mindestens = 0;
+};

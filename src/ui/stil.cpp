@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 QFont schrift(double punkte, bool fett) {
     QFont f(QStringLiteral("Sans Serif"));
     f.setStyleHint(QFont::SansSerif);
@@ -44,4 +46,26 @@ void platzieren(QWidget& w, const MittigerPlatz& platz, double breite, double ho
     const double b = platz.breite * breite, h = platz.hoehe * hoehe;
     const double oben = platz.ueberBoden != 0 ? hoehe - platz.ueberBoden * h : platz.oben * hoehe;
     w.setGeometry(qRound((breite - b) / 2), qRound(oben), qRound(b), qRound(h));
+}
+
+void platzieren(QWidget& w, const Platz& platz, double breite, double hoehe) {
+    const auto anteil = [&](Mass m, double ganz) {
+        return m.wert * (m.bezug == Bezug::Breite ? breite : ganz);
+    };
+    const double b = std::max(anteil(platz.breite, breite), platz.mindestens);
+    const double h = std::max(anteil(platz.hoehe, hoehe), platz.mindestens);
+    const auto lage = [&](Mass m, double ganz, double eigen) {
+        switch (m.bezug) {
+        case Bezug::Eigene:
+            return m.wert * eigen;
+        case Bezug::EigeneZurueck:
+            return ganz - m.wert * eigen;
+        case Bezug::Anteil:
+        case Bezug::Breite:
+            break;
+        }
+        return anteil(m, ganz);
+    };
+    w.setGeometry(qRound(lage(platz.links, breite, b)), qRound(lage(platz.oben, hoehe, h)),
+                  qRound(b), qRound(h));
 }

@@ -28,3 +28,6 @@ void feldSchreiben(QLineEdit* feld, const QString& text);
 
 // Places a control in a window whose inner area is `breite` by `hoehe` pixels.
 void platzieren(QWidget& w, const MittigerPlatz& platz, double breite, double hoehe);
+
+// Places a control by the measures of its Platz in an inner area of `breite` by `hoehe` pixels.
+void platzieren(QWidget& w, const Platz& platz, double breite, double hoehe);
