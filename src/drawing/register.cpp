@@ -15,6 +15,24 @@ using Bd = Bedingung;
 #define E(n) Feld(&Ergebnisse::n)
 const Quelle A = Ecke(0), B = Ecke(1), C = Ecke(2);
 
+// What every row has: its form, colour, legend and slot, and when it is drawn.
+Posten zeile(Form form, QRgb farbe, const char* legende, Slot slot, Bd b = Bd::Immer) {
+    Posten p;
+    p.form = form;
+    p.farbe = farbe;
+    p.legende = legende;
+    p.slot = slot;
+    p.bedingung = b;
+    return p;
+}
+Posten zeile(Form form, std::vector<Element> elemente, QRgb farbe, const char* legende, Slot slot,
+             Bd b = Bd::Immer, Bd textB = Bd::Immer) {
+    Posten p = zeile(form, farbe, legende, slot, b);
+    p.elemente = std::move(elemente);
+    p.textBedingung = textB;
+    return p;
+}
+
 // Lines.
 
 Strich S(Quelle p, Quelle q) {
@@ -28,14 +46,9 @@ Strich D(Quelle p, Quelle q, Vielfaches k) {
 }
 
 Posten L(std::vector<Strich> striche, QRgb farbe, const char* legende = "", Slot slot = {},
-         Bedingung b = Bedingung::Immer) {
-    Posten p;
-    p.form = Form::Linien;
+         Bd b = Bd::Immer) {
+    Posten p = zeile(Form::Linien, farbe, legende, slot, b);
     p.striche = std::move(striche);
-    p.farbe = farbe;
-    p.legende = legende;
-    p.slot = slot;
-    p.bedingung = b;
     return p;
 }
 
@@ -50,19 +63,6 @@ using V = Vielfaches;
 
 // Derived triangles, circles and centres.
 #define K(n) KreisFeld(&Ergebnisse::n)
-
-Posten zeile(Form form, std::vector<Element> elemente, QRgb farbe, const char* legende, Slot slot,
-             Bd b = Bd::Immer, Bd textB = Bd::Immer) {
-    Posten p;
-    p.form = form;
-    p.elemente = std::move(elemente);
-    p.farbe = farbe;
-    p.legende = legende;
-    p.slot = slot;
-    p.bedingung = b;
-    p.textBedingung = textB;
-    return p;
-}
 
 Posten Dr(Quelle p, Quelle q, Quelle r, QRgb farbe, const char* legende, int zeile_,
           Bd b = Bd::Immer) {
@@ -88,13 +88,7 @@ Posten Mp(std::vector<Element> punkte, QRgb farbe, const char* legende = "", int
 
 Posten P(std::vector<Element> punkte, QRgb farbe, const char* legende = "", Slot slot = {},
          Bd b = Bd::Immer, QRgb textFarbe = 0) {
-    Posten p;
-    p.form = Form::Marken;
-    p.elemente = std::move(punkte);
-    p.farbe = farbe;
-    p.legende = legende;
-    p.slot = slot;
-    p.bedingung = b;
+    Posten p = zeile(Form::Marken, std::move(punkte), farbe, legende, slot, b);
     p.textFarbe = textFarbe;
     return p;
 }
