@@ -15,6 +15,11 @@ inline Punkt senkrecht(Punkt P, Punkt Q) {
     return {Q.y - P.y, P.x - Q.x};
 }
 
+// The point k lengths of P-Q from the midpoint of P-Q, to the left of P -> Q (k < 0: right).
+inline Punkt ueberMitte(Punkt P, Punkt Q, double k) {
+    return mitte(P, Q) + k * senkrecht(Q, P);
+}
+
 // Foot of the perpendicular from X on the line P-Q.
 inline Punkt lotfuss(Punkt X, Punkt P, Punkt Q) {
     const Punkt u = Q - P;

@@ -7,8 +7,7 @@ namespace {
 
 // Apex of the equilateral triangle over the side P-Q; seite = -1 outside, +1 inside (for U = +1).
 Punkt spitze(Punkt P, Punkt Q, int U, double seite, double k) {
-    return {(P.x + Q.x) / 2 + seite * U * k * (P.y - Q.y),
-            (P.y + Q.y) / 2 + seite * U * k * (Q.x - P.x)};
+    return ueberMitte(P, Q, seite * U * k);
 }
 
 } // namespace
