@@ -14,9 +14,6 @@ void ApollTangentialKreis(Zustand& z) {
     setze(e.ApoTKa, zweiterSchnitt(d.A, e.ApollPunkt, e.AnKa, e.AnRa));
     setze(e.ApoTKb, zweiterSchnitt(d.B, e.ApollPunkt, e.AnKb, e.AnRb));
     setze(e.ApoTKc, zweiterSchnitt(d.C, e.ApollPunkt, e.Ankc, e.AnRc));
-    // Centre of the circle through the three touch points: two perpendicular bisectors meet.
-    const Punkt m1 = (e.ApoTKa + e.ApoTKb) / 2, m2 = (e.ApoTKb + e.ApoTKc) / 2;
-    setze(e.ApollTangKreis,
-          Geradenschnitt(m1, senkrecht(e.ApoTKa, e.ApoTKb), m2, senkrecht(e.ApoTKb, e.ApoTKc)));
+    setze(e.ApollTangKreis, umkreismitte(e.ApoTKa, e.ApoTKb, e.ApoTKc));
     setze(e.ApollTangRadius, abstand(e.ApollTangKreis, e.ApoTKa));
 }

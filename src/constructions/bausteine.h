@@ -15,6 +15,11 @@ inline Punkt senkrecht(Punkt P, Punkt Q) {
     return {Q.y - P.y, P.x - Q.x};
 }
 
+// Centre of the circle through P, Q, R; undefined when they (nearly) lie on one line.
+inline Punkt umkreismitte(Punkt P, Punkt Q, Punkt R) {
+    return Geradenschnitt(mitte(P, Q), senkrecht(P, Q), mitte(Q, R), senkrecht(Q, R));
+}
+
 // The point k lengths of P-Q from the midpoint of P-Q, to the left of P -> Q (k < 0: right).
 inline Punkt ueberMitte(Punkt P, Punkt Q, double k) {
     return mitte(P, Q) + k * senkrecht(Q, P);

@@ -9,8 +9,7 @@ namespace {
 // Euler line of the triangle P, Q, Mi as a point and a direction.
 void eulerGerade(Punkt P, Punkt Q, Punkt Mi, Punkt& G, Punkt& richtung) {
     G = (P + Q + Mi) / 3;
-    const Punkt O = Geradenschnitt(mitte(P, Q), senkrecht(P, Q), mitte(Mi, Q), senkrecht(Mi, Q));
-    richtung = O - G;
+    richtung = umkreismitte(P, Q, Mi) - G;
 }
 
 } // namespace

@@ -49,4 +49,12 @@ TEST(ZweiterSchnitt, FernererPunktInLaufrichtung) {
         EXPECT_TRUE(nahe(zweiterSchnitt(f.V, f.F, f.M, f.r), f.soll, 1, 1e-12)) << f.name;
 }
 
+TEST(Umkreismitte, MitteUndKeinKreis) {
+    EXPECT_TRUE(nahe(umkreismitte({0, 0}, {4, 0}, {0, 3}), {2, 1.5}));
+    EXPECT_TRUE(nahe(umkreismitte({1e6 + 1, 1e6}, {1e6, 1e6 + 1}, {1e6 - 1, 1e6}), {1e6, 1e6}));
+    // On one line, also when rounding leaves them a hair off it: no centre.
+    EXPECT_FALSE(definiert(umkreismitte({0, 0}, {1, 1}, {2, 2})));
+    EXPECT_FALSE(definiert(umkreismitte({0, 0}, {1, 1}, {2, 2 + 1e-15})));
+}
+
 } // namespace
