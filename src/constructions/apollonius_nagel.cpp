@@ -1,13 +1,11 @@
+#include "constructions/bausteine.h"
 #include "constructions/konstruktionen.h"
-
-#include <cmath>
 
 namespace {
 
 // Unit normal of the directed segment P->Q, turned by +90 degrees.
 Punkt normale(Punkt P, Punkt Q) {
-    const double l = std::sqrt((Q.x - P.x) * (Q.x - P.x) + (Q.y - P.y) * (Q.y - P.y));
-    return Punkt{P.y - Q.y, Q.x - P.x} / l;
+    return senkrecht(Q, P) / abstand(Q, P);
 }
 
 } // namespace

@@ -15,19 +15,30 @@ inline Punkt senkrecht(Punkt P, Punkt Q) {
     return {Q.y - P.y, P.x - Q.x};
 }
 
+// Centre of the circle through P, Q, R; undefined when they (nearly) lie on one line.
+inline Punkt umkreismitte(Punkt P, Punkt Q, Punkt R) {
+    return Geradenschnitt(mitte(P, Q), senkrecht(P, Q), mitte(Q, R), senkrecht(Q, R));
+}
+
+// The point k lengths of P-Q from the midpoint of P-Q, to the left of P -> Q (k < 0: right).
+inline Punkt ueberMitte(Punkt P, Punkt Q, double k) {
+    return mitte(P, Q) + k * senkrecht(Q, P);
+}
+
 // Foot of the perpendicular from X on the line P-Q.
 inline Punkt lotfuss(Punkt X, Punkt P, Punkt Q) {
     const Punkt u = Q - P;
     return P + u * (skalar(X - P, u) / (u.x * u.x + u.y * u.y));
 }
 
-// Second point where the line from V (on the circumcircle) through F meets the circumcircle.
-inline Punkt zweiterSchnitt(Punkt V, Punkt F, Punkt Mu, double Ru) {
-    const Punkt w = V - F, m = V - Mu;
+// Of the two points where the line from V through F meets the circle (M, r), the one farther
+// along V -> F; for V on the circle, the other meeting point.
+inline Punkt zweiterSchnitt(Punkt V, Punkt F, Punkt M, double r) {
+    const Punkt w = V - F, m = V - M;
     const double p = skalar(w, m);
     const double q = skalar(w, w);
-    const double r = skalar(m, m) - Ru * Ru;
-    const double tau = (2 * p + std::sqrt(4 * p * p - 4 * q * r)) / (2 * q);
+    const double e = skalar(m, m) - r * r;
+    const double tau = (2 * p + std::sqrt(4 * p * p - 4 * q * e)) / (2 * q);
     return V - tau * w;
 }
 

@@ -7,8 +7,7 @@ namespace {
 
 // Apex of the equilateral triangle over the side P-Q; seite = -1 outside, +1 inside (for U = +1).
 Punkt spitze(Punkt P, Punkt Q, int U, double seite, double k) {
-    return {(P.x + Q.x) / 2 + seite * U * k * (P.y - Q.y),
-            (P.y + Q.y) / 2 + seite * U * k * (Q.x - P.x)};
+    return ueberMitte(P, Q, seite * U * k);
 }
 
 } // namespace
@@ -16,11 +15,7 @@ Punkt spitze(Punkt P, Punkt Q, int U, double seite, double k) {
 void FeuerbachK(Zustand& z) {
     const Dreieck& d = z.dreieck;
     Ergebnisse& e = z.e;
-    const Punkt m1 = mitte(e.Mb, e.Mc);
-    const Punkt m2 = mitte(e.Ma, e.Mc);
-    const Punkt u = senkrecht(e.Mb, e.Mc);
-    const Punkt v = senkrecht(e.Ma, e.Mc);
-    setze(e.FeuerbachM, Geradenschnitt(m1, u, m2, v));
+    setze(e.FeuerbachM, umkreismitte(e.Mb, e.Mc, e.Ma));
     setze(e.FeuerbachRadius, abstand(e.FeuerbachM, e.Ma));
 
     // The circles touch from inside, so the touching point is FeuerbachM + FeuerbachRadius times

@@ -23,11 +23,7 @@ void InkreisM(Zustand& z) {
     setze(e.WhB, (d.A - d.B) / d.c + (d.C - d.B) / d.a);
     setze(e.WhC, (d.B - d.C) / d.a + (d.A - d.C) / d.b);
     setze(e.Mi, Geradenschnitt(d.A, e.WhA, d.B, e.WhB));
-    const Punkt A = d.A, B = d.B, M = e.Mi;
-    const Punkt n{A.y - B.y, B.x - A.x};
-    const double t = (A.y * B.x - A.x * B.y - A.y * M.x + B.y * M.x + A.x * M.y - B.x * M.y) /
-                     (-A.y * n.x + B.y * n.x + A.x * n.y - B.x * n.y);
-    setze(e.Ri, std::fabs(t) * std::sqrt(n.x * n.x + n.y * n.y));
+    setze(e.Ri, abstandZurGeraden(e.Mi, d.A, d.B));
 }
 
 void Schwerpunkt(Zustand& z) {
@@ -55,6 +51,8 @@ void Fläche(Zustand& z) {
 
 namespace {
 
+// Not abstandZurGeraden: the excircle radii and their touching points are printed with this
+// expression's rounding.
 double abstandZurSeite(Punkt K, Punkt P, Punkt Q) {
     const double N = K.y * P.x - K.x * P.y - K.y * Q.x + P.y * Q.x + K.x * Q.y - P.x * Q.y;
     const double dx = P.x - Q.x, dy = P.y - Q.y;

@@ -69,12 +69,8 @@ void IsogonalKurvA(const Zustand& z, Kurve& kurve) {
     for (int i = 1; i <= 149; ++i) {
         const double phi = static_cast<float>(i) * schritt;
         const double t = std::tan(rad(90 - phi));
-        const Punkt Ma{(B.x + C.x) / 2 - U * t * (B.y - C.y) / 2,
-                       (B.y + C.y) / 2 - U * t * (C.x - B.x) / 2};
-        const Punkt Mb{(C.x + A.x) / 2 - U * t * (C.y - A.y) / 2,
-                       (C.y + A.y) / 2 - U * t * (A.x - C.x) / 2};
-        const Punkt Mc{(B.x + A.x) / 2 - U * t * (A.y - B.y) / 2,
-                       (B.y + A.y) / 2 - U * t * (B.x - A.x) / 2};
+        const double k = -(U * t / 2);
+        const Punkt Ma = ueberMitte(B, C, k), Mb = ueberMitte(C, A, k), Mc = ueberMitte(A, B, k);
         const double ra = abstand(Ma, B), rb = abstand(Mb, A), rc = abstand(Mc, A);
         struct Paar {
             Punkt M1, M2;

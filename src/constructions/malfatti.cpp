@@ -25,11 +25,6 @@ void eckkreis(Punkt V, Punkt W, Punkt P, Punkt U, double s, Punkt& mitte, double
     setze(radius, std::fabs(t * g) * std::sqrt(L));
 }
 
-double abstandZurGeraden(Punkt K, Punkt P, Punkt Q) {
-    const double n = kreuz(Q - P, K - P) / skalar(Q - P, Q - P);
-    return std::fabs(n) * abstand(Q, P);
-}
-
 // The point where the circle (K, r) touches the side from P to Q; Umlauf turns the normal
 // outward.
 Punkt seitenBeruehrung(Punkt K, double r, int Umlauf, Punkt P, Punkt Q, double laenge) {

@@ -9,8 +9,7 @@ namespace {
 // Euler line of the triangle P, Q, Mi as a point and a direction.
 void eulerGerade(Punkt P, Punkt Q, Punkt Mi, Punkt& G, Punkt& richtung) {
     G = (P + Q + Mi) / 3;
-    const Punkt O = Geradenschnitt(mitte(P, Q), senkrecht(P, Q), mitte(Mi, Q), senkrecht(Mi, Q));
-    richtung = O - G;
+    richtung = umkreismitte(P, Q, Mi) - G;
 }
 
 } // namespace
@@ -28,13 +27,11 @@ void NaposPkte(Zustand& z) {
     Ergebnisse& e = z.e;
     const Punkt A = d.A, B = d.B, C = d.C;
     const double k = std::sqrt(3.0) / 6;
-    const Punkt nA = senkrecht(C, B);
-    const Punkt nB = senkrecht(A, C);
-    const Punkt Na = mitte(B, C) - k * nA;
-    const Punkt Nb = mitte(C, A) - k * nB;
+    const Punkt Na = ueberMitte(B, C, -k);
+    const Punkt Nb = ueberMitte(C, A, -k);
     setze(e.NapP1, Geradenschnitt(A, Na - A, B, Nb - B));
-    const Punkt Na2 = mitte(B, C) + k * nA;
-    const Punkt Nb2 = mitte(C, A) + k * nB;
+    const Punkt Na2 = ueberMitte(B, C, k);
+    const Punkt Nb2 = ueberMitte(C, A, k);
     setze(e.NapP2, Geradenschnitt(A, Na2 - A, B, Nb2 - B));
 }
 
@@ -103,6 +100,6 @@ void MorleyZentren(Zustand& z) {
     setze(e.MorleyB, Geradenschnitt(d.C, drehe(U * (d.A - d.C), (U * ga) / 3), d.A,
                                     drehe(U * (d.B - d.A), ((U * 2) * al) / 3)));
     const Punkt MA = e.MorleyA, MB = e.MorleyB;
-    setze(e.MorleyC, mitte(MA, MB) - (U * std::sqrt(3.0) / 2) * senkrecht(MA, MB));
+    setze(e.MorleyC, ueberMitte(MA, MB, U * std::sqrt(3.0) / 2));
     setze(e.MorleySeitenlaenge, abstand(MA, MB));
 }

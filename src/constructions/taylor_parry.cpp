@@ -4,15 +4,6 @@
 
 #include <cmath>
 
-namespace {
-
-// Centre of the circle through P, Q, R; undefined when they (nearly) lie on one line.
-Punkt umkreismitte(Punkt P, Punkt Q, Punkt R) {
-    return Geradenschnitt(mitte(P, Q), senkrecht(P, Q), mitte(Q, R), senkrecht(Q, R));
-}
-
-} // namespace
-
 void TaylorKreis(Zustand& z) {
     const Dreieck& d = z.dreieck;
     Ergebnisse& e = z.e;
@@ -169,9 +160,7 @@ void Parrys(Zustand& z) {
         setze(e.ParryP2, P2);
         return;
     }
-    setze(e.ParryKreis,
-          Geradenschnitt(mitte(e.S, e.IsoDynP1), senkrecht(e.S, e.IsoDynP1),
-                         mitte(e.IsoDynP1, e.IsoDynP2), senkrecht(e.IsoDynP1, e.IsoDynP2)));
+    setze(e.ParryKreis, umkreismitte(e.S, e.IsoDynP1, e.IsoDynP2));
     setze(e.ParryRadius, abstand(e.ParryKreis, e.S));
     const Schnittpunkte s = kreisSchnitt(e.Mu, e.Ru, e.ParryKreis, e.ParryRadius);
     if (s.anzahl > 0) {

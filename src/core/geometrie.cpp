@@ -127,6 +127,11 @@ double laengsteSeite(const Dreieck& d) {
     return Max3(d.a, d.b, d.c);
 }
 
+double abstandZurGeraden(Punkt X, Punkt P, Punkt Q) {
+    const double n = kreuz(Q - P, X - P) / skalar(Q - P, Q - P);
+    return std::fabs(n) * abstand(Q, P);
+}
+
 Punkt Richtung(const Dreieck& d, Punkt P, Punkt Q) {
     const Punkt u = Q - P;
     if (!(betrag(u) >= toleranz::RICHTUNG * laengsteSeite(d))) return undefinierterPunkt();

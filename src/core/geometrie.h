@@ -42,6 +42,11 @@ Punkt Richtung(const Dreieck& d, Punkt P, Punkt Q);
 
 double laengsteSeite(const Dreieck& d);
 
+// Distance of X from the line through P and Q, as the parameter of the perpendicular times the
+// length of P-Q. The shorter |cross| / length moves the last printed digit of radii and touching
+// points. Undefined for P = Q.
+double abstandZurGeraden(Punkt X, Punkt P, Punkt Q);
+
 // Two lengths count as equal when they differ by at most toleranz::GLEICHE_LAENGE of the
 // larger.
 bool fastGleich(double x, double y);

@@ -135,4 +135,29 @@ TEST(Geradenschnitt, SchnittUndParallelen) {
     EXPECT_FALSE(definiert(Geradenschnitt({0, 0}, {0, 0}, {4, 0}, {1, 0})));
 }
 
+struct AbstandFall {
+    const char* name;
+    Punkt X, P, Q;
+    double abstand;
+};
+
+// Coordinates chosen so that the differences are exact: a wrong sign or a squared length
+// shows as a clear miss.
+TEST(AbstandZurGeraden, SeitenLageUndGroesse) {
+    const double w2 = std::sqrt(2.0);
+    const AbstandFall faelle[] = {
+        {"links", {1, 2}, {0, 0}, {4, 0}, 2},
+        {"rechts, gleicher Betrag", {1, -2}, {0, 0}, {4, 0}, 2},
+        {"Richtung vertauscht", {1, 2}, {4, 0}, {0, 0}, 2},
+        {"ausserhalb der Strecke", {9, 3}, {0, 0}, {4, 0}, 3},
+        {"senkrecht", {-3, 7}, {1, 0}, {1, 5}, 4},
+        {"schraeg", {0, 2}, {0, 0}, {1, 1}, w2},
+        {"auf der Geraden", {3, 3}, {0, 0}, {1, 1}, 0},
+        {"weit weg", {1e8 + 1, 1e8 + 2}, {1e8, 1e8}, {1e8 + 4, 1e8}, 2},
+        {"keine Gerade", {1, 2}, {1, 1}, {1, 1}, NaN},
+    };
+    for (const AbstandFall& f : faelle)
+        EXPECT_TRUE(nahe(abstandZurGeraden(f.X, f.P, f.Q), f.abstand, 1, 1e-14)) << f.name;
+}
+
 } // namespace
