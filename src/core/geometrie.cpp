@@ -34,16 +34,20 @@ Punkt skaliert(Punkt p, int k) {
 } // namespace
 
 Schnittpunkte kreisSchnitt(Punkt M1, double r1, Punkt M2, double r2) {
-    // In units of a power of two near the largest magnitude: exact, and no square leaves the
-    // range of doubles for circles of any size.
+    // Far from 1, in units of a power of two near the largest magnitude: exact, and no square
+    // leaves the range of doubles for circles of any size. Near 1 the same bits come out without
+    // the scaling, which the pipeline's local frame makes the usual case.
     const double m = std::fmax(std::fmax(std::fmax(std::fabs(M1.x), std::fabs(M1.y)),
                                          std::fmax(std::fabs(M2.x), std::fabs(M2.y))),
                                std::fmax(std::fabs(r1), std::fabs(r2)));
-    const int k = m > 0 && std::isfinite(m) ? std::ilogb(m) : 0;
-    M1 = skaliert(M1, -k);
-    M2 = skaliert(M2, -k);
-    r1 = std::ldexp(r1, -k);
-    r2 = std::ldexp(r2, -k);
+    const int e = m > 0 && std::isfinite(m) ? std::ilogb(m) : 0;
+    const int k = std::abs(e) > 300 ? e : 0;
+    if (k != 0) {
+        M1 = skaliert(M1, -k);
+        M2 = skaliert(M2, -k);
+        r1 = std::ldexp(r1, -k);
+        r2 = std::ldexp(r2, -k);
+    }
 
     Schnittpunkte s;
     const double d = abstand(M1, M2);
@@ -52,7 +56,7 @@ Schnittpunkte kreisSchnitt(Punkt M1, double r1, Punkt M2, double r2) {
     const Punkt u = (M2 - M1) / d;
     const double t = (d * d + (r1 - r2) * (r1 + r2)) / (2 * d);
     const Punkt F = M1 + t * u;
-    s.F = skaliert(F, k);
+    s.F = k != 0 ? skaliert(F, k) : F;
     double h2 = (r1 - t) * (r1 + t);
     if (h2 < 0 && h2 >= -toleranz::BERUEHREND * groesste * groesste) h2 = 0;
     if (!(h2 >= 0)) return s;
@@ -60,8 +64,10 @@ Schnittpunkte kreisSchnitt(Punkt M1, double r1, Punkt M2, double r2) {
     const Punkt n{-u.y, u.x};
     Punkt P1 = F + h * n, P2 = F - h * n;
     wurzelOrdnung(P1, P2);
-    P1 = skaliert(P1, k);
-    P2 = skaliert(P2, k);
+    if (k != 0) {
+        P1 = skaliert(P1, k);
+        P2 = skaliert(P2, k);
+    }
     if (!definiert(P1) || !definiert(P2)) return s;
     s.anzahl = h2 == 0 ? 1 : 2;
     s.P1 = P1;
