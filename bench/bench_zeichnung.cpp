@@ -57,10 +57,10 @@ void darstellenAlles(benchmark::State& state, double skala) {
     z.meldungen = &m;
     EinlesenUndBerechnen(z, f, true);
     Auswahl a = Auswahl::Start();
-    MenueKlick("mnuAlles", a);
-    for (const char* n :
-         {"mnuGitter", "mnuEinheit", "mnuAchsen", "mnuTexte", "mnuPursuitR", "mnuIsogonLa"})
-        a.setze(n, true);
+    MenueKlick(Kennung::mnuAlles, a);
+    for (Kennung k : {Kennung::mnuGitter, Kennung::mnuEinheit, Kennung::mnuAchsen,
+                      Kennung::mnuTexte, Kennung::mnuPursuitR, Kennung::mnuIsogonLa})
+        a.setze(k, true);
     Ansicht v(BREITE, HOEHE);
     v.MinMax(z.dreieck);
     Bild bild(BREITE, HOEHE);
