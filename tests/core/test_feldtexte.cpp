@@ -102,21 +102,7 @@ TEST(Feldtexte, GeschriebenWirdGenauWasVorherGeschriebenWurde) {
     for (const Fall& fall : faelle) {
         Felder f;
         for (const Feld& feld : FELDER) f.*feld.text = "#";
-        f.modus = fall.modus;
-        std::string* eingabe[6] = {&f.xA, &f.yA, &f.xB, &f.yB, &f.xC, &f.yC};
-        if (fall.modus == Eingabemodus::Seiten) {
-            eingabe[0] = &f.aa;
-            eingabe[1] = &f.bb;
-            eingabe[2] = &f.cc;
-        }
-        if (fall.modus == Eingabemodus::Winkel) {
-            eingabe[0] = &f.Alpha;
-            eingabe[1] = &f.Beta;
-            eingabe[2] = &f.cc;
-        }
-        const char* werte[6] = {fall.w1, fall.w2, fall.w3, fall.w4, fall.w5, fall.w6};
-        for (int i = 0; i < 6; ++i)
-            if (werte[i]) *eingabe[i] = werte[i];
+        eintippen(f, {fall.name, fall.modus, fall.w1, fall.w2, fall.w3, fall.w4, fall.w5, fall.w6});
         f.RHof = "";
         Zustand z;
         MeldungsAufzeichner m;
