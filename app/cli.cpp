@@ -51,7 +51,7 @@ bool dreieckArgument(const std::vector<std::string>& args, size_t& i, Felder& f,
                      std::string& grund) {
     const std::string o = args[i];
     grund = "unbekanntes oder unvollständiges Argument: " + o;
-    auto werte = [&](std::initializer_list<std::string*> ziele) {
+    auto werte = [&](const std::vector<std::string*>& ziele) {
         for (size_t k = 1; k <= ziele.size(); ++k)
             if (i + k < args.size() && istOption(args[i + k])) {
                 grund = o + " erwartet " + std::to_string(ziele.size()) +
@@ -63,31 +63,29 @@ bool dreieckArgument(const std::vector<std::string>& args, size_t& i, Felder& f,
         for (std::string* ziel : ziele) *ziel = args[++i];
         return true;
     };
-    if (o == "--ecken") {
-        f.modus = Eingabemodus::Punkte;
-        return werte({&f.xA, &f.yA, &f.xB, &f.yB, &f.xC, &f.yC});
-    }
-    if (o == "--seiten") {
-        f.modus = Eingabemodus::Seiten;
-        return werte({&f.aa, &f.bb, &f.cc});
-    }
-    if (o == "--winkel") {
-        f.modus = Eingabemodus::Winkel;
-        return werte({&f.Alpha, &f.Beta, &f.cc});
-    }
+    // The values go into the fields the mode reads, in their order.
+    auto modus = [&](Eingabemodus m) {
+        f.modus = m;
+        std::vector<std::string*> ziele;
+        for (Eingabefeld feld : Lesefelder(m)) ziele.push_back(&(f.*feld));
+        return werte(ziele);
+    };
+    if (o == "--ecken") return modus(Eingabemodus::Punkte);
+    if (o == "--seiten") return modus(Eingabemodus::Seiten);
+    if (o == "--winkel") return modus(Eingabemodus::Winkel);
     if (o == "--r") return werte({&f.RHof});
     return false;
 }
 
-bool dreieckRechnen(Zustand& z, Felder& f, bool hofstadterR) {
+bool dreieckRechnen(Zustand& z, Felder& f) {
     StandardFehler meldungen;
     z.meldungen = &meldungen;
-    const bool ok = EinlesenUndBerechnen(z, f, hofstadterR);
+    const bool ok = EinlesenUndBerechnen(z, f);
     z.meldungen = nullptr;
     return ok;
 }
 
-int dokumentAusArgumenten(const std::vector<std::string>& args, std::optional<Dokument>& dok) {
+int dokumentAusArgumenten(const std::vector<std::string>& args, std::optional<Figur>& dok) {
     for (size_t i = 1; i < args.size(); ++i) {
         if (args[i] != "--datei") continue;
         if (i + 1 >= args.size() || istOption(args[i + 1]))
@@ -99,7 +97,7 @@ int dokumentAusArgumenten(const std::vector<std::string>& args, std::optional<Do
             return 1;
         }
         for (const QString& h : l.hinweise) std::cerr << h.toStdString() << "\n";
-        dok = l.dok;
+        dok = l.figur;
     }
     return 0;
 }
@@ -107,9 +105,10 @@ int dokumentAusArgumenten(const std::vector<std::string>& args, std::optional<Do
 namespace {
 
 int daten(const std::vector<std::string>& args) {
-    std::optional<Dokument> dok;
+    std::optional<Figur> dok;
     if (const int status = dokumentAusArgumenten(args, dok)) return status;
-    Felder f = dok ? dok->felder : Felder{};
+    Felder f;
+    if (dok) static_cast<Eingabetexte&>(f) = dok->eingabe;
     bool dreieck = dok.has_value(), hofRP = false, csv = false;
     for (size_t i = 1; i < args.size(); ++i) {
         if (args[i] == "--hofstadter-r-punkt") {
@@ -130,12 +129,10 @@ int daten(const std::vector<std::string>& args) {
         dreieck = dreieck || istDreieck;
     }
     if (!dreieck) return nutzungsfehler("kein Dreieck angegeben");
-    // As the window: the r entries of the document's selection take part in the computation,
-    // its Hofstadter-r point in the overview.
-    const bool hofR = hofRP || (dok && HofstadterRGewaehlt(dok->auswahl));
+    // As the window: the document's Hofstadter-r point entry shows it in the overview.
     const bool hofPunkt = hofRP || (dok && dok->auswahl.ist(Kennung::mnuHofRP));
     Zustand z;
-    if (!dreieckRechnen(z, f, hofR)) return 1;
+    if (!dreieckRechnen(z, f)) return 1;
     std::cout << (csv ? DatenCsv(z, hofPunkt) : DatenText(z, hofPunkt));
     return 0;
 }

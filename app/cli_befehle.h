@@ -17,12 +17,12 @@ bool istOption(const std::string& arg);
 bool dreieckArgument(const std::vector<std::string>& args, size_t& i, Felder& f,
                      std::string& grund);
 // Reads and computes; messages go to standard error. False: no triangle.
-bool dreieckRechnen(Zustand& z, Felder& f, bool hofstadterR);
+bool dreieckRechnen(Zustand& z, Felder& f);
 
 // The document of `--datei F` among args, read before the other options so that they override
 // it. 0: none, or read (skipped names reported on standard error); 1: not readable, its message
 // on standard error; 2: usage error.
-int dokumentAusArgumenten(const std::vector<std::string>& args, std::optional<Dokument>& dok);
+int dokumentAusArgumenten(const std::vector<std::string>& args, std::optional<Figur>& dok);
 
 // `bild`: renders the drawing into a PNG, SVG or PDF file.
 int bild(int argc, char** argv, const std::vector<std::string>& args);

@@ -53,9 +53,10 @@ bool auswahlAnwenden(std::string name, Auswahl& a) {
 } // namespace
 
 int bild(int argc, char** argv, const std::vector<std::string>& args) {
-    std::optional<Dokument> dok;
+    std::optional<Figur> dok;
     if (const int status = dokumentAusArgumenten(args, dok)) return status;
-    Felder f = dok ? dok->felder : Felder{};
+    Felder f;
+    if (dok) static_cast<Eingabetexte&>(f) = dok->eingabe;
     bool dreieck = dok.has_value(), alles = false, gitter = false, achsen = false, texte = false,
          dick = false, zoomGegeben = false;
     std::string ausgabe, zoomText = "1";
@@ -127,7 +128,7 @@ int bild(int argc, char** argv, const std::vector<std::string>& args) {
     if (dick) auswahl.setze(Kennung::mnuDickeLinien, true);
 
     Zustand z;
-    if (!dreieckRechnen(z, f, HofstadterRGewaehlt(auswahl))) return 1;
+    if (!dreieckRechnen(z, f)) return 1;
 
     std::unique_ptr<QGuiApplication> app;
     if (!QGuiApplication::instance()) {

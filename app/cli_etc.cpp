@@ -159,7 +159,7 @@ int etc(const std::vector<std::string>& args) {
     }
     if (!dreieck) return nutzungsfehler("kein Dreieck angegeben");
     Zustand z;
-    if (!dreieckRechnen(z, f, false)) return 1;
+    if (!dreieckRechnen(z, f)) return 1;
     zentrenSchreiben(EtcBerechnen(z.dreieck), gewaehlt, csv);
     if (beziehungen) beziehungenSchreiben(z, gewaehlt, csv);
     return 0;

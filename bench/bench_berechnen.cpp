@@ -21,7 +21,7 @@ void BM_Berechnen(benchmark::State& state) {
     f.yC = "5.3";
     f.RHof = "0.3";
     z.meldungen = &m;
-    Einlesen(z, f, true);
+    Einlesen(z, f);
     for (auto _ : state) {
         Berechnen(z, f);
         benchmark::DoNotOptimize(z.e);

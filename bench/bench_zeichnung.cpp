@@ -74,7 +74,7 @@ void darstellenAlles(benchmark::State& state, double skala) {
     Stumm m;
     Felder f = eckfelder(skala);
     z.meldungen = &m;
-    EinlesenUndBerechnen(z, f, true);
+    EinlesenUndBerechnen(z, f);
     const Auswahl a = alles();
     Ansicht v(BREITE, HOEHE);
     v.MinMax(z.dreieck);
@@ -107,7 +107,7 @@ void BM_ZiehenSchritt(benchmark::State& state) {
     Stumm m;
     z.meldungen = &m;
     Felder f = eckfelder(1);
-    EinlesenUndBerechnen(z, f, true);
+    EinlesenUndBerechnen(z, f);
     const Auswahl a = alles();
     Ansicht v(BREITE, FENSTER_HOEHE);
     v.MinMax(z.dreieck);
@@ -120,7 +120,7 @@ void BM_ZiehenSchritt(benchmark::State& state) {
         f.modus = Eingabemodus::Punkte;
         f.xB = xB[i];
         f.yB = yB[i];
-        EinlesenUndBerechnen(z, f, true);
+        EinlesenUndBerechnen(z, f);
         bild.loeschen();
         Zeichenflaeche flaeche(bild);
         Darstellen(flaeche, v, z, a, false, &bild.treffer());
@@ -137,7 +137,7 @@ void BM_TrefferSuchen(benchmark::State& state) {
     Stumm m;
     z.meldungen = &m;
     Felder f = eckfelder(1);
-    EinlesenUndBerechnen(z, f, true);
+    EinlesenUndBerechnen(z, f);
     Ansicht v(BREITE, HOEHE);
     v.MinMax(z.dreieck);
     Bild bild(BREITE, HOEHE);

@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
               : steuer % 3 == 1 ? Eingabemodus::Seiten
                                 : Eingabemodus::Winkel;
     f.dezimal = (steuer & 0x10) ? ',' : '.';
-    const bool hofstadterR = steuer & 0x20, hofstadterRPunkt = steuer & 0x40;
+    const bool hofstadterRPunkt = steuer & 0x40;
     std::string* const ziele[3][6] = {{&f.xA, &f.yA, &f.xB, &f.yB, &f.xC, &f.yC},
                                       {&f.aa, &f.bb, &f.cc, &f.xA, &f.yA, &f.xB},
                                       {&f.Alpha, &f.Beta, &f.cc, &f.xA, &f.yA, &f.xB}};
@@ -71,10 +71,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
     vorher.xB = "4";
     vorher.yC = "3";
     vorher.RHof = "0.5";
-    if (!EinlesenUndBerechnen(z, vorher, true)) std::abort();
+    if (!EinlesenUndBerechnen(z, vorher)) std::abort();
     const Ergebnisse alt = z.e;
 
-    const bool ok = EinlesenUndBerechnen(z, f, hofstadterR);
+    const bool ok = EinlesenUndBerechnen(z, f);
     if (ok == z.lauf.Abbruch) std::abort();
     if (!ok && !gleich(alt, z.e)) std::abort();
     if (!ok && z.lauf.Meldung != MELDUNG_KEIN_DREIECK) std::abort();

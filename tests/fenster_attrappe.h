@@ -21,7 +21,7 @@ class FensterAttrappe : public FensterVerbindung {
         felder.yB = yB;
         felder.xC = xC;
         felder.yC = yC;
-        return EinlesenUndBerechnen(z, felder, false);
+        return EinlesenUndBerechnen(z, felder);
     }
 
     Zustand& zustand() override { return z; }
@@ -32,6 +32,11 @@ class FensterAttrappe : public FensterVerbindung {
         uebernommen.push_back({ecken[0], ecken[1], ecken[2]});
     }
     void zeichnen() override { ++zeichnungen; }
+    const EtcWerte& etcWerte() override {
+        ++etcRechnungen;
+        werte = EtcBerechnen(z.dreieck);
+        return werte;
+    }
 
     Zustand z;
     Felder felder;
@@ -39,4 +44,6 @@ class FensterAttrappe : public FensterVerbindung {
     std::vector<Punkt> marken;
     std::vector<std::array<Punkt, 3>> uebernommen;
     int zeichnungen = 0;
+    EtcWerte werte{};
+    int etcRechnungen = 0;
 };

@@ -85,7 +85,7 @@ inline Zustand rechne(Punkt A, Punkt B, Punkt C, const std::string& r = "") {
     f.xC = genau(C.x);
     f.yC = genau(C.y);
     f.RHof = r;
-    EinlesenUndBerechnen(z, f, !r.empty());
+    EinlesenUndBerechnen(z, f);
     z.meldungen = nullptr;
     return z;
 }
@@ -101,7 +101,7 @@ inline Zustand rechneSeiten(double a, double b, double c, const std::string& r =
     f.bb = ZahlText(b);
     f.cc = ZahlText(c);
     f.RHof = r;
-    EinlesenUndBerechnen(z, f, !r.empty());
+    EinlesenUndBerechnen(z, f);
     z.meldungen = nullptr;
     return z;
 }

@@ -304,7 +304,6 @@ struct Laufwerte {
     int Umlauf = 0;
     double MinEntfernungssumme = 0.0, SummeFp2 = 0.0, MinSummePAPBmPC = 0.0;
     bool Abbruch = false;
-    bool NeuZeichnen = true;
     bool FehlerSchnitt = false;
     bool FehlerFeuerbach = false;
     bool FehlerIsoDyn = false;
@@ -319,15 +318,8 @@ struct Laufwerte {
 // line record or print them.
 class Meldungen {
   public:
-    enum class Antwort { Speichern, Verwerfen, Abbrechen };
     virtual ~Meldungen() = default;
     virtual void zeigen(const std::string& text) = 0;
-    // A question with the answers Speichern, Verwerfen and Abbrechen. Whoever cannot ask
-    // cancels: nothing is lost and nothing closes.
-    virtual Antwort fragen(const std::string& text) {
-        (void)text;
-        return Antwort::Abbrechen;
-    }
 };
 
 struct Zustand {

@@ -25,21 +25,21 @@ namespace {
 // The twelve input fields in the order of the window, by their key in "felder".
 struct FeldSchluessel {
     const char* name;
-    std::string Felder::*text;
+    Eingabefeld text;
 };
 const std::array<FeldSchluessel, 12> FELDER = {{
-    {"xA", &Felder::xA},
-    {"yA", &Felder::yA},
-    {"xB", &Felder::xB},
-    {"yB", &Felder::yB},
-    {"xC", &Felder::xC},
-    {"yC", &Felder::yC},
-    {"aa", &Felder::aa},
-    {"bb", &Felder::bb},
-    {"cc", &Felder::cc},
-    {"Alpha", &Felder::Alpha},
-    {"Beta", &Felder::Beta},
-    {"Gamma", &Felder::Gamma},
+    {"xA", &Eingabetexte::xA},
+    {"yA", &Eingabetexte::yA},
+    {"xB", &Eingabetexte::xB},
+    {"yB", &Eingabetexte::yB},
+    {"xC", &Eingabetexte::xC},
+    {"yC", &Eingabetexte::yC},
+    {"aa", &Eingabetexte::aa},
+    {"bb", &Eingabetexte::bb},
+    {"cc", &Eingabetexte::cc},
+    {"Alpha", &Eingabetexte::Alpha},
+    {"Beta", &Eingabetexte::Beta},
+    {"Gamma", &Eingabetexte::Gamma},
 }};
 
 struct ModusName {
@@ -105,7 +105,7 @@ class Leser {
         : o_(o), name_(name), l_(l) {}
 
     bool lesen() {
-        Dokument& d = l_.dok;
+        Figur& d = l_.figur;
         const QJsonValue format = o_.value("format");
         if (!format.isString() || format.toString() != QLatin1String("ortholux"))
             return fehler(QStringLiteral(
@@ -127,7 +127,7 @@ class Leser {
             if (!modus)
                 return fehler(
                     QStringLiteral("„eingabe“ muss „ecken“, „seiten“ oder „winkel“ sein."));
-            d.felder.modus = *modus;
+            d.eingabe.modus = *modus;
         }
 
         if (const QJsonValue f = o_.value("felder"); !f.isUndefined()) {
@@ -136,10 +136,10 @@ class Leser {
             const QJsonObject felder = f.toObject();
             for (const FeldSchluessel& k : FELDER)
                 if (!text(felder.value(k.name), QStringLiteral("felder.") + k.name,
-                          d.felder.*k.text))
+                          d.eingabe.*k.text))
                     return false;
         }
-        if (!text(o_.value("r"), QStringLiteral("r"), d.felder.RHof)) return false;
+        if (!text(o_.value("r"), QStringLiteral("r"), d.eingabe.RHof)) return false;
 
         if (const QJsonValue a = o_.value("auswahl"); !a.isUndefined()) {
             if (!a.isArray()) return fehler(liste(QStringLiteral("auswahl")));
@@ -264,7 +264,7 @@ DokumentLesung DokumentLesen(const QByteArray& daten, const QString& name) {
         return grund(QStringLiteral("Die Datei ist kein Ortholux-Dokument (kein JSON-Objekt)."));
     const QJsonObject o = doc.object();
     l.ok = Leser(o, name, l).lesen();
-    if (!l.ok) l.dok = Dokument{};
+    if (!l.ok) l.figur = Figur{};
     return l;
 }
 
@@ -303,21 +303,21 @@ DokumentLesung DokumentLaden(const QString& pfad) {
     return DokumentLesen(daten, name);
 }
 
-QByteArray DokumentText(const Dokument& d) {
+QByteArray DokumentText(const Figur& d) {
     QByteArray t = "{\n";
     t += "  \"format\": \"ortholux\",\n";
     t += "  \"version\": " + QByteArray::number(DOKUMENT_VERSION) + ",\n";
     for (const ModusName& m : MODI)
-        if (m.modus == d.felder.modus)
+        if (m.modus == d.eingabe.modus)
             t += "  \"eingabe\": " + json(QString::fromLatin1(m.name)) + ",\n";
     t += "  \"felder\": {\n";
     for (size_t i = 0; i < FELDER.size(); ++i) {
         t += "    " + json(QString::fromLatin1(FELDER[i].name)) + ": " +
-             json(utf8(d.felder.*FELDER[i].text));
+             json(utf8(d.eingabe.*FELDER[i].text));
         t += i + 1 < FELDER.size() ? ",\n" : "\n";
     }
     t += "  },\n";
-    t += "  \"r\": " + json(utf8(d.felder.RHof)) + ",\n";
+    t += "  \"r\": " + json(utf8(d.eingabe.RHof)) + ",\n";
     QByteArrayList namen;
     for (Kennung k : d.auswahl.gesetzt()) namen << json(QString::fromUtf8(Name(k)));
     t += "  \"auswahl\": [" + namen.join(", ") + "],\n";
@@ -331,19 +331,12 @@ QByteArray DokumentText(const Dokument& d) {
     return t;
 }
 
-bool GleicherInhalt(const Dokument& a, const Dokument& b) {
-    if (a.felder.modus != b.felder.modus || a.felder.RHof != b.felder.RHof) return false;
-    for (const FeldSchluessel& k : FELDER)
-        if (a.felder.*k.text != b.felder.*k.text) return false;
-    return a.auswahl == b.auswahl && a.zoom == b.zoom && a.etc == b.etc;
-}
-
-QString DokumentSpeichern(const Dokument& d, const QString& pfad) {
+QString DokumentSpeichern(const Figur& d, const QString& pfad) {
     // A text the reader refuses would give a file that cannot be opened again.
     std::vector<std::pair<QString, const std::string*>> texte;
     for (const FeldSchluessel& k : FELDER)
-        texte.emplace_back(QStringLiteral("felder.") + k.name, &(d.felder.*k.text));
-    texte.emplace_back(QStringLiteral("r"), &d.felder.RHof);
+        texte.emplace_back(QStringLiteral("felder.") + k.name, &(d.eingabe.*k.text));
+    texte.emplace_back(QStringLiteral("r"), &d.eingabe.RHof);
     for (const auto& [k, t] : texte)
         if (zeichenZahl(utf8(*t)) > DOKUMENT_MAX_TEXT)
             return QStringLiteral(

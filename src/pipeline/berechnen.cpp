@@ -105,10 +105,10 @@ void zurueck(const Rahmen& r, Zustand& z) {
 
 } // namespace
 
-void Einlesen(Zustand& z, Felder& f, bool hofstadterRGewaehlt) {
+void Einlesen(Zustand& z, Felder& f) {
     Dreieck& d = z.dreieck;
+    for (Eingabefeld feld : Lesefelder(f.modus)) KommaPunkt(f.*feld);
     if (f.modus == Eingabemodus::Punkte) {
-        for (std::string* feld : {&f.xA, &f.yA, &f.xB, &f.yB, &f.xC, &f.yC}) KommaPunkt(*feld);
         d.A.x = ZahlLesen(f.xA);
         d.A.y = ZahlLesen(f.yA);
         d.B.x = ZahlLesen(f.xB);
@@ -117,13 +117,11 @@ void Einlesen(Zustand& z, Felder& f, bool hofstadterRGewaehlt) {
         d.C.y = ZahlLesen(f.yC);
     }
     if (f.modus == Eingabemodus::Seiten) {
-        for (std::string* feld : {&f.aa, &f.bb, &f.cc}) KommaPunkt(*feld);
         d.c = ZahlLesen(f.cc);
         d.a = ZahlLesen(f.aa);
         d.b = ZahlLesen(f.bb);
     }
     if (f.modus == Eingabemodus::Winkel) {
-        for (std::string* feld : {&f.Alpha, &f.Beta, &f.cc}) KommaPunkt(*feld);
         d.alpha = ZahlLesen(f.Alpha);
         d.beta = ZahlLesen(f.Beta);
         d.c = ZahlLesen(f.cc);
@@ -137,7 +135,6 @@ void Einlesen(Zustand& z, Felder& f, bool hofstadterRGewaehlt) {
         f.yB = ZahlText(d.B.y, f.dezimal);
     }
     d.rHofst = lesen(f.RHof);
-    f.rHofWeiss = hofstadterRGewaehlt;
 }
 
 void Rechnen(Zustand& z, Eingabemodus modus, bool mitHofstadterR) {
@@ -235,12 +232,12 @@ void Berechnen(Zustand& z, Felder& f) {
     FelderSchreiben(z, f);
 }
 
-bool EinlesenUndBerechnen(Zustand& z, Felder& f, bool hofstadterRGewaehlt) {
+bool EinlesenUndBerechnen(Zustand& z, Felder& f) {
     z.lauf.Abbruch = false;
     z.lauf.FehlerSchnitt = false;
     z.lauf.FehlerIsoDyn = false;
     z.lauf.FehlerFeuerbach = false;
-    Einlesen(z, f, hofstadterRGewaehlt);
+    Einlesen(z, f);
     Berechnen(z, f);
     return !z.lauf.Abbruch;
 }

@@ -5,8 +5,8 @@
 
 inline const char* const MELDUNG_KEIN_DREIECK = "Diese Punkte bilden kein Dreieck!";
 
-// hofstadterRGewaehlt: one of the four Hofstadter-r menu items is checked.
-void Einlesen(Zustand& z, Felder& f, bool hofstadterRGewaehlt);
+// Reads the fields the mode reads (Lesefelder), their first comma made a point in the text.
+void Einlesen(Zustand& z, Felder& f);
 // The computation alone: fills the state from the triangle Einlesen read, and nothing else.
 // mitHofstadterR: the r field is filled. Messages go to z.meldungen (none: silent), the one way
 // they travel.
@@ -16,4 +16,4 @@ void Berechnen(Zustand& z, Felder& f);
 
 // Steps 1 to 3 of a press of "Zeichnen": clear the run flags, read, compute.
 // Returns false when the input is no triangle.
-bool EinlesenUndBerechnen(Zustand& z, Felder& f, bool hofstadterRGewaehlt);
+bool EinlesenUndBerechnen(Zustand& z, Felder& f);

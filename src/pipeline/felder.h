@@ -3,21 +3,46 @@
 #include "core/zustand.h"
 
 #include <string>
+#include <vector>
 
 enum class Eingabemodus { Punkte, Seiten, Winkel };
 
-// The texts of the main window's fields: what Einlesen reads and Berechnen writes back.
-struct Felder {
+// What the user typed: the mode, the twelve input fields and the r field. A figure keeps
+// exactly this; fields that the mode does not read show values computed from the others.
+struct Eingabetexte {
     Eingabemodus modus = Eingabemodus::Punkte;
     std::string xA = "0", yA = "0", xB = "0", yB = "0", xC = "0", yC = "0";
     std::string aa = "0", bb = "0", cc = "0";
     std::string Alpha = "0", Beta = "0", Gamma = "0";
+    std::string RHof;
+
+    bool operator==(const Eingabetexte& o) const;
+    bool operator!=(const Eingabetexte& o) const { return !(*this == o); }
+};
+
+using Eingabefeld = std::string Eingabetexte::*;
+
+// The twelve input fields in the order of the window, the r field not among them.
+const std::vector<Eingabefeld>& AlleEingabefelder();
+// The fields a mode reads, in the order it reads them: the one table of which mode reads what.
+const std::vector<Eingabefeld>& Lesefelder(Eingabemodus m);
+bool Liest(Eingabemodus m, Eingabefeld f);
+
+// What a computation writes into the result fields.
+struct Ergebnistexte {
     std::string Ru = "0", Mux = "0", Muy = "0", Ri = "0", Mix = "0", Miy = "0";
     std::string Sx = "0", Sy = "0", Hx = "0", Hy = "0", Area = "0", MinEntf = "0";
-    std::string RHof;
-    bool rHofWeiss = false; // background of the r field: white while an r item is checked
-    char dezimal = '.';     // the locale's decimal separator for the written values
 };
+
+// All the main window's fields as texts: what Einlesen reads and Berechnen writes back.
+struct Felder : Eingabetexte, Ergebnistexte {
+    char dezimal = '.'; // the locale's decimal separator for the written values
+};
+
+// Two input states hold the same input: the same mode, r text, and texts of the fields that
+// the mode reads, compared as Einlesen reads them (the first comma as a point). Fields the mode
+// does not read are results and do not count.
+bool GleicheEingabe(const Eingabetexte& x, const Eingabetexte& y);
 
 // Writes what the last computation formed into the fields: after a rejection only the values
 // formed from the input before it (z.lauf.stand), after a success also the angles and results.

@@ -2,7 +2,6 @@
 
 #include "drawing/export.h"
 #include "text/datentext.h"
-#include "ui/hauptfenster.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -70,7 +69,7 @@ std::optional<QSize> PngGroesseWaehlen(QSize einfach, QWidget* eltern) {
 }
 
 std::optional<QSize> DokumentSteuerung::pngGroesseFragen(QSize einfach) {
-    if (w_.haken.pngGroesse) return w_.haken.pngGroesse(einfach);
+    if (f_.fensterHaken().pngGroesse) return f_.fensterHaken().pngGroesse(einfach);
     return PngGroesseWaehlen(einfach, &w_);
 }
 
@@ -94,7 +93,7 @@ void DokumentSteuerung::bildExportieren() {
                    .arg(QFileInfo(datei).fileName()));
         return;
     }
-    const Ansicht& v = w_.ansicht();
+    const Ansicht& v = ansicht_;
     QSize pixel(static_cast<int>(v.BildBreite), v.BildHoehe);
     if (*format == BildFormat::Png) {
         // 1x is the picture as laid out on the screen, whatever its pixel density.
@@ -105,9 +104,8 @@ void DokumentSteuerung::bildExportieren() {
         if (!groesse) return;
         pixel = *groesse;
     }
-    const QString f =
-        BildExportieren(datei, *format, v, w_.zustand(), w_.auswahl(),
-                        w_.feld(Hauptfeld::txtRHof)->text().isEmpty(), pixel, w_.etcZusatz());
+    const QString f = BildExportieren(datei, *format, v, f_.zustand(), f_.figur().auswahl,
+                                      !f_.rGegeben(), pixel, f_.etcZusatz());
     if (!f.isEmpty()) fehler(f);
 }
 
@@ -115,8 +113,8 @@ void DokumentSteuerung::datenExportieren() {
     const QString datei = dateiFragen(Dateiwahl::Daten, exportVorschlag(QStringLiteral(".txt")));
     if (datei.isEmpty()) return;
     const bool csv = datei.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive);
-    const bool hofRP = w_.auswahl().ist(Kennung::mnuHofRP);
-    const std::string text = csv ? DatenCsv(w_.zustand(), hofRP) : DatenText(w_.zustand(), hofRP);
+    const bool hofRP = f_.figur().auswahl.ist(Kennung::mnuHofRP);
+    const std::string text = csv ? DatenCsv(f_.zustand(), hofRP) : DatenText(f_.zustand(), hofRP);
     QSaveFile aus(datei);
     if (aus.open(QIODevice::WriteOnly) &&
         aus.write(text.data(), static_cast<qint64>(text.size())) ==

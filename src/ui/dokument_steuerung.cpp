@@ -1,23 +1,21 @@
 #include "ui/dokument_steuerung.h"
 
-#include "ui/hauptfenster.h"
+#include "ui/meldungsbox.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
-#include <QRadioButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QUndoStack>
 #include <QUrl>
+#include <QWidget>
 
-#include <cmath>
 #include <memory>
 
 namespace {
@@ -32,63 +30,37 @@ std::unique_ptr<QSettings> einstellungen(const QString& datei) {
 
 } // namespace
 
-DokumentSteuerung::DokumentSteuerung(Hauptfenster& fenster) : QObject(&fenster), w_(fenster) {
-    // Every change of the figure may set or clear the mark in the title.
-    for (QLineEdit* feld : w_.findChildren<QLineEdit*>())
-        connect(feld, &QLineEdit::textChanged, this, &DokumentSteuerung::titelZeigen);
-    for (QCheckBox* box : w_.findChildren<QCheckBox*>())
-        connect(box, &QCheckBox::toggled, this, &DokumentSteuerung::titelZeigen);
-    for (QRadioButton* knopf : w_.findChildren<QRadioButton*>())
-        connect(knopf, &QRadioButton::toggled, this, &DokumentSteuerung::titelZeigen);
-    for (QAction* a : w_.findChildren<QAction*>())
-        if (a->isCheckable()) connect(a, &QAction::toggled, this, &DokumentSteuerung::titelZeigen);
-    // The zoom factor changes with a drawing.
-    connect(&w_, &Hauptfenster::gezeichnet, this, &DokumentSteuerung::titelZeigen);
-    basis_ = jetzt();
+DokumentSteuerung::DokumentSteuerung(DokumentFenster& figur, QWidget& fenster,
+                                     const Ansicht& ansicht)
+    : QObject(&fenster), f_(figur), w_(fenster), ansicht_(ansicht) {
+    connect(&f_.stapel(), &QUndoStack::cleanChanged, this, &DokumentSteuerung::titelZeigen);
     titelZeigen();
 }
 
-Dokument DokumentSteuerung::jetzt() const {
-    Dokument d;
-    d.felder = w_.feldTexte();
-    d.auswahl = w_.auswahl();
-    d.zoom = w_.ansicht().Zoomfaktor;
-    d.etc = w_.etcNummern();
-    return d;
-}
-
 bool DokumentSteuerung::geaendert() const {
-    return basis_ && !GleicherInhalt(jetzt(), *basis_);
+    return !f_.stapel().isClean();
 }
 
 void DokumentSteuerung::titelZeigen() {
-    const bool geaendertJetzt = geaendert();
-    // Without a file the caption stays as at start until something changes.
-    if (pfad_.isEmpty())
-        w_.setWindowTitle(geaendertJetzt ? QStringLiteral(" ORTHOLUX[*]")
-                                         : QStringLiteral(" ORTHOLUX"));
-    else
-        w_.setWindowTitle(QFileInfo(pfad_).fileName() + QStringLiteral("[*] – ORTHOLUX"));
-    w_.setWindowModified(geaendertJetzt);
+    const QString name =
+        pfad_.isEmpty() ? QStringLiteral("Unbenannt") : QFileInfo(pfad_).fileName();
+    w_.setWindowTitle(name + QStringLiteral("[*] – ORTHOLUX"));
+    w_.setWindowModified(geaendert());
 }
 
 void DokumentSteuerung::fehler(const QString& text) {
-    w_.meldungen().zeigen(text.toStdString());
+    f_.fensterMeldungen().zeigen(text.toStdString());
 }
 
 bool DokumentSteuerung::oeffnen(const QString& pfad) {
+    if (!schliessenErlaubt()) return false;
     const DokumentLesung l = DokumentLaden(pfad);
     if (!l.ok) {
         fehler(l.fehler);
         return false;
     }
-    w_.setzeEtcNummern(l.dok.etc);
-    const double zoom = l.dok.zoom;
-    w_.figurZeigen(l.dok.felder, l.dok.auswahl,
-                   std::isfinite(zoom) && zoom > 0 ? static_cast<float>(zoom) : 1.0f);
     pfad_ = QFileInfo(pfad).absoluteFilePath();
-    // As the window holds it: the zoom factor in single precision.
-    basis_ = jetzt();
+    f_.figurOeffnen(l.figur);
     zuletztMerken(pfad_);
     titelZeigen();
     if (!l.hinweise.isEmpty()) fehler(l.hinweise.join(QLatin1Char('\n')));
@@ -114,37 +86,38 @@ bool DokumentSteuerung::speichernUnter() {
 }
 
 bool DokumentSteuerung::speichernNach(const QString& pfad) {
-    const Dokument d = jetzt();
-    const QString f = DokumentSpeichern(d, pfad);
+    f_.eingabeUebernehmen();
+    const QString f = DokumentSpeichern(f_.figur(), pfad);
     if (!f.isEmpty()) {
         fehler(f);
         return false;
     }
     pfad_ = QFileInfo(pfad).absoluteFilePath();
-    basis_ = d;
+    f_.stapel().setClean();
     zuletztMerken(pfad_);
     titelZeigen();
     return true;
 }
 
 bool DokumentSteuerung::schliessenErlaubt() {
+    f_.eingabeUebernehmen();
     if (!geaendert()) return true;
     const QString frage =
         QStringLiteral("Änderungen an „%1“ speichern?")
             .arg(pfad_.isEmpty() ? QStringLiteral("Unbenannt") : QFileInfo(pfad_).fileName());
-    switch (w_.meldungen().fragen(frage.toStdString())) {
-    case Meldungen::Antwort::Speichern:
+    switch (f_.fensterMeldungen().fragen(frage.toStdString())) {
+    case FensterMeldungen::Antwort::Speichern:
         return speichern();
-    case Meldungen::Antwort::Verwerfen:
+    case FensterMeldungen::Antwort::Verwerfen:
         return true;
-    case Meldungen::Antwort::Abbrechen:
+    case FensterMeldungen::Antwort::Abbrechen:
         break;
     }
     return false;
 }
 
 void DokumentSteuerung::bildKopieren() {
-    QGuiApplication::clipboard()->setImage(w_.bild().bitmap());
+    QGuiApplication::clipboard()->setImage(f_.bild().bitmap());
 }
 
 QStringList DokumentSteuerung::zuletzt() const {
@@ -189,7 +162,7 @@ bool DokumentSteuerung::istDokumentDrop(const QMimeData& daten) {
 }
 
 QString DokumentSteuerung::dateiFragen(Dateiwahl art, const QString& vorschlag) {
-    if (w_.haken.datei) return w_.haken.datei(art);
+    if (f_.fensterHaken().datei) return f_.fensterHaken().datei(art);
     struct Art {
         const char* titel;
         const char* filter;

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "dokument/dokument.h"
+#include "drawing/ansicht.h"
+#include "drawing/bildflaeche.h"
+#include "drawing/zusatzpunkte.h"
+#include "ui/haken.h"
 
 #include <QObject>
 #include <QSize>
@@ -11,35 +15,54 @@
 #include <optional>
 #include <vector>
 
-class Hauptfenster;
+class FensterMeldungen;
 class QMenu;
 class QMimeData;
+class QUndoStack;
 class QWidget;
-
-// What a file dialog is asked for; each has its own filters.
-enum class Dateiwahl { Oeffnen, Speichern, Bild, Daten };
 
 // Up to this many files under "Zuletzt geöffnet".
 inline constexpr int ZULETZT_ANZAHL = 8;
 
-// The main window's document: its file, whether the figure differs from that file, the
-// title, opening, saving, the question before closing, the recent files and the exports.
-// A figure without a file is compared with the figure at start, so that typing a triangle and
-// closing asks too, while an untouched start never does.
+// What the document needs of the window that shows the figure.
+class DokumentFenster {
+  public:
+    virtual const Figur& figur() const = 0;
+    // Shows an opened figure; its history starts anew, clean.
+    virtual void figurOeffnen(const Figur& figur) = 0;
+    // Text typed but not yet taken becomes a command first, so nothing typed is lost.
+    virtual void eingabeUebernehmen() = 0;
+    // Its commands; the clean state is the document as last opened or saved.
+    virtual QUndoStack& stapel() = 0;
+    virtual FensterMeldungen& fensterMeldungen() = 0;
+    virtual const FensterHaken& fensterHaken() const = 0;
+    // What is drawn, for the exports.
+    virtual Bild& bild() = 0;
+    virtual Zustand& zustand() = 0;
+    virtual Zusatzpunkte etcZusatz() = 0;
+    virtual bool rGegeben() const = 0;
+
+  protected:
+    ~DokumentFenster() = default;
+};
+
+// The main window's document: its file, whether the figure differs from that file (the undo
+// stack's clean state), the title, opening, saving, the question before closing or opening
+// another, the recent files and the exports.
 class DokumentSteuerung : public QObject {
     Q_OBJECT
 
   public:
-    explicit DokumentSteuerung(Hauptfenster& fenster);
+    // `ansicht`: the view the window draws with.
+    DokumentSteuerung(DokumentFenster& figur, QWidget& fenster, const Ansicht& ansicht);
 
     // The open document's path; empty while there is none.
     const QString& pfad() const { return pfad_; }
     // The figure differs from what was last opened or saved, or from the start without a file.
     bool geaendert() const;
-    // What the window shows, as a document.
-    Dokument jetzt() const;
 
-    // False when the file was refused: its message is shown and the window is as before.
+    // With unsaved changes asks first (as closing does); false when the file was refused or
+    // the question cancelled: its message is shown and the window is as before.
     bool oeffnen(const QString& pfad);
     // Asks for a file (the open dialog) and opens it.
     void oeffnenFragen();
@@ -47,8 +70,8 @@ class DokumentSteuerung : public QObject {
     bool speichern();
     bool speichernUnter();
     bool speichernNach(const QString& pfad);
-    // Before closing: with unsaved changes to a document, asks whether to save them.
-    // False: the window stays open.
+    // Before closing or opening another: with unsaved changes, asks whether to save them.
+    // False: the window stays as it is.
     bool schliessenErlaubt();
 
     void bildExportieren();
@@ -76,9 +99,10 @@ class DokumentSteuerung : public QObject {
     void zuletztMerken(const QString& pfad);
     void fehler(const QString& text);
 
-    Hauptfenster& w_;
+    DokumentFenster& f_;
+    QWidget& w_;
+    const Ansicht& ansicht_;
     QString pfad_;
-    std::optional<Dokument> basis_; // as last opened or saved, else as at start
 };
 
 // The PNG sizes "Bild exportieren…" offers: the picture at 1x (`einfach`), at 2x (the default),

@@ -293,7 +293,7 @@ void EtcFenster::aktualisieren() {
     const Zustand& z = haupt_.zustand();
     // Before the first computation there is no triangle: empty cells, not "undefiniert".
     const bool dreieck = z.dreieck.a != 0;
-    werte_ = dreieck ? EtcBerechnen(z.dreieck) : EtcWerte{};
+    werte_ = dreieck ? haupt_.etcWerte() : EtcWerte{};
     funde_.reset();
     const char dezimal = haupt_.dezimal();
     for (int i = 0; i < ETC_ANZAHL; ++i) {

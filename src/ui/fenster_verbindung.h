@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/zustand.h"
+#include "etc/etc.h"
 
 // What the tool windows may ask of the main window, and nothing more: they see neither its
 // fields nor its picture, so a test can stand in for it.
@@ -18,6 +19,8 @@ class FensterVerbindung {
     virtual void eckenUebernehmen(const Punkt (&ecken)[3]) = 0;
     // What the button "Zeichnen" does.
     virtual void zeichnen() = 0;
+    // The encyclopedia's centres of the state's triangle, computed once for all who show them.
+    virtual const EtcWerte& etcWerte() = 0;
 
   protected:
     ~FensterVerbindung() = default;

@@ -1,25 +1,27 @@
 #pragma once
 
-#include "pipeline/berechnen.h"
-#include "pipeline/verlauf.h"
 #include "core/zustand.h"
+#include "dokument/figur.h"
 #include "drawing/ansicht.h"
 #include "drawing/bildflaeche.h"
 #include "drawing/menue.h"
 #include "drawing/zusatzpunkte.h"
+#include "etc/etc.h"
+#include "pipeline/felder.h"
 #include "ui/dokument_steuerung.h"
 #include "ui/druck.h"
 #include "ui/fenster_verbindung.h"
+#include "ui/haken.h"
 #include "ui/hauptfelder.h"
+#include "ui/meldungsbox.h"
 #include "ui/plaetze.h"
+#include "ui/ziehen.h"
 
-#include <QImage>
 #include <QMainWindow>
 #include <QPointer>
-#include <QSize>
+#include <QUndoStack>
 
 #include <array>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -36,7 +38,6 @@ class TriLinFenster;
 class QAction;
 class QMenu;
 class QCheckBox;
-class QFrame;
 class QGroupBox;
 class QKeyEvent;
 class QLineEdit;
@@ -47,21 +48,33 @@ class QRadioButton;
 class QScrollBar;
 class QWidget;
 
+// What kind of change a command makes; it decides what the window does when the change is
+// undone or redone, and what it does when the user makes it.
+enum class Aenderung { Eingabe, Modus, Schalter, Etc, Zoom, Ziehen, Kopieren };
+
 // The main window frmTriang: input and result fields, the three buttons, the picture and its
-// scroll bars, and the menu bar whose check marks (with the six result check boxes) are the
-// selection of what is drawn.
-class Hauptfenster : public QMainWindow, public FensterVerbindung {
+// scroll bars, and the menu bar whose check marks (with the six result check boxes) show the
+// selection of what is drawn. It shows one figure (`figur()`), and every change of it is a
+// command on its undo stack; what it draws is computed from the figure alone.
+class Hauptfenster : public QMainWindow,
+                     public FensterVerbindung,
+                     public DokumentFenster,
+                     private ZiehenZiel {
     Q_OBJECT
 
   public:
-    // meldungen: where messages go; none: message boxes over this window.
-    explicit Hauptfenster(Meldungen* meldungen = nullptr, QWidget* eltern = nullptr);
+    // meldungen: where messages and the unsaved-changes question go; none: message boxes over
+    // this window.
+    explicit Hauptfenster(FensterMeldungen* meldungen = nullptr, QWidget* eltern = nullptr);
     ~Hauptfenster() override;
 
     // Where the window opens on a screen of this size.
     static QRect startGeometrie(const QRect& schirm);
 
     Zustand& zustand() override { return z_; }
+    // The figure as the commands left it.
+    const Figur& figur() const override { return figur_; }
+    // The texts the fields show: the input as typed, the results as last written.
     const Felder& felder() const { return f_; }
     QLineEdit* feld(Hauptfeld f) const;
 
@@ -71,8 +84,8 @@ class Hauptfenster : public QMainWindow, public FensterVerbindung {
     void optSeit_Click();
     void optWink_Click();
 
-    // The selection as the menus and check boxes show it.
-    const Auswahl& auswahl();
+    // The selection of the figure.
+    const Auswahl& auswahl() const { return figur_.auswahl; }
     // A click on a menu entry: switches toggle, commands set their lists,
     // the others open their window.
     void menueKlick(Kennung k);
@@ -81,16 +94,15 @@ class Hauptfenster : public QMainWindow, public FensterVerbindung {
 
     // The picture: view, persistent bitmap and its widget.
     Ansicht& ansicht() { return ansicht_; }
-    Bild& bild() { return *bild_; }
+    Bild& bild() override { return *bild_; }
     Bildfeld* picZ() const { return picZ_; }
     QScrollBar* HScrollZ() const { return HScrollZ_; }
     QScrollBar* VScrollZ() const { return VScrollZ_; }
 
     void picZ_MouseDown(Qt::MouseButton taste);
-    // Dragging a vertex of the drawn triangle. The steps of a drag draw at the fixed view and
-    // neither message nor print. ziehenBeendet (the release) is the one place where a drag
-    // ends; ziehenAbbrechen (Esc) puts everything back as it was at the press.
-    bool zieht() const { return ziehen_.has_value(); }
+    // Dragging a vertex of the drawn triangle (see Ziehen). ziehenBeendet (the release) ends a
+    // drag as one command; ziehenAbbrechen (Esc) puts everything back as it was at the press.
+    bool zieht() const { return ziehen_.aktiv(); }
     void ziehenBeendet();
     void ziehenAbbrechen();
     void HScrollZ_Change();
@@ -103,54 +115,55 @@ class Hauptfenster : public QMainWindow, public FensterVerbindung {
 
     // The rest of what the tool windows ask of the main window.
     char dezimal() const override { return f_.dezimal; }
-    Meldungen& meldungen() override { return *meldungen_; }
+    Meldungen& meldungen() override;
+    FensterMeldungen& fensterMeldungen() override { return *meldungen_; }
     void eckenUebernehmen(const Punkt (&ecken)[3]) override;
     void zeichnen() override { cmdZeichnen_Click(); }
+    // The encyclopedia's centres of the triangle computed last: once per computation, shared
+    // by the picture and the ETC window.
+    const EtcWerte& etcWerte() override;
 
-    // Records the fields as they stand as one step of the history, unless their input is
-    // unchanged. "Zeichnen" and copying a triangle call it; a drag calls it once, at its end.
-    void schrittMerken();
-    // A change made of many moves, a drag, is one step: from its beginning to its end nothing
-    // is recorded (not even by "Zeichnen") and undo and redo wait; the end records the fields as
-    // they then stand, nothing when they are back where they began.
-    void schrittBeginnen() { schrittLaeuft_ = true; }
-    void schrittBeenden();
-    // One step back or ahead: the mode and field texts of that step, read, computed and drawn
-    // on a cleared picture. Nothing when there is no step.
-    void rueckgaengig();
-    void wiederholen();
-    const Verlauf& verlauf() const { return verlauf_; }
+    // Every change of the figure is a command here; the clean state is the saved document.
+    QUndoStack& stapel() override { return stapel_; }
+    void rueckgaengig() {
+        eingabeUebernehmen();
+        stapel_.undo();
+    }
+    void wiederholen() {
+        eingabeUebernehmen();
+        stapel_.redo();
+    }
 
-    // The test seam: a hook that is set runs instead of opening its window (or printing).
-    struct Haken {
-        std::function<void()> daten, dreieckWechseln, punkt, triLin, hinweise, autor, zoom, etc;
-        std::function<void()> drucken;
-        // Instead of a file dialog: the chosen path, empty when cancelled.
-        std::function<QString(Dateiwahl)> datei;
-        // Instead of the PNG size dialog (`einfach`: the picture at 1x); none when cancelled.
-        std::function<std::optional<QSize>(QSize einfach)> pngGroesse;
-    };
-    Haken haken;
+    // The test seam: a hook that is set runs instead of opening its window (or printing, or a
+    // file dialog).
+    FensterHaken haken;
+    const FensterHaken& fensterHaken() const override { return haken; }
 
     // The document: its file, its title and change mark, opening, saving and the exports.
     DokumentSteuerung& dokument() { return *dokument_; }
-    // The mode and field texts as typed.
-    Felder feldTexte() const;
-    // Shows a prepared figure: mode, field texts, r, selection and zoom factor set, then "Neu"
-    // and "Zeichnen" (without printing).
-    void figurZeigen(const Felder& felder, const Auswahl& auswahl, float zoom);
+    // Shows an opened figure on a cleared picture, drawn without printing or asking; the
+    // history starts anew from it.
+    void figurOeffnen(const Figur& figur) override;
+    // Text typed into a field but not yet taken: taken as one command.
+    void eingabeUebernehmen() override;
+    // The zoom dialog's factor, as one command; the next drawing takes its view anew.
+    void zoomSetzen(float zoom, const QString& name = QStringLiteral("Zoomfaktor"));
+    // The next drawing computes the view anew from the triangle and the zoom factor (MinMax).
+    bool neuZeichnen() const { return neuZeichnen_; }
 
     // The printer the window and the data overview print on (the system's default).
     void setzeDrucker(DruckerQuelle quelle) { drucker_ = std::move(quelle); }
 
     // The encyclopedia's centres drawn with the picture, ascending numbers 1..ETC_ANZAHL.
-    // Setting them redraws the picture shown and follows in the window's check boxes.
-    std::vector<int> etcNummern() const { return etcNummern_; }
+    std::vector<int> etcNummern() const { return figur_.etc; }
     // Those of them that lie in the finite plane, as the picture draws them.
-    Zusatzpunkte etcZusatz() const;
+    Zusatzpunkte etcZusatz() override;
+    // Checking centres is a command; the picture shown follows at once.
     void setzeEtcNummern(std::vector<int> nummern);
     // The window "ETC-Punkte" while it is open.
     EtcFenster* etcFenster() const;
+    // The r field holds a text: the r items take part in the computation.
+    bool rGegeben() const override { return !f_.RHof.empty(); }
 
   signals:
     // After every drawing of the picture, the steps of a drag included.
@@ -163,12 +176,12 @@ class Hauptfenster : public QMainWindow, public FensterVerbindung {
     void ziehenVerworfen();
 
   protected:
-    // Reads the fields and computes; false when they form no triangle. Messages go to
+    // Reads the fields' texts and computes; false when they form no triangle. Messages go to
     // zustand().meldungen.
-    virtual bool berechnen();
+    virtual bool berechnen(Felder& f);
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     void resizeEvent(QResizeEvent* ereignis) override;
-    // With unsaved changes to a document, closing asks first.
+    // With unsaved changes, closing asks first.
     void closeEvent(QCloseEvent* ereignis) override;
     // A .ortholux file dropped on the window opens.
     void dragEnterEvent(QDragEnterEvent* ereignis) override;
@@ -176,6 +189,30 @@ class Hauptfenster : public QMainWindow, public FensterVerbindung {
     void dropEvent(QDropEvent* ereignis) override;
 
   private:
+    friend class FigurBefehl;
+
+    // hauptfenster.cpp: building, layout, showing the figure, computing and drawing.
+    void aufbauen();
+    void anordnen();
+    void bildAnpassen();
+    // "Zeichnen": takes typed text as a command, computes and draws; printing at its end or
+    // not, messages shown or not.
+    void zeichnenLauf(bool drucken, bool melden = true);
+    // The figure's input in the fields, the mode in the option buttons and field locks.
+    void eingabeZeigen();
+    void modusZeigen(Eingabemodus modus);
+    void felderSchreiben();
+    void schieben(Schieberichtung r, QScrollBar* leiste);
+    bool istMenueKuerzel(const QKeyEvent& taste) const;
+    // The picture shows no triangle any more.
+    void bildLeeren();
+
+    // hauptfenster_menue.cpp: the menu bar from its table; check marks follow the figure.
+    void menueleisteAufbauen();
+    void auswahlZeigen();
+    void auswahlSetzen(const Auswahl& neu, const QString& name);
+
+    // hauptfenster_fenster.cpp: the tool windows and dialogs.
     void oeffneDaten();
     void oeffneDreieckWechseln();
     void oeffnePunkt();
@@ -184,53 +221,63 @@ class Hauptfenster : public QMainWindow, public FensterVerbindung {
     void oeffneAutor();
     void oeffneZoom();
     void oeffneEtc();
-    // "Zeichnen", printing at its end or not.
-    void zeichnenLauf(bool drucken);
-    // The last step of "Zeichnen": printing while "Drucken" is checked.
-    void druckenFallsGewaehlt();
-    void aufbauen();
-    void menueleisteAufbauen();
-    void anordnen();
-    void bildAnpassen();
-    void auswahlZeigen();
-    void schieben(Schieberichtung r, QScrollBar* leiste);
-    void modusSetzen(Eingabemodus modus);
     // A tool window opens at the right edge of the picture, below the menu bar: over neither the
     // menus nor the fields it writes into.
     void werkzeugPlatzieren(QWidget& fenster) const;
-    bool istMenueKuerzel(const QKeyEvent& taste) const;
-    void felderLesen();
-    void felderSchreiben();
-    bool hofstadterRGewaehlt() const;
-    void standWiederherstellen(Felder stand);
-    // The undo and redo entries are enabled while there is a step.
-    void verlaufZeigen();
+    // The last step of "Zeichnen": printing while "Drucken" is checked.
+    void druckenFallsGewaehlt();
+
+    // hauptfenster_befehle.cpp: the commands.
+    // Pushes the change from the present figure to `neu` as one command, unless nothing
+    // changes. `gezeigt`: the window already shows `neu` (a drag, typing).
+    void aendern(const Figur& neu, const QString& name, Aenderung art, bool gezeigt = false);
+    // Undo and redo: shows `figur` and, where something was drawn, computes and draws it
+    // anew on a cleared picture, silently and without printing.
+    void anwenden(const Figur& figur, Aenderung art);
+    // A change the user has just made: what the window does besides showing it.
+    void ausfuehren(Aenderung art);
+
+    // hauptfenster_ziehen.cpp: the mouse on the picture.
     void mausGedrueckt(QMouseEvent& ereignis);
     void mausBewegt(QMouseEvent& ereignis);
     void mausLosgelassen(QMouseEvent& ereignis);
     void radGedreht(QWheelEvent& ereignis);
-    // The drawn vertex (0..2) within reach of a picture point, or -1.
-    int eckeBei(QPointF bildpunkt) const;
-    void ziehenSchritt(QPointF bildpunkt, bool einrasten);
+    // ZiehenZiel
+    std::optional<std::array<Punkt, 3>> gezeichneteEcken() const override {
+        return gezeichneteEcken_;
+    }
+    const Ansicht& ziehAnsicht() const override { return ansicht_; }
+    double griffweite() const override;
+    void ziehenBeginnt() override;
+    bool ziehSchritt(int ecke, Punkt neu) override;
+    void ziehenEndet(int ecke, bool veraendert) override;
+    void ziehenZuruecknehmen() override;
 
     Zustand z_;
+    Figur figur_;
     Felder f_;
-    Auswahl auswahl_ = Auswahl::Start();
-    Verlauf verlauf_;
-    bool schrittLaeuft_ = false;
+    // Set while the window writes into its fields: no change of the user's.
+    bool schreibt_ = false;
+    // The picture's view is computed anew (MinMax) at the next drawing.
+    bool neuZeichnen_ = true;
+    // The r field's background: white while an r item was checked at the last "Zeichnen".
+    bool rWeiss_ = false;
+    // Something was drawn: undo and redo draw their step.
+    bool bildBenutzt_ = false;
+    QUndoStack stapel_;
     Ansicht ansicht_;
     std::unique_ptr<Bild> bild_;
+    std::optional<EtcWerte> etcWerte_;
     std::map<Kennung, QAction*> aktionen_;
     std::map<Kennung, QMenu*> menues_;
-    std::unique_ptr<Meldungen> eigeneMeldungen_;
-    Meldungen* meldungen_;
+    std::unique_ptr<FensterMeldungen> eigeneMeldungen_;
+    FensterMeldungen* meldungen_;
     DruckerQuelle drucker_ = standardDrucker();
     QPointer<DatenFenster> daten_;
     QPointer<DreieckWechseln> wechseln_;
     QPointer<PunktFenster> punkt_;
     QPointer<TriLinFenster> triLin_;
     QPointer<EtcFenster> etc_;
-    std::vector<int> etcNummern_;
 
     QWidget* mitte_ = nullptr;
     std::map<Hauptfeld, QLineEdit*> felder_;
@@ -247,21 +294,25 @@ class Hauptfenster : public QMainWindow, public FensterVerbindung {
     QScrollBar* VScrollZ_ = nullptr;
     // The vertices the picture shows; none while it shows no triangle.
     std::optional<std::array<Punkt, 3>> gezeichneteEcken_;
-    // A drag under way: what it changes, as it was at the press.
-    struct Ziehen {
-        int ecke;
-        std::array<Punkt, 3> ecken; // the drawn vertices at the press
-        QPointF griff;              // the press in picture coordinates
-        Felder felder;              // the field texts
-        Zustand zustand;            // the state, for Esc and for steps that form no triangle
-        QImage bitmap;              // the picture and its pen
+    Ziehen ziehen_;
+    // What a drag changes, as it was at the press: for Esc and for the command at the release.
+    struct ZiehStart {
+        Figur figur;
+        Felder felder;
+        Zustand zustand;
+        QImage bitmap; // the picture and its pen
         Stift stift;
-        bool veraendert = false;
-        Punkt zuletzt; // the vertex of the last step tried
+        std::array<Punkt, 3> ecken;
     };
-    std::optional<Ziehen> ziehen_;
-    int radRest_ = 0; // wheel angle not yet used for a step
+    std::optional<ZiehStart> ziehStart_;
+    double ziehR_ = 0;   // r as the drag reads it, from the figure at the press
+    Zustand ziehVorher_; // the state before a step, for a step that forms no triangle
+    int radRest_ = 0;    // wheel angle not yet used for a step
     // Every control with its place, from the tables.
     std::vector<std::pair<QWidget*, Platz>> plaetze_;
     std::unique_ptr<DokumentSteuerung> dokument_;
 };
+
+// The names of the undo steps ("Rückgängig: „Höhen“ einschalten").
+QString SchalterName(Kennung k, bool an);
+QString EtcSchrittName(const std::vector<int>& alt, const std::vector<int>& neu);

@@ -11,7 +11,7 @@ void MeldungsBox::zeigen(const std::string& text) {
                              QMessageBox::Ok);
 }
 
-Meldungen::Antwort MeldungsBox::fragen(const std::string& text) {
+FensterMeldungen::Antwort MeldungsBox::fragen(const std::string& text) {
     QMessageBox box(QMessageBox::Question, QApplication::applicationName(),
                     QString::fromStdString(text), QMessageBox::NoButton, eltern_);
     QPushButton* speichern = box.addButton(QStringLiteral("Speichern"), QMessageBox::AcceptRole);

@@ -7,8 +7,20 @@
 
 class QWidget;
 
+// The window's messages, and its one question, before unsaved work would be lost.
+class FensterMeldungen : public Meldungen {
+  public:
+    enum class Antwort { Speichern, Verwerfen, Abbrechen };
+    // A question with the answers Speichern, Verwerfen and Abbrechen. Whoever cannot ask
+    // cancels: nothing is lost and nothing closes.
+    virtual Antwort fragen(const std::string& text) {
+        (void)text;
+        return Antwort::Abbrechen;
+    }
+};
+
 // Messages as a modal box with an OK button and the program's default title.
-class MeldungsBox : public Meldungen {
+class MeldungsBox : public FensterMeldungen {
   public:
     explicit MeldungsBox(QWidget* eltern = nullptr) : eltern_(eltern) {}
     void zeigen(const std::string& text) override;

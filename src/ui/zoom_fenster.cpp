@@ -22,14 +22,12 @@ std::string einfachText(float z, char dezimal) {
 
 } // namespace
 
-ZoomFenster::ZoomFenster(Ansicht& ansicht, bool& neuZeichnen, char dezimal, QWidget* eltern)
-    : QDialog(eltern), ansicht_(ansicht), neuZeichnen_(neuZeichnen) {
+ZoomFenster::ZoomFenster(float zoom, char dezimal, QWidget* eltern) : QDialog(eltern), zoom_(zoom) {
     setObjectName(QStringLiteral("frmZoom"));
     setWindowTitle(QStringLiteral("Zeichnung"));
     auto* gitter = new QGridLayout(this);
     gitter->addWidget(new QLabel(QStringLiteral("Zoomfaktor"), this), 0, 0);
-    txtZoom_ =
-        new QLineEdit(QString::fromStdString(einfachText(ansicht.Zoomfaktor, dezimal)), this);
+    txtZoom_ = new QLineEdit(QString::fromStdString(einfachText(zoom, dezimal)), this);
     txtZoom_->setObjectName(QStringLiteral("txtZoom"));
     gitter->addWidget(txtZoom_, 0, 1);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
@@ -41,8 +39,7 @@ ZoomFenster::ZoomFenster(Ansicht& ansicht, bool& neuZeichnen, char dezimal, QWid
 
 void ZoomFenster::cmdZoomOK_Click() {
     std::string text = txtZoom_->text().toStdString();
-    ansicht_.Zoomfaktor = ZoomAusText(text);
+    zoom_ = ZoomAusText(text);
     txtZoom_->setText(QString::fromStdString(text));
-    neuZeichnen_ = true;
     accept();
 }

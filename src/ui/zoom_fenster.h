@@ -6,17 +6,19 @@
 
 class QLineEdit;
 
-// frmZoom: the zoom factor for the next new drawing.
+// frmZoom: the zoom factor for the next new drawing. It changes nothing itself: the window
+// takes `zoom()` as a command once the dialog was accepted.
 class ZoomFenster : public QDialog {
     Q_OBJECT
 
   public:
-    ZoomFenster(Ansicht& ansicht, bool& neuZeichnen, char dezimal, QWidget* eltern = nullptr);
+    ZoomFenster(float zoom, char dezimal, QWidget* eltern = nullptr);
     QLineEdit* txtZoom() const { return txtZoom_; }
     void cmdZoomOK_Click();
+    // The factor as OK read it; the one shown at the start before.
+    float zoom() const { return zoom_; }
 
   private:
-    Ansicht& ansicht_;
-    bool& neuZeichnen_;
+    float zoom_;
     QLineEdit* txtZoom_;
 };

@@ -42,7 +42,7 @@ TEST(Berechnen, KeinDreieckGibtDieMeldungUndAendertNichts) {
         Felder f = felder(fall);
         MeldungsAufzeichner m;
         z.meldungen = &m;
-        EXPECT_FALSE(EinlesenUndBerechnen(z, f, false)) << fall.name;
+        EXPECT_FALSE(EinlesenUndBerechnen(z, f)) << fall.name;
         ASSERT_EQ(m.texte.size(), 1u) << fall.name;
         EXPECT_EQ(m.texte[0], "Diese Punkte bilden kein Dreieck!");
         EXPECT_TRUE(z.lauf.Abbruch);
@@ -57,7 +57,7 @@ TEST(Berechnen, DreiEingabeartenUndUmlauf) {
         Zustand z;
         z.meldungen = &m;
         Felder f = felder({"", Eingabemodus::Punkte, "0", "0", "4", "0", "0", "3"});
-        ASSERT_TRUE(EinlesenUndBerechnen(z, f, false));
+        ASSERT_TRUE(EinlesenUndBerechnen(z, f));
         EXPECT_EQ(z.lauf.Umlauf, 1);
         EXPECT_TRUE(nahe(z.dreieck.alpha, 90, 1, 1e-12));
         EXPECT_TRUE(nahe(z.dreieck.beta, 36.8698976458440, 1, 1e-12));
@@ -69,14 +69,14 @@ TEST(Berechnen, DreiEingabeartenUndUmlauf) {
         Zustand z;
         z.meldungen = &m;
         Felder f = felder({"", Eingabemodus::Punkte, "0", "0", "0", "3", "4", "0"});
-        ASSERT_TRUE(EinlesenUndBerechnen(z, f, false));
+        ASSERT_TRUE(EinlesenUndBerechnen(z, f));
         EXPECT_EQ(z.lauf.Umlauf, -1);
     }
     {
         Zustand z;
         z.meldungen = &m;
         Felder f = felder({"", Eingabemodus::Seiten, "5", "3", "4"});
-        ASSERT_TRUE(EinlesenUndBerechnen(z, f, false));
+        ASSERT_TRUE(EinlesenUndBerechnen(z, f));
         const std::pair<std::string, std::string> soll[] = {{f.xA, "0"}, {f.yA, "0"}, {f.xB, "4"},
                                                             {f.yB, "0"}, {f.xC, "0"}, {f.yC, "3"}};
         for (const auto& [ist, wert] : soll) EXPECT_EQ(ist, wert);
@@ -85,7 +85,7 @@ TEST(Berechnen, DreiEingabeartenUndUmlauf) {
         Zustand z;
         z.meldungen = &m;
         Felder f = felder({"", Eingabemodus::Winkel, "60", "60", "10"});
-        ASSERT_TRUE(EinlesenUndBerechnen(z, f, false));
+        ASSERT_TRUE(EinlesenUndBerechnen(z, f));
         EXPECT_TRUE(nahe(z.dreieck.gamma, 60, 1, 1e-12));
         EXPECT_TRUE(nahe(z.dreieck.a, 10, 1, 1e-12));
         EXPECT_TRUE(nahe(z.dreieck.C, {5, 8.660254037844386}, 1, 1e-12));
@@ -96,7 +96,7 @@ TEST(Berechnen, DreiEingabeartenUndUmlauf) {
         z.meldungen = &m;
         Felder f = felder({"", Eingabemodus::Punkte, "0", "0", "4,5", "0", "0", "3"});
         f.dezimal = ',';
-        ASSERT_TRUE(EinlesenUndBerechnen(z, f, false));
+        ASSERT_TRUE(EinlesenUndBerechnen(z, f));
         EXPECT_EQ(f.xB, "4.5");
         EXPECT_EQ(f.cc, "4,5");
         EXPECT_EQ(f.Mux, "2,25");
@@ -112,10 +112,10 @@ TEST(Berechnen, NichtsVomVorigenDreieckBleibtStehen) {
     Felder f = felder({"", Eingabemodus::Punkte, "0", "0", "7", "0", "2", "5"});
     MeldungsAufzeichner m;
     z.meldungen = &m;
-    ASSERT_TRUE(EinlesenUndBerechnen(z, f, false));
+    ASSERT_TRUE(EinlesenUndBerechnen(z, f));
     EXPECT_FALSE(definiert(z.e.HofstRP));
     f = felder({"", Eingabemodus::Seiten, "2", "2", "2"});
-    ASSERT_TRUE(EinlesenUndBerechnen(z, f, false));
+    ASSERT_TRUE(EinlesenUndBerechnen(z, f));
     EXPECT_FALSE(definiert(z.e.Fp2));
     EXPECT_EQ(ZahlText(z.lauf.SummeFp2), "undefiniert");
 }
@@ -126,9 +126,8 @@ TEST(Berechnen, RFeldAusBlanksZaehltAlsGefuellt) {
     f.RHof = " ";
     MeldungsAufzeichner m;
     z.meldungen = &m;
-    ASSERT_TRUE(EinlesenUndBerechnen(z, f, true));
+    ASSERT_TRUE(EinlesenUndBerechnen(z, f));
     EXPECT_EQ(z.dreieck.rHofst, 0);
-    EXPECT_TRUE(f.rHofWeiss);
     // r = 0: the lines of each apex are parallel, so the r-point does not exist.
     EXPECT_FALSE(definiert(z.e.HofstRP));
 }

@@ -99,7 +99,7 @@ TEST(Feldtexte, GeschriebenWirdGenauWasVorherGeschriebenWurde) {
         Zustand z;
         MeldungsAufzeichner m;
         z.meldungen = &m;
-        EinlesenUndBerechnen(z, f, false);
+        EinlesenUndBerechnen(z, f);
         EXPECT_EQ(alleTexte(f), fall.soll) << fall.eingabe.name;
     }
 }

@@ -138,7 +138,7 @@ TEST(Massstab, RechteWinkelUndGleichseitigeWinkelGenau) {
         felder.yB = genau(f.B.y);
         felder.xC = ZahlText(f.C.x);
         felder.yC = ZahlText(f.C.y);
-        ASSERT_TRUE(EinlesenUndBerechnen(z, felder, false)) << f.name;
+        ASSERT_TRUE(EinlesenUndBerechnen(z, felder)) << f.name;
         EXPECT_EQ(felder.Alpha, f.alpha) << f.name;
         EXPECT_EQ(felder.Beta, f.beta) << f.name;
         EXPECT_EQ(felder.Gamma, f.gamma) << f.name;
@@ -151,7 +151,7 @@ TEST(Massstab, FlaecheJenseitsDesZahlbereichsIstUndefiniert) {
     Felder f;
     f.xB = "1e200";
     f.yC = "1e200";
-    ASSERT_TRUE(EinlesenUndBerechnen(z, f, false));
+    ASSERT_TRUE(EinlesenUndBerechnen(z, f));
     EXPECT_FALSE(definiert(z.e.Flaecheninhalt));
     EXPECT_TRUE(nahe(z.e.Ru, std::sqrt(2.0) / 2 * 1e200, 1e200));
     EXPECT_TRUE(definiert(z.e.Mi));

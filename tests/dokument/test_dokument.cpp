@@ -32,31 +32,29 @@ void schreiben(const QString& pfad, const QByteArray& inhalt) {
 }
 
 // What a document keeps, field by field, so that a failure names the field.
-void gleich(const Dokument& ist, const Dokument& soll, const char* fall) {
-    const Felder &a = ist.felder, &b = soll.felder;
+void gleich(const Figur& ist, const Figur& soll, const char* fall) {
+    const Eingabetexte &a = ist.eingabe, &b = soll.eingabe;
     EXPECT_EQ(a.modus, b.modus) << fall;
-    for (auto t :
-         {&Felder::xA, &Felder::yA, &Felder::xB, &Felder::yB, &Felder::xC, &Felder::yC, &Felder::aa,
-          &Felder::bb, &Felder::cc, &Felder::Alpha, &Felder::Beta, &Felder::Gamma, &Felder::RHof})
-        EXPECT_EQ(a.*t, b.*t) << fall;
+    for (Eingabefeld t : AlleEingabefelder()) EXPECT_EQ(a.*t, b.*t) << fall;
+    EXPECT_EQ(a.RHof, b.RHof) << fall;
     EXPECT_TRUE(ist.auswahl == soll.auswahl) << fall;
     EXPECT_EQ(ist.zoom, soll.zoom) << fall;
     EXPECT_EQ(ist.etc, soll.etc) << fall;
 }
 
-Dokument beispiel() {
-    Dokument d;
-    d.felder.modus = Eingabemodus::Seiten;
-    d.felder.xA = "  1,5 ";
-    d.felder.yA = "-0";
-    d.felder.yB = "\xEF\xBB\xBF"
-                  "1"; // U+FEFF, which readers like to take for a byte order mark
-    d.felder.aa = "7";
-    d.felder.bb = "8e0";
-    d.felder.cc = "Zehn \"zehn\" \\ ä";
-    d.felder.Alpha = "";
-    d.felder.Gamma = "4\t5";
-    d.felder.RHof = "0.25";
+Figur beispiel() {
+    Figur d;
+    d.eingabe.modus = Eingabemodus::Seiten;
+    d.eingabe.xA = "  1,5 ";
+    d.eingabe.yA = "-0";
+    d.eingabe.yB = "\xEF\xBB\xBF"
+                   "1"; // U+FEFF, which readers like to take for a byte order mark
+    d.eingabe.aa = "7";
+    d.eingabe.bb = "8e0";
+    d.eingabe.cc = "Zehn \"zehn\" \\ ä";
+    d.eingabe.Alpha = "";
+    d.eingabe.Gamma = "4\t5";
+    d.eingabe.RHof = "0.25";
     d.auswahl.setze(Kennung::mnuÄquiDetP, true);
     d.auswahl.setze(Kennung::mnuEulerG, true);
     d.auswahl.setze(Kennung::chkMi, false);
@@ -68,29 +66,28 @@ Dokument beispiel() {
 } // namespace
 
 TEST(Dokument, RundreiseUeberDenText) {
-    Dokument leer;
+    Figur leer;
     leer.auswahl = Auswahl();
-    Dokument winkel;
-    winkel.felder.modus = Eingabemodus::Winkel;
-    winkel.felder.Alpha = "30";
-    winkel.felder.Beta = "60";
-    winkel.felder.cc = "10";
+    Figur winkel;
+    winkel.eingabe.modus = Eingabemodus::Winkel;
+    winkel.eingabe.Alpha = "30";
+    winkel.eingabe.Beta = "60";
+    winkel.eingabe.cc = "10";
     winkel.zoom = 3;
     const struct {
         const char* name;
-        Dokument d;
-    } faelle[] = {{"Start", Dokument{}},
-                  {"Beispiel", beispiel()},
-                  {"ohne Auswahl", leer},
-                  {"Winkel", winkel}};
+        Figur d;
+    } faelle[] = {
+        {"Start", Figur{}}, {"Beispiel", beispiel()}, {"ohne Auswahl", leer}, {"Winkel", winkel}};
     for (const auto& f : faelle) {
         const QByteArray text = DokumentText(f.d);
         const DokumentLesung l = DokumentLesen(text, NAME);
         ASSERT_TRUE(l.ok) << f.name << ": " << l.fehler.toStdString();
         EXPECT_TRUE(l.hinweise.isEmpty()) << f.name;
-        gleich(l.dok, f.d, f.name);
+        gleich(l.figur, f.d, f.name);
+        EXPECT_TRUE(l.figur == f.d) << f.name;
         EXPECT_EQ(text.contains("\"etc\""), !f.d.etc.empty()) << f.name;
-        EXPECT_EQ(DokumentText(l.dok), text) << f.name;
+        EXPECT_EQ(DokumentText(l.figur), text) << f.name;
     }
     // The names as written, umlauts in UTF-8, in the keys of the issue.
     const QByteArray text = DokumentText(beispiel());
@@ -104,9 +101,9 @@ TEST(Dokument, RundreiseUeberDenText) {
 TEST(Dokument, FehlendeUndUnbekannteSchluessel) {
     const DokumentLesung knapp = DokumentLesen(R"({"format": "ortholux", "version": 1})", NAME);
     ASSERT_TRUE(knapp.ok) << knapp.fehler.toStdString();
-    gleich(knapp.dok, Dokument{}, "knapp");
-    EXPECT_EQ(knapp.dok.felder.RHof, "");
-    EXPECT_TRUE(knapp.dok.auswahl == Auswahl::Start());
+    gleich(knapp.figur, Figur{}, "knapp");
+    EXPECT_EQ(knapp.figur.eingabe.RHof, "");
+    EXPECT_TRUE(knapp.figur.auswahl == Auswahl::Start());
 
     const DokumentLesung fremd = DokumentLesen(
         R"({"format": "ortholux", "version": 1, "eingabe": "ecken",
@@ -116,12 +113,12 @@ TEST(Dokument, FehlendeUndUnbekannteSchluessel) {
             "zoom": 1, "farbe": {"x": [1, 2]}, "kommentar": "von morgen"})",
         NAME);
     ASSERT_TRUE(fremd.ok) << fremd.fehler.toStdString();
-    EXPECT_EQ(fremd.dok.felder.xB, "4");
-    EXPECT_EQ(fremd.dok.felder.yC, "3");
+    EXPECT_EQ(fremd.figur.eingabe.xB, "4");
+    EXPECT_EQ(fremd.figur.eingabe.yC, "3");
     Auswahl erwartet;
     erwartet.setze(Kennung::mnuEulerG, true);
     erwartet.setze(Kennung::chkMi, true);
-    EXPECT_TRUE(fremd.dok.auswahl == erwartet);
+    EXPECT_TRUE(fremd.figur.auswahl == erwartet);
     ASSERT_EQ(fremd.hinweise.size(), 2);
     EXPECT_TRUE(fremd.hinweise[0].contains("„mnuGibtEsNicht“")) << fremd.hinweise[0].toStdString();
     EXPECT_TRUE(fremd.hinweise[1].contains("„mnuDatei“")) << fremd.hinweise[1].toStdString();
@@ -218,9 +215,9 @@ TEST(Dokument, ZuLangerTextWirdNichtGespeichert) {
     const QString pfad = dir.filePath("lang.ortholux");
     ASSERT_EQ(DokumentSpeichern(beispiel(), pfad), "");
     const QByteArray vorher = dateiLesen(pfad);
-    for (std::string Felder::*feld : {&Felder::xA, &Felder::Gamma, &Felder::RHof}) {
-        Dokument d = beispiel();
-        d.felder.*feld = std::string(DOKUMENT_MAX_TEXT + 1, '7');
+    for (Eingabefeld feld : {&Eingabetexte::xA, &Eingabetexte::Gamma, &Eingabetexte::RHof}) {
+        Figur d = beispiel();
+        d.eingabe.*feld = std::string(DOKUMENT_MAX_TEXT + 1, '7');
         const QString meldung = DokumentSpeichern(d, pfad);
         EXPECT_TRUE(
             meldung.startsWith("„lang.ortholux“ kann nicht gespeichert werden: Der Text in "))
@@ -237,7 +234,7 @@ TEST(Dokument, LadenVonDerPlatte) {
     ASSERT_EQ(DokumentSpeichern(beispiel(), pfad), "");
     const DokumentLesung l = DokumentLaden(pfad);
     ASSERT_TRUE(l.ok) << l.fehler.toStdString();
-    gleich(l.dok, beispiel(), "Platte");
+    gleich(l.figur, beispiel(), "Platte");
     EXPECT_EQ(lesen(pfad), DokumentText(beispiel()));
 
     const QString gross = dir.filePath("gross.ortholux");

@@ -1,4 +1,4 @@
-#include "meldungsaufzeichner.h"
+#include "fenster_aufzeichner.h"
 #include "ui/anwendung.h"
 #include "ui/hauptfenster.h"
 #include "ui/info_fenster.h"
@@ -50,7 +50,7 @@ class TestDesktop : public QObject {
     Q_OBJECT
 
   private:
-    MeldungsAufzeichner meldungen;
+    FensterAufzeichner meldungen;
 
   private slots:
     void init() { meldungen.texte.clear(); }

@@ -1,6 +1,6 @@
 // Documents in the main window: the Datei menu, opening and saving, bad files, the title and its
 // change mark, the question before closing, the recent files and dropped files.
-#include "meldungsaufzeichner.h"
+#include "fenster_aufzeichner.h"
 #include "test_dateien.h"
 #include "text/datentext.h"
 #include "ui/hauptfenster.h"
@@ -39,8 +39,10 @@ constexpr F GESPEICHERT[] = {F::txtxA,   F::txtyA,    F::txtxB,  F::txtyB, F::tx
                              F::txtyC,   F::txtaa,    F::txtbb,  F::txtcc, F::txtAlpha,
                              F::txtBeta, F::txtGamma, F::txtRHof};
 
+// Typed and finished, as leaving the field does.
 void setze(Hauptfenster& w, F f, const char* text) {
     w.feld(f)->setText(QString::fromUtf8(text));
+    w.eingabeUebernehmen();
 }
 
 QStringList feldTexte(const Hauptfenster& w) {
@@ -67,7 +69,7 @@ void figur(Hauptfenster& w) {
     w.aktion(K::mnuHöhen)->setChecked(true);
     w.aktion(K::mnuHofRP)->setChecked(true);
     w.findChild<QCheckBox*>(QString::fromUtf8(Name(K::chkS)))->setChecked(false);
-    w.ansicht().Zoomfaktor = 1.25f;
+    w.zoomSetzen(1.25f);
     w.cmdNeu_Click();
     w.cmdZeichnen_Click();
     // Two encyclopedia centres, one of them at infinity.
@@ -115,7 +117,7 @@ class TestDokument : public QObject {
     Q_OBJECT
 
   private:
-    MeldungsAufzeichner meldungen;
+    FensterAufzeichner meldungen;
     QTemporaryDir ordner;
 
     QString pfad(const char* name) const { return ordner.filePath(QString::fromUtf8(name)); }
@@ -131,7 +133,7 @@ class TestDokument : public QObject {
     void init() {
         meldungen.texte.clear();
         meldungen.gefragt.clear();
-        meldungen.antwort = Meldungen::Antwort::Abbrechen;
+        meldungen.antwort = FensterMeldungen::Antwort::Abbrechen;
         QFile::remove(pfad("einstellungen.ini"));
     }
 
@@ -177,7 +179,7 @@ class TestDokument : public QObject {
         QVERIFY(!a->isWindowModified());
 
         auto b = fenster();
-        QCOMPARE(b->windowTitle(), QStringLiteral(" ORTHOLUX"));
+        QCOMPARE(b->windowTitle(), QStringLiteral("Unbenannt[*] – ORTHOLUX"));
         dateiWaehlen(*b, datei);
         b->menueKlick(K::mnuÖffnen);
         QVERIFY2(meldungen.texte.empty(),
@@ -201,7 +203,7 @@ class TestDokument : public QObject {
         QTest::addColumn<QByteArray>("inhalt");
         QTest::addColumn<QString>("teil"); // a part of the message beyond the file's name
 
-        Dokument d;
+        Figur d;
         const QByteArray gut = DokumentText(d);
         QTest::newRow("kein JSON") << QByteArray("Dreieck A(0|0) B(4|0) C(0|3)") << QString();
         QTest::newRow("abgeschnitten") << gut.left(gut.size() / 2) << QString();
@@ -246,9 +248,13 @@ class TestDokument : public QObject {
         schreiben(datei, inhalt);
         dateiWaehlen(*w, datei);
         meldungen.texte.clear();
+        // Opening asks first; discarded, the bad file still changes nothing.
+        meldungen.antwort = FensterMeldungen::Antwort::Verwerfen;
 
         w->menueKlick(K::mnuÖffnen);
 
+        QCOMPARE(meldungen.gefragt.size(), size_t(1));
+        meldungen.gefragt.clear();
         QCOMPARE(meldungen.texte.size(), size_t(1));
         const QString meldung = QString::fromStdString(meldungen.texte.front());
         QVERIFY2(meldung.contains(QStringLiteral("schlecht.ortholux")), qPrintable(meldung));
@@ -256,6 +262,56 @@ class TestDokument : public QObject {
         vorher.vergleichen(*w);
         QCOMPARE(w->dokument().zuletzt(), QStringList{pfad("gut.ortholux")});
         QVERIFY(meldungen.gefragt.empty());
+    }
+
+    // Opening over unsaved changes asks as closing does: Abbrechen keeps everything, the file
+    // is not even read; afterwards the history starts with the opened figure.
+    void oeffnenFragtUndBeginntNeu() {
+        const QString datei = pfad("andere.ortholux");
+        {
+            auto anderes = fenster();
+            figur(*anderes);
+            QVERIFY(anderes->dokument().speichernNach(datei));
+        }
+        auto w = fenster();
+        setze(*w, F::txtxB, "4");
+        setze(*w, F::txtyC, "3");
+        w->cmdZeichnen_Click();
+        w->menueKlick(K::mnuGitter);
+        QVERIFY(w->isWindowModified());
+        const Stand vorher = Stand::von(*w);
+        const Figur figurVorher = w->figur();
+
+        meldungen.antwort = FensterMeldungen::Antwort::Abbrechen;
+        QVERIFY(!w->dokument().oeffnen(datei));
+        QCOMPARE(meldungen.gefragt.size(), size_t(1));
+        vorher.vergleichen(*w);
+        QVERIFY(w->figur() == figurVorher);
+
+        meldungen.antwort = FensterMeldungen::Antwort::Verwerfen;
+        QVERIFY(w->dokument().oeffnen(datei));
+        QCOMPARE(meldungen.gefragt.size(), size_t(2));
+        QVERIFY(!w->isWindowModified());
+        const Figur geoeffnet = w->figur();
+        QVERIFY(!w->aktion(K::mnuRückgängig)->isEnabled());
+        w->rueckgaengig();
+        QVERIFY(w->figur() == geoeffnet);
+        QCOMPARE(w->feld(F::txtaa)->text(), QStringLiteral("5"));
+        QVERIFY(!w->aktion(K::mnuGitter)->isChecked());
+
+        // A change marks the title, its undo clears it; saved and opened again, equal.
+        w->menueKlick(K::mnuGitter);
+        QVERIFY(w->isWindowModified());
+        w->rueckgaengig();
+        QVERIFY(!w->isWindowModified());
+        w->wiederholen();
+        QVERIFY(w->dokument().speichern());
+        QVERIFY(!w->isWindowModified());
+        const Figur gespeichert = w->figur();
+        auto b = fenster();
+        QVERIFY(b->dokument().oeffnen(datei));
+        QVERIFY(b->figur() == gespeichert);
+        QVERIFY(meldungen.texte.empty());
     }
 
     // An unknown control name is skipped with one message naming it; the rest opens.
@@ -329,8 +385,9 @@ class TestDokument : public QObject {
         QTest::addColumn<bool>("gefragt");
         QTest::addColumn<bool>("geschlossen");
 
-        const int S = int(Meldungen::Antwort::Speichern), V = int(Meldungen::Antwort::Verwerfen),
-                  A = int(Meldungen::Antwort::Abbrechen);
+        const int S = int(FensterMeldungen::Antwort::Speichern),
+                  V = int(FensterMeldungen::Antwort::Verwerfen),
+                  A = int(FensterMeldungen::Antwort::Abbrechen);
         // Abbrechen as the answer shows that no question was asked where none is expected.
         QTest::newRow("unberührter Start") << "" << false << A << false << true;
         QTest::newRow("ohne Dokument geändert, Abbrechen")
@@ -375,13 +432,14 @@ class TestDokument : public QObject {
                  QVERIFY(anderes->dokument().speichernNach(datei));
                  QVERIFY(w->dokument().oeffnen(datei));
              }},
+            // Undone back to the saved state: clean again.
             {"zurueck",
              [&] {
                  setze(*w, F::txtaa, "9");
                  QVERIFY(w->isWindowModified());
-                 setze(*w, F::txtaa, "5");
+                 w->rueckgaengig();
              }},
-            {"zurueckB", [&] { setze(*w, F::txtxB, "0"); }},
+            {"zurueckB", [&] { w->rueckgaengig(); }},
             {"feld", [&] { setze(*w, F::txtaa, "6"); }},
             {"auswahl", [&] { w->menueKlick(K::mnuGitter); }},
             {"kaestchen",
@@ -389,7 +447,7 @@ class TestDokument : public QObject {
             {"modus", [&] { w->optWink_Click(); }},
             {"zoom",
              [&] {
-                 w->ansicht().Zoomfaktor = 2;
+                 w->zoomSetzen(2);
                  w->cmdNeu_Click();
                  w->cmdZeichnen_Click();
              }},
@@ -399,7 +457,7 @@ class TestDokument : public QObject {
         QVERIFY(meldungen.texte.empty());
         QCOMPARE(w->isWindowModified(), gefragt);
         const QByteArray gespeichert = dateiLesen(datei);
-        meldungen.antwort = static_cast<Meldungen::Antwort>(antwort);
+        meldungen.antwort = static_cast<FensterMeldungen::Antwort>(antwort);
 
         if (ende)
             w->menueKlick(K::mnuEnde);
@@ -416,7 +474,7 @@ class TestDokument : public QObject {
         else
             QVERIFY(meldungen.gefragt.empty());
         // Only "Speichern" writes; the file then holds the figure as it was closed.
-        const bool gesichert = antwort == int(Meldungen::Antwort::Speichern) && gefragt;
+        const bool gesichert = antwort == int(FensterMeldungen::Antwort::Speichern) && gefragt;
         QCOMPARE(dateiLesen(datei) != gespeichert, gesichert);
         if (gesichert) QVERIFY(!w->dokument().geaendert());
     }
@@ -426,10 +484,10 @@ class TestDokument : public QObject {
         auto w = fenster();
         const QString datei = pfad("titel.ortholux");
         dateiWaehlen(*w, datei);
-        QCOMPARE(w->windowTitle(), QStringLiteral(" ORTHOLUX"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Unbenannt[*] – ORTHOLUX"));
         setze(*w, F::txtxB, "4");
         // Without a file the caption stays, with the change mark.
-        QCOMPARE(w->windowTitle(), QStringLiteral(" ORTHOLUX[*]"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Unbenannt[*] – ORTHOLUX"));
         QVERIFY(w->isWindowModified());
         // Speichern without a name asks for one.
         w->menueKlick(K::mnuSpeichern);

@@ -4,7 +4,7 @@
 #include "drawing/bildpruefung.h"
 #include "drawing/darstellen.h"
 #include "fenster_attrappe.h"
-#include "meldungsaufzeichner.h"
+#include "fenster_aufzeichner.h"
 #include "ui/bildfeld.h"
 #include "ui/etc_fenster.h"
 #include "ui/hauptfenster.h"
@@ -92,7 +92,7 @@ class TestEtcFenster : public QObject {
     Q_OBJECT
 
   private:
-    MeldungsAufzeichner meldungen;
+    FensterAufzeichner meldungen;
 
   private slots:
     void init() { meldungen.texte.clear(); }

@@ -1,5 +1,6 @@
 #include "text/datentext.h"
 #include "fenster_attrappe.h"
+#include "fenster_aufzeichner.h"
 #include "ui/bildfeld.h"
 #include "ui/daten_fenster.h"
 #include "ui/hauptfenster.h"
@@ -58,7 +59,7 @@ class TestFenster : public QObject {
     Q_OBJECT
 
   private:
-    MeldungsAufzeichner meldungen;
+    FensterAufzeichner meldungen;
 
   private slots:
     void init() { meldungen.texte.clear(); }

@@ -1,4 +1,4 @@
-#include "meldungsaufzeichner.h"
+#include "fenster_aufzeichner.h"
 #include "ui/hauptfenster.h"
 #include "core/geometrie.h"
 #include "ui/meldungsbox.h"
@@ -24,8 +24,8 @@ class MitFehlschlag : public Hauptfenster {
     using Hauptfenster::Hauptfenster;
 
   protected:
-    bool berechnen() override {
-        const bool ok = Hauptfenster::berechnen();
+    bool berechnen(Felder& f) override {
+        const bool ok = Hauptfenster::berechnen(f);
         if (ok)
             for (int i = 0; i < 3; ++i) TriKart(zustand(), 0, 0, 0);
         return ok;
@@ -36,7 +36,7 @@ class TestHauptfenster : public QObject {
     Q_OBJECT
 
   private:
-    MeldungsAufzeichner meldungen;
+    FensterAufzeichner meldungen;
 
     static void setze(Hauptfenster& w, std::initializer_list<std::pair<Hauptfeld, const char*>> t) {
         for (const auto& [name, text] : t) w.feld(name)->setText(QString::fromUtf8(text));
@@ -67,13 +67,13 @@ class TestHauptfenster : public QObject {
         Hauptfenster w(&meldungen);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QCOMPARE(w.windowTitle(), QStringLiteral(" ORTHOLUX"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Unbenannt[*] – ORTHOLUX"));
         QVERIFY(w.findChild<QRadioButton*>("optPkte")->isChecked());
         QVERIFY(!w.feld(Hauptfeld::txtxA)->isReadOnly());
         QVERIFY(w.feld(Hauptfeld::txtaa)->isReadOnly());
         QCOMPARE(text(w, Hauptfeld::txtRHof), QString());
         QCOMPARE(text(w, Hauptfeld::txtRu), QStringLiteral("0"));
-        QVERIFY(w.zustand().lauf.NeuZeichnen);
+        QVERIFY(w.neuZeichnen());
     }
 
     void startgeometrieAufDemSchirm() {

@@ -3,7 +3,7 @@
 #include "drawing/bildpruefung.h"
 #include "drawing/darstellen.h"
 #include "drawing/farben.h"
-#include "meldungsaufzeichner.h"
+#include "fenster_aufzeichner.h"
 #include "ui/bildfeld.h"
 #include "ui/hauptfenster.h"
 
@@ -62,7 +62,7 @@ class TestPixeldichte : public QObject {
     Q_OBJECT
 
   private:
-    MeldungsAufzeichner meldungen;
+    FensterAufzeichner meldungen;
 
   private slots:
     void bildHatGeraetepixelUndWirdUnvergroessertGezeigt() {

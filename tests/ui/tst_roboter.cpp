@@ -3,7 +3,7 @@
 //
 // ORTHOLUX_SEED repeats a run (the seed is printed at the start); ORTHOLUX_ROBOTER_SCHRITTE sets
 // the number of actions (resident memory is printed every 5000 actions).
-#include "meldungsaufzeichner.h"
+#include "fenster_aufzeichner.h"
 #include "ui/bildfeld.h"
 #include "ui/hauptfenster.h"
 #include "ui/zoom_fenster.h"
@@ -104,7 +104,7 @@ class TestRoboter : public QObject {
     Q_OBJECT
 
   private:
-    MeldungsAufzeichner meldungen;
+    FensterAufzeichner meldungen;
     std::mt19937 zufall;
     QTemporaryDir ordner;
     int pdfNummer = 0;
@@ -450,7 +450,7 @@ class TestRoboter : public QObject {
 
         // Ende last: by the button, and once more by the menu; changes to a saved figure are
         // dropped.
-        meldungen.antwort = Meldungen::Antwort::Verwerfen;
+        meldungen.antwort = FensterMeldungen::Antwort::Verwerfen;
         w.resize(800, 600);
         klicke(w.findChild<QAbstractButton*>(QStringLiteral("cmdEnde")));
         QVERIFY(!w.isVisible());

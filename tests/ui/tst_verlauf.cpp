@@ -1,9 +1,10 @@
-#include "meldungsaufzeichner.h"
+#include "fenster_aufzeichner.h"
 #include "ui/hauptfenster.h"
 #include "ui/werkzeug_fenster.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
@@ -27,11 +28,29 @@ void setze(Hauptfenster& w, F f, const char* text) {
     w.feld(f)->setText(QString::fromUtf8(text));
 }
 
-// The right triangle (0,0), (4,0), (0,3), drawn.
+// The right triangle (0,0), (4,0), (0,3), typed and drawn.
 void rechtwinklig(Hauptfenster& w) {
     setze(w, F::txtxB, "4");
     setze(w, F::txtyC, "3");
     w.cmdZeichnen_Click();
+}
+
+// The same triangle opened as a figure: drawn, with no history before it.
+void rechtwinkligGeoeffnet(Hauptfenster& w) {
+    Figur f;
+    f.eingabe.xB = "4";
+    f.eingabe.yC = "3";
+    w.figurOeffnen(f);
+}
+
+// The same figure but for the texts a computation writes into fields its mode does not read.
+bool gleicheFigur(const Figur& a, const Figur& b) {
+    return GleicheEingabe(a.eingabe, b.eingabe) && a.auswahl == b.auswahl && a.zoom == b.zoom &&
+           a.etc == b.etc;
+}
+
+void oft(QAction* a, int n) {
+    for (int i = 0; i < n; ++i) a->trigger();
 }
 
 QStringList texte(Hauptfenster& w, const F* von, const F* bis) {
@@ -91,7 +110,7 @@ class TestVerlauf : public QObject {
     Q_OBJECT
 
   private:
-    MeldungsAufzeichner meldungen;
+    FensterAufzeichner meldungen;
 
   private slots:
     void init() { meldungen.texte.clear(); }
@@ -153,28 +172,32 @@ class TestVerlauf : public QObject {
         QFETCH(std::function<void(Hauptfenster&)>, aendern);
         QFETCH(int, modus);
         Hauptfenster w(&meldungen);
-        rechtwinklig(w);
+        rechtwinkligGeoeffnet(w);
         QVERIFY(!zurueck(w)->isEnabled());
         const QStringList vorher = alleTexte(w);
         const QImage bildVorher = bild(w);
 
         aendern(w);
-        QCOMPARE(w.verlauf().schritteZurueck(), size_t{1});
+        // A mode switch or a check mark before the input is a step of its own.
+        const int schritte = w.stapel().index();
+        QVERIFY(schritte >= 1);
         QVERIFY(zurueck(w)->isEnabled());
         QVERIFY(!vor(w)->isEnabled());
         const QStringList eckenNachher = ecken(w);
         const QString rNachher = w.feld(F::txtRHof)->text();
+        const Figur nachher = w.figur();
 
-        zurueck(w)->trigger();
+        oft(zurueck(w), schritte);
         QCOMPARE(alleTexte(w), vorher);
         QVERIFY(zeigtModus(w, Eingabemodus::Punkte));
         QVERIFY(bild(w) == bildVorher);
         QVERIFY(!zurueck(w)->isEnabled());
         QVERIFY(vor(w)->isEnabled());
 
-        vor(w)->trigger();
+        oft(vor(w), schritte);
         QCOMPARE(ecken(w), eckenNachher);
         QCOMPARE(w.feld(F::txtRHof)->text(), rNachher);
+        QVERIFY(gleicheFigur(w.figur(), nachher));
         QVERIFY(zeigtModus(w, static_cast<Eingabemodus>(modus)));
         QVERIFY(bild(w) != bildVorher);
         QVERIFY(zeigtNurDenStand(w));
@@ -195,90 +218,112 @@ class TestVerlauf : public QObject {
                 w.cmdZeichnen_Click();
             };
         };
+        const Fn undo = [&] { w.rueckgaengig(); }, redo = [&] { w.wiederholen(); };
         const struct {
             const char* was;
             Fn tun;
             bool zurueck, vor;
-            size_t schritte;
+            int schritte;
             const char* xB;
         } faelle[] = {
             {"start", [] {}, false, false, 0, "0"},
-            {"the first drawing is the start", zeichne("4"), false, false, 0, "4"},
-            {"unchanged input", zeichne("4"), false, false, 0, "4"},
-            {"a change", zeichne("6"), true, false, 1, "6"},
-            {"no triangle: no step", zeichne("6", "12", "0"), true, false, 1, "6"},
-            {"back to the last triangle: unchanged", zeichne("6"), true, false, 1, "6"},
-            {"undo", [&] { w.rueckgaengig(); }, false, true, 0, "4"},
-            {"undo at the start", [&] { w.rueckgaengig(); }, false, true, 0, "4"},
-            {"unchanged input keeps redo", zeichne("4"), false, true, 0, "4"},
-            {"redo", [&] { w.wiederholen(); }, true, false, 1, "6"},
-            {"redo at the end", [&] { w.wiederholen(); }, true, false, 1, "6"},
-            {"undo again", [&] { w.rueckgaengig(); }, false, true, 0, "4"},
-            {"a new change drops redo", zeichne("7"), true, false, 1, "7"},
-            {"undo goes to the step before it", [&] { w.rueckgaengig(); }, false, true, 0, "4"},
-            {"switching the mode alone is no step", [&] { w.optSeit_Click(); }, false, true, 0,
-             "4"},
+            {"typed and drawn: a step", zeichne("4"), true, false, 1, "4"},
+            {"unchanged input", zeichne("4"), true, false, 1, "4"},
+            {"a change", zeichne("6"), true, false, 2, "6"},
+            {"no triangle: still what was typed", zeichne("6", "12", "0"), true, false, 3, "6"},
+            {"back to the triangle", zeichne("6"), true, false, 4, "6"},
+            {"undo", undo, true, true, 3, "6"},
+            {"undo", undo, true, true, 2, "6"},
+            {"undo", undo, true, true, 1, "4"},
+            {"unchanged input keeps redo", zeichne("4"), true, true, 1, "4"},
+            {"redo", redo, true, true, 2, "6"},
+            {"undo again", undo, true, true, 1, "4"},
+            {"a new change drops redo", zeichne("7"), true, false, 2, "7"},
+            {"undo goes to the step before it", undo, true, true, 1, "4"},
+            {"switching the mode is a step", [&] { w.optSeit_Click(); }, true, false, 2, "4"},
+            {"undone, the mode is back", undo, true, true, 1, "4"},
+            {"undo to the start", undo, false, true, 0, "0"},
+            {"undo at the start", undo, false, true, 0, "0"},
         };
         for (const auto& f : faelle) {
             f.tun();
             QVERIFY2(zurueck(w)->isEnabled() == f.zurueck, f.was);
             QVERIFY2(vor(w)->isEnabled() == f.vor, f.was);
-            QVERIFY2(w.verlauf().schritteZurueck() == f.schritte, f.was);
+            QVERIFY2(w.stapel().index() == f.schritte, f.was);
             QVERIFY2(w.feld(F::txtxB)->text() == QLatin1String(f.xB), f.was);
         }
+        QVERIFY(zeigtModus(w, Eingabemodus::Punkte));
+        // The one rejected drawing said so once; undo and redo through it said nothing.
         QCOMPARE(meldungen.texte.size(), size_t{1});
     }
 
-    // A drag is one step however many moves it draws; one that ends where it began is none.
-    // Undo and redo wait until it ends.
-    void ziehenIstEinSchritt() {
-        const struct {
-            const char* was;
-            std::vector<const char*> zuege; // xB of each move, the last where it ends
-            size_t schritte;
-        } faelle[] = {
-            {"one move", {"5"}, 2},
-            {"many moves", {"5", "6", "7,5", "8", "9"}, 2},
-            {"back where it began", {"5", "6", "3"}, 1},
+    // Each kind of change is one step with its name, undone and redone as a whole.
+    void jedeAenderungEinSchritt_data() {
+        QTest::addColumn<std::function<void(Hauptfenster&)>>("aendern");
+        QTest::addColumn<QString>("name");
+        using Fn = std::function<void(Hauptfenster&)>;
+        auto zeile = [](const char* name, Fn f) {
+            QTest::newRow(name) << f << QString::fromUtf8(name);
         };
-        for (const auto& f : faelle) {
-            Hauptfenster w(&meldungen);
-            rechtwinklig(w);
-            // A step before the drag, which undo must not reach while the drag runs.
-            setze(w, F::txtxB, "3");
-            w.cmdZeichnen_Click();
-            w.bild().loeschen();
-            w.Darstellen();
-            const QStringList vorher = alleTexte(w);
-            const QImage bildVorher = bild(w);
-            w.schrittBeginnen();
-            for (const char* xB : f.zuege) {
-                setze(w, F::txtxB, xB);
-                w.cmdZeichnen_Click();
-                w.rueckgaengig();
-                QVERIFY2(w.feld(F::txtxB)->text() == QString::fromLatin1(xB).replace(',', '.'),
-                         f.was);
-            }
-            w.schrittBeenden();
-            QVERIFY2(w.verlauf().schritteZurueck() == f.schritte, f.was);
-            QVERIFY2(zurueck(w)->isEnabled(), f.was);
-            if (f.schritte == 1) continue;
-            zurueck(w)->trigger();
-            QVERIFY2(alleTexte(w) == vorher, f.was);
-            QVERIFY2(bild(w) == bildVorher, f.was);
-            vor(w)->trigger();
-            QVERIFY2(w.feld(F::txtxB)->text() ==
-                         QString::fromLatin1(f.zuege.back()).replace(',', '.'),
-                     f.was);
-        }
+        zeile("„Höhen“ einschalten", [](Hauptfenster& w) { w.menueKlick(Kennung::mnuHöhen); });
+        zeile("„Umkreis“ ausschalten",
+              [](Hauptfenster& w) { w.findChild<QCheckBox*>("chkUmkreis")->click(); });
+        zeile("ALLES auswählen", [](Hauptfenster& w) { w.menueKlick(Kennung::mnuAlles); });
+        zeile("X(20) zeichnen", [](Hauptfenster& w) { w.setzeEtcNummern({20}); });
+        zeile("Eingabe über Seiten", [](Hauptfenster& w) { w.optSeit_Click(); });
+        zeile("Zoomfaktor", [](Hauptfenster& w) { w.zoomSetzen(2); });
+        zeile("Eingabe in xB", [](Hauptfenster& w) {
+            setze(w, F::txtxB, "5");
+            emit w.feld(F::txtxB)->editingFinished();
+        });
+        zeile("Dreieck übernehmen", [](Hauptfenster& w) { mittendreieck(w, false); });
+    }
+    void jedeAenderungEinSchritt() {
+        QFETCH(std::function<void(Hauptfenster&)>, aendern);
+        QFETCH(QString, name);
+        Hauptfenster w(&meldungen);
+        rechtwinkligGeoeffnet(w);
+        const Figur vorher = w.figur();
+        const QImage bildVorher = bild(w);
+        aendern(w);
+        const Figur nachher = w.figur();
+        QVERIFY(!(nachher == vorher));
+        QCOMPARE(w.stapel().index(), 1);
+        QCOMPARE(zurueck(w)->text(), QStringLiteral("Rückgängig: ") + name);
+        zurueck(w)->trigger();
+        QVERIFY(w.figur() == vorher);
+        QVERIFY(bild(w) == bildVorher);
+        QVERIFY(w.stapel().isClean());
+        QCOMPARE(vor(w)->text(), QStringLiteral("Wiederholen: ") + name);
+        vor(w)->trigger();
+        QVERIFY(gleicheFigur(w.figur(), nachher));
+        QVERIFY(zeigtNurDenStand(w));
+        QVERIFY(meldungen.texte.empty());
+    }
+
+    // With "Drucken" checked, "Zeichnen" prints; undo and redo never do.
+    void rueckgaengigDrucktNicht() {
+        Hauptfenster w(&meldungen);
+        int gedruckt = 0;
+        w.haken.drucken = [&] { ++gedruckt; };
+        w.menueKlick(Kennung::mnuDrucken);
+        rechtwinklig(w);
+        QCOMPARE(gedruckt, 1);
+        setze(w, F::txtxB, "6");
+        w.cmdZeichnen_Click();
+        QCOMPARE(gedruckt, 2);
+        oft(zurueck(w), 3);
+        oft(vor(w), 3);
+        QCOMPARE(gedruckt, 2);
+        QCOMPARE(w.feld(F::txtxB)->text(), QStringLiteral("6"));
     }
 
     // A long session: at least 100 steps go back to the first triangle.
     void hundertSchritte() {
         Hauptfenster w(&meldungen);
-        rechtwinklig(w);
+        rechtwinkligGeoeffnet(w);
         const QImage erstes = bild(w);
-        for (int i = 1; i <= 120; ++i) {
+        for (int i = 1; i <= 250; ++i) {
             setze(w, F::txtxB, QByteArray::number(4 + i).constData());
             w.cmdZeichnen_Click();
         }
@@ -287,10 +332,13 @@ class TestVerlauf : public QObject {
             zurueck(w)->trigger();
             ++n;
         }
-        QVERIFY(n >= 100);
-        QCOMPARE(w.feld(F::txtxB)->text(), QString::number(124 - n));
-        if (n >= 120) QVERIFY(bild(w) == erstes);
+        QCOMPARE(n, 200);
+        QCOMPARE(w.feld(F::txtxB)->text(), QString::number(254 - n));
         QVERIFY(zeigtNurDenStand(w));
+        oft(vor(w), 200);
+        oft(zurueck(w), 200);
+        QVERIFY(zeigtNurDenStand(w));
+        QVERIFY(bild(w) != erstes);
     }
 
     // The keys work wherever the focus is, a text field included.
@@ -311,11 +359,11 @@ class TestVerlauf : public QObject {
         } faelle[] = {
             {QKeySequence(Qt::CTRL | Qt::Key_Z), &w, "5"},
             {QKeySequence(Qt::CTRL | Qt::Key_Z), w.feld(F::txtxA), "4"},
-            {QKeySequence(Qt::CTRL | Qt::Key_Z), w.feld(F::txtxA), "4"},
-            {QKeySequence(Qt::CTRL | Qt::Key_Y), &w, "5"},
-            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), w.feld(F::txtyC), "6"},
-            {QKeySequence(Qt::CTRL | Qt::Key_Z), w.feld(F::txtRu), "5"},
-            {QKeySequence(Qt::CTRL | Qt::Key_Y), w.feld(F::txtRHof), "6"},
+            {QKeySequence(Qt::CTRL | Qt::Key_Z), w.feld(F::txtxA), "0"},
+            {QKeySequence(Qt::CTRL | Qt::Key_Y), &w, "4"},
+            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), w.feld(F::txtyC), "5"},
+            {QKeySequence(Qt::CTRL | Qt::Key_Z), w.feld(F::txtRu), "4"},
+            {QKeySequence(Qt::CTRL | Qt::Key_Y), w.feld(F::txtRHof), "5"},
         };
         for (const auto& f : faelle) {
             f.ziel->setFocus();

@@ -1,6 +1,6 @@
 #include "drawing/bildpruefung.h"
 #include "drawing/farben.h"
-#include "meldungsaufzeichner.h"
+#include "fenster_aufzeichner.h"
 #include "ui/bildfeld.h"
 #include "ui/hauptfenster.h"
 #include "ui/zoom_fenster.h"
@@ -48,7 +48,7 @@ class TestZeichnen : public QObject {
     Q_OBJECT
 
   private:
-    MeldungsAufzeichner meldungen;
+    FensterAufzeichner meldungen;
 
   private slots:
     void init() { meldungen.texte.clear(); }
@@ -99,7 +99,7 @@ class TestZeichnen : public QObject {
         rechtwinklig(w);
         QVERIFY(weiss(w.bild().bitmap()));
         w.cmdZeichnen_Click();
-        QVERIFY(!w.zustand().lauf.NeuZeichnen);
+        QVERIFY(!w.neuZeichnen());
         QCOMPARE(farbeBei(w, {2, 0}), pal(1));    // the outline
         QCOMPARE(farbeBei(w, {2, 1.5}), pal(12)); // Mu on top of it
         QCOMPARE(farbeBei(w, {1, 1}), pal(13));   // Mi
@@ -107,7 +107,7 @@ class TestZeichnen : public QObject {
         w.findChild<QCheckBox*>("chkMi")->setChecked(false);
         w.cmdNeu_Click();
         QVERIFY(weiss(w.bild().bitmap()));
-        QVERIFY(w.zustand().lauf.NeuZeichnen);
+        QVERIFY(w.neuZeichnen());
         w.cmdZeichnen_Click();
         QCOMPARE(farbeBei(w, {1, 1}), qRgb(255, 255, 255));
         QCOMPARE(farbeBei(w, {2, 1.5}), pal(12));
@@ -132,7 +132,7 @@ class TestZeichnen : public QObject {
             QTest::mouseClick(w.picZ(), s.taste, {}, mitte);
             QCOMPARE(w.ansicht().Zoomfaktor, s.zoom);
             // The whole run followed: new bounds from the factor, NeuZeichnen cleared at its end.
-            QVERIFY(!w.zustand().lauf.NeuZeichnen);
+            QVERIFY(!w.neuZeichnen());
             const double m = s.zoom >= 1 ? 0.1 * s.zoom : 0;
             if (s.zoom >= 1) QVERIFY(qAbs(w.ansicht().xMax - (4 + m * 4)) < 1e-6);
             QVERIFY(blauNahe(w, {2.4, 1.2})); // on the outline, inside every cut-out
@@ -156,7 +156,7 @@ class TestZeichnen : public QObject {
         QCOMPARE(w.ansicht().xMin, v0.xMin + (v0.xMax - v0.xMin) / 40);
         QCOMPARE(w.ansicht().xMax, v0.xMax + (v0.xMax - v0.xMin) / 40);
         QCOMPARE(w.ansicht().yMin, v0.yMin);
-        QVERIFY(!w.zustand().lauf.NeuZeichnen);
+        QVERIFY(!w.neuZeichnen());
         QVERIFY(w.bild().bitmap() != vorher);
         w.VScrollZ()->setValue(10);
         QCOMPARE(w.VScrollZ()->value(), 100);
@@ -175,20 +175,27 @@ class TestZeichnen : public QObject {
 
     void zoomDialog() {
         Hauptfenster w(&meldungen);
-        w.zustand().lauf.NeuZeichnen = false;
-        ZoomFenster z(w.ansicht(), w.zustand().lauf.NeuZeichnen, '.', &w);
+        ZoomFenster z(w.ansicht().Zoomfaktor, '.', &w);
         QCOMPARE(z.windowTitle(), QStringLiteral("Zeichnung"));
         QCOMPARE(z.txtZoom()->text(), QStringLiteral("1"));
         z.txtZoom()->setText(QStringLiteral("2,5"));
         z.cmdZoomOK_Click();
         QCOMPARE(z.txtZoom()->text(), QStringLiteral("2.5"));
+        QCOMPARE(z.zoom(), 2.5f);
+        // The dialog's answer is a command; the next drawing takes the view anew.
+        w.feld(Hauptfeld::txtxB)->setText(QStringLiteral("4"));
+        w.feld(Hauptfeld::txtyC)->setText(QStringLiteral("3"));
+        w.cmdZeichnen_Click();
+        QVERIFY(!w.neuZeichnen());
+        w.zoomSetzen(z.zoom());
         QCOMPARE(w.ansicht().Zoomfaktor, 2.5f);
-        QVERIFY(w.zustand().lauf.NeuZeichnen);
-        ZoomFenster wieder(w.ansicht(), w.zustand().lauf.NeuZeichnen, ',', &w);
+        QCOMPARE(w.figur().zoom, 2.5);
+        QVERIFY(w.neuZeichnen());
+        ZoomFenster wieder(w.ansicht().Zoomfaktor, ',', &w);
         QCOMPARE(wieder.txtZoom()->text(), QStringLiteral("2,5"));
         wieder.txtZoom()->setText(QStringLiteral("abc"));
         wieder.cmdZoomOK_Click();
-        QCOMPARE(w.ansicht().Zoomfaktor, 1.0f);
+        QCOMPARE(wieder.zoom(), 1.0f);
     }
 
     void fensterHakenUndHofstadterFeld() {

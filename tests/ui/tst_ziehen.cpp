@@ -6,7 +6,7 @@
 #include "core/zahlen.h"
 #include "drawing/bildpruefung.h"
 #include "drawing/farben.h"
-#include "meldungsaufzeichner.h"
+#include "fenster_aufzeichner.h"
 #include "ui/bildfeld.h"
 #include "ui/hauptfenster.h"
 
@@ -105,7 +105,7 @@ class TestZiehen : public QObject {
     Q_OBJECT
 
   private:
-    MeldungsAufzeichner meldungen;
+    FensterAufzeichner meldungen;
 
   private slots:
     void init() { meldungen.texte.clear(); }
@@ -329,9 +329,13 @@ class TestZiehen : public QObject {
         Hauptfenster w(&meldungen);
         QVERIFY(zeichneRechtwinklig(w));
         const QStringList vorher = texte(w);
+        const int schritte = w.stapel().index();
         ziehe(w, gerundet(zeigeort(w, {4, 0})), QPoint(30, -20), 6);
         const QStringList nachher = texte(w);
         QVERIFY(nachher != vorher);
+        QCOMPARE(w.stapel().index(), schritte + 1);
+        QCOMPARE(w.aktion(Kennung::mnuRückgängig)->text(),
+                 QStringLiteral("Rückgängig: Ecke B ziehen"));
         w.rueckgaengig();
         QCOMPARE(texte(w), vorher);
         w.wiederholen();

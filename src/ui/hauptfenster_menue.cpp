@@ -1,0 +1,181 @@
+#include "ui/hauptfenster.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QMenu>
+#include <QMenuBar>
+
+// One loop over the menu table; every entry's action carries its control name.
+void Hauptfenster::menueleisteAufbauen() {
+    QMenu* aktuell = nullptr;
+    for (const MenueEintrag& e : Menueleiste()) {
+        const QString name = QString::fromStdString(e.name);
+        const QString text = QString::fromStdString(e.text);
+        if (e.art == EintragArt::Menue) {
+            aktuell = menuBar()->addMenu(text);
+            aktuell->setObjectName(name);
+            menues_[e.id] = aktuell;
+            continue;
+        }
+        if (e.art == EintragArt::Zuletzt) {
+            QMenu* unter = aktuell->addMenu(text);
+            unter->setObjectName(name);
+            connect(unter, &QMenu::aboutToShow, this,
+                    [this, unter] { dokument_->zuletztZeigen(*unter); });
+            menues_[e.id] = unter;
+            aktionen_[e.id] = unter->menuAction();
+            continue;
+        }
+        // Undo and redo come from the stack, their captions naming the step.
+        if (e.art == EintragArt::Rueckgaengig || e.art == EintragArt::Wiederholen) {
+            const bool zurueck = e.art == EintragArt::Rueckgaengig;
+            QAction* a = zurueck ? stapel_.createUndoAction(this, text)
+                                 : stapel_.createRedoAction(this, text);
+            a->setObjectName(name);
+            a->setShortcuts(QKeySequence::listFromString(QString::fromStdString(e.kuerzel)));
+            // "Rückgängig: Ecke B ziehen", and the caption alone while there is no step.
+            auto beschriften = [a, text](const QString& schritt) {
+                a->setText(schritt.isEmpty() ? text : text + QStringLiteral(": ") + schritt);
+            };
+            if (zurueck)
+                connect(&stapel_, &QUndoStack::undoTextChanged, a, beschriften);
+            else
+                connect(&stapel_, &QUndoStack::redoTextChanged, a, beschriften);
+            beschriften(QString());
+            // Text typed but not yet taken becomes its step first, so undo takes it back.
+            disconnect(a, &QAction::triggered, &stapel_, nullptr);
+            connect(a, &QAction::triggered, this, [this, zurueck] {
+                if (zurueck)
+                    rueckgaengig();
+                else
+                    wiederholen();
+            });
+            aktuell->addAction(a);
+            aktionen_[e.id] = a;
+            continue;
+        }
+        QAction* a = aktuell->addAction(text);
+        a->setObjectName(name);
+        if (!e.kuerzel.empty())
+            a->setShortcuts(QKeySequence::listFromString(QString::fromStdString(e.kuerzel)));
+        if (e.art == EintragArt::Schalter) {
+            a->setCheckable(true);
+            a->setChecked(figur_.auswahl.ist(e.id));
+            connect(a, &QAction::toggled, this, [this, k = e.id](bool an) {
+                if (schreibt_ || an == figur_.auswahl.ist(k)) return;
+                Auswahl neu = figur_.auswahl;
+                neu.setze(k, an);
+                auswahlSetzen(neu, SchalterName(k, an));
+            });
+        } else {
+            connect(a, &QAction::triggered, this, [this, k = e.id] { menueKlick(k); });
+        }
+        aktionen_[e.id] = a;
+    }
+}
+
+QAction* Hauptfenster::aktion(Kennung k) const {
+    const auto it = aktionen_.find(k);
+    return it == aktionen_.end() ? nullptr : it->second;
+}
+
+QMenu* Hauptfenster::menue(Kennung k) const {
+    const auto it = menues_.find(k);
+    return it == menues_.end() ? nullptr : it->second;
+}
+
+// Check marks and check boxes show the figure's selection.
+void Hauptfenster::auswahlZeigen() {
+    schreibt_ = true;
+    const Auswahl& soll = figur_.auswahl;
+    for (const auto& [k, a] : aktionen_)
+        if (a->isCheckable() && a->isChecked() != soll.ist(k)) a->setChecked(soll.ist(k));
+    for (const auto& [k, box] : checks_)
+        if (box->isChecked() != soll.ist(k)) box->setChecked(soll.ist(k));
+    schreibt_ = false;
+}
+
+void Hauptfenster::auswahlSetzen(const Auswahl& neu, const QString& name) {
+    Figur f = figur_;
+    f.auswahl = neu;
+    aendern(f, name, Aenderung::Schalter);
+    // A refused or unchanged command leaves the controls showing the figure.
+    auswahlZeigen();
+}
+
+void Hauptfenster::menueKlick(Kennung k) {
+    const MenueEintrag* e = MenueEintragVon(k);
+    if (!e) return;
+    switch (e->art) {
+    case EintragArt::Schalter:
+        aktionen_.at(k)->toggle();
+        return;
+    case EintragArt::AlleSetzen:
+    case EintragArt::AlleLoeschen: {
+        Auswahl neu = figur_.auswahl;
+        MenueKlick(k, neu);
+        auswahlSetzen(neu, QString::fromStdString(e->text).trimmed());
+        return;
+    }
+    case EintragArt::Ende:
+        close();
+        return;
+    case EintragArt::Rueckgaengig:
+        rueckgaengig();
+        return;
+    case EintragArt::Wiederholen:
+        wiederholen();
+        return;
+    case EintragArt::Oeffnen:
+        dokument_->oeffnenFragen();
+        return;
+    case EintragArt::Speichern:
+        dokument_->speichern();
+        return;
+    case EintragArt::SpeichernUnter:
+        dokument_->speichernUnter();
+        return;
+    case EintragArt::BildExportieren:
+        dokument_->bildExportieren();
+        return;
+    case EintragArt::DatenExportieren:
+        dokument_->datenExportieren();
+        return;
+    case EintragArt::BildKopieren:
+        dokument_->bildKopieren();
+        return;
+    case EintragArt::Zuletzt:
+    case EintragArt::Menue:
+        return;
+    case EintragArt::Fenster:
+        break;
+    }
+    switch (e->fenster) {
+    case Fenster::DreieckWechseln:
+        oeffneDreieckWechseln();
+        break;
+    case Fenster::Zoom:
+        oeffneZoom();
+        break;
+    case Fenster::Punkt:
+        oeffnePunkt();
+        break;
+    case Fenster::TriLin:
+        oeffneTriLin();
+        break;
+    case Fenster::Daten:
+        oeffneDaten();
+        break;
+    case Fenster::Hinweise:
+        oeffneHinweise();
+        break;
+    case Fenster::Autor:
+        oeffneAutor();
+        break;
+    case Fenster::Etc:
+        oeffneEtc();
+        break;
+    case Fenster::Keins:
+        break;
+    }
+}
