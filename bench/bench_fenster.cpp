@@ -1,0 +1,118 @@
+// One drag step through the real main window, offscreen at 1366 x 768: the mouse event on the
+// picture, reading the moved vertex, computing, writing the fields, drawing the picture with
+// everything on and three ETC centres, and the open ETC window's list. The widget's repaint that
+// the event loop would do afterwards is not counted.
+#include "core/zahlen.h"
+#include "ui/bildfeld.h"
+#include "ui/hauptfenster.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The window's interface this benchmark leans on, kept together so that a reshaped window needs
+// changes here only.
+QWidget* bildWidget(Hauptfenster& w) {
+    return w.picZ();
+}
+void allesWaehlen(Hauptfenster& w) {
+    w.menueKlick(Kennung::mnuAlles);
+    for (Kennung k : {Kennung::mnuGitter, Kennung::mnuEinheit, Kennung::mnuAchsen,
+                      Kennung::mnuPursuitR, Kennung::mnuIsogonLa})
+        w.menueKlick(k);
+}
+// False unless the centres are checked and their window is open.
+bool etcWaehlen(Hauptfenster& w, const std::vector<int>& nummern) {
+    w.setzeEtcNummern(nummern);
+    w.menueKlick(Kennung::mnuEtcPunkte);
+    return w.etcFenster() && w.etcNummern() == nummern;
+}
+bool zieht(Hauptfenster& w) {
+    return w.zieht();
+}
+QString xB(Hauptfenster& w) {
+    return w.feld(Hauptfeld::txtxB)->text();
+}
+void eckenZeichnen(Hauptfenster& w, const Punkt (&ecken)[3]) {
+    const Hauptfeld felder[3][2] = {{Hauptfeld::txtxA, Hauptfeld::txtyA},
+                                    {Hauptfeld::txtxB, Hauptfeld::txtyB},
+                                    {Hauptfeld::txtxC, Hauptfeld::txtyC}};
+    for (int i = 0; i < 3; ++i) {
+        w.feld(felder[i][0])->setText(QString::fromStdString(ZahlText(ecken[i].x)));
+        w.feld(felder[i][1])->setText(QString::fromStdString(ZahlText(ecken[i].y)));
+    }
+    w.feld(Hauptfeld::txtRHof)->setText(QStringLiteral("0.3"));
+    w.cmdZeichnen_Click();
+}
+// Where the picture widget shows a world point, in widget pixels.
+QPointF zeigeort(Hauptfenster& w, Punkt p) {
+    const QImage& b = w.bild().bitmap();
+    const double fx = double(b.width()) / bildWidget(w)->width();
+    const double fy = double(b.height()) / bildWidget(w)->height();
+    return {w.ansicht().BildX(p.x) / fx, (b.height() - w.ansicht().BildY(p.y)) / fy};
+}
+QSize bildGroesse(Hauptfenster& w) {
+    return w.bild().bitmap().size();
+}
+
+class Stumm : public Meldungen {
+  public:
+    void zeigen(const std::string&) override {}
+};
+
+void maus(QWidget* ziel, QEvent::Type art, QPointF ort, Qt::MouseButtons tasten) {
+    const Qt::MouseButton taste = art == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(art, ort, ziel->mapToGlobal(ort), taste, tasten, Qt::NoModifier);
+    QApplication::sendEvent(ziel, &e);
+}
+
+void BM_FensterZiehen(benchmark::State& state) {
+    Stumm stumm;
+    Hauptfenster w(&stumm);
+    w.resize(1366, 768);
+    w.show();
+    QCoreApplication::processEvents();
+    allesWaehlen(w);
+    const Punkt ecken[3] = {{0.3, -0.2}, {7.1, 0.4}, {2.2, 5.3}};
+    eckenZeichnen(w, ecken);
+    if (!etcWaehlen(w, {1, 4, 20})) {
+        state.SkipWithError("Das ETC-Fenster zeigt die Zentren nicht.");
+        return;
+    }
+    QCoreApplication::processEvents();
+
+    QWidget* bild = bildWidget(w);
+    const QPointF b = zeigeort(w, ecken[1]);
+    maus(bild, QEvent::MouseButtonPress, b, Qt::LeftButton);
+    if (!zieht(w)) {
+        state.SkipWithError("Der Druck auf B beginnt kein Ziehen.");
+        return;
+    }
+    // Two places in turn, so that every step moves the vertex.
+    const QPointF orte[2] = {b + QPointF(6, -4), b + QPointF(11, -9)};
+    const QString vorher = xB(w);
+    maus(bild, QEvent::MouseMove, orte[0], Qt::LeftButton);
+    if (xB(w) == vorher) {
+        state.SkipWithError("Das Ziehen bewegt B nicht.");
+        return;
+    }
+    int i = 0;
+    for (auto _ : state) {
+        i ^= 1;
+        maus(bild, QEvent::MouseMove, orte[i], Qt::LeftButton);
+    }
+    maus(bild, QEvent::MouseButtonRelease, orte[i], Qt::NoButton);
+    const QSize groesse = bildGroesse(w);
+    state.counters["Breite"] = groesse.width();
+    state.counters["Hoehe"] = groesse.height();
+}
+BENCHMARK(BM_FensterZiehen)->Unit(benchmark::kMicrosecond);
+
+} // namespace
