@@ -62,7 +62,7 @@ QSize bildGroesse(Hauptfenster& w) {
     return w.bild().bitmap().size();
 }
 
-class Stumm : public Meldungen {
+class Stumm : public FensterMeldungen {
   public:
     void zeigen(const std::string&) override {}
 };

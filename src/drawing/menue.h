@@ -17,16 +17,10 @@ enum class EintragArt {
     AlleSetzen,   // checks a fixed list
     AlleLoeschen, // unchecks a fixed list
     Ende,         // closes the main window
-    Rueckgaengig, // undoes the last change of the triangle
+    Rueckgaengig, // undoes the last change of the figure
     Wiederholen,  // redoes it
-    // The document and export commands of the window.
-    Oeffnen,
-    Speichern,
-    SpeichernUnter,
-    Zuletzt, // the submenu of the files last opened
-    BildExportieren,
-    DatenExportieren,
-    BildKopieren,
+    Befehl,       // a command the window carries out itself, known by its Kennung
+    Untermenue,   // a submenu the window fills when it opens
 };
 
 enum class Fenster { Keins, DreieckWechseln, Zoom, Punkt, TriLin, Daten, Hinweise, Autor, Etc };

@@ -211,6 +211,7 @@ class Hauptfenster : public QMainWindow,
     void menueleisteAufbauen();
     void auswahlZeigen();
     void auswahlSetzen(const Auswahl& neu, const QString& name);
+    void befehlAusfuehren(Kennung k);
 
     // hauptfenster_fenster.cpp: the tool windows and dialogs.
     void oeffneDaten();

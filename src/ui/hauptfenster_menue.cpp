@@ -17,7 +17,7 @@ void Hauptfenster::menueleisteAufbauen() {
             menues_[e.id] = aktuell;
             continue;
         }
-        if (e.art == EintragArt::Zuletzt) {
+        if (e.art == EintragArt::Untermenue) {
             QMenu* unter = aktuell->addMenu(text);
             unter->setObjectName(name);
             connect(unter, &QMenu::aboutToShow, this,
@@ -126,25 +126,10 @@ void Hauptfenster::menueKlick(Kennung k) {
     case EintragArt::Wiederholen:
         wiederholen();
         return;
-    case EintragArt::Oeffnen:
-        dokument_->oeffnenFragen();
+    case EintragArt::Befehl:
+        befehlAusfuehren(k);
         return;
-    case EintragArt::Speichern:
-        dokument_->speichern();
-        return;
-    case EintragArt::SpeichernUnter:
-        dokument_->speichernUnter();
-        return;
-    case EintragArt::BildExportieren:
-        dokument_->bildExportieren();
-        return;
-    case EintragArt::DatenExportieren:
-        dokument_->datenExportieren();
-        return;
-    case EintragArt::BildKopieren:
-        dokument_->bildKopieren();
-        return;
-    case EintragArt::Zuletzt:
+    case EintragArt::Untermenue:
     case EintragArt::Menue:
         return;
     case EintragArt::Fenster:
@@ -177,5 +162,28 @@ void Hauptfenster::menueKlick(Kennung k) {
         break;
     case Fenster::Keins:
         break;
+    }
+}
+
+// The document's and the picture's commands, by their entries.
+void Hauptfenster::befehlAusfuehren(Kennung k) {
+    DokumentSteuerung& d = *dokument_;
+    switch (k) {
+    case Kennung::mnuÖffnen:
+        return d.oeffnenFragen();
+    case Kennung::mnuSpeichern:
+        d.speichern();
+        return;
+    case Kennung::mnuSpeichernUnter:
+        d.speichernUnter();
+        return;
+    case Kennung::mnuBildExport:
+        return d.bildExportieren();
+    case Kennung::mnuDatenExport:
+        return d.datenExportieren();
+    case Kennung::mnuBildKopieren:
+        return d.bildKopieren();
+    default:
+        return;
     }
 }
