@@ -140,9 +140,10 @@ int bild(int argc, char** argv, const std::vector<std::string>& args) {
     Ansicht v(static_cast<float>(breite), static_cast<int16_t>(hoehe));
     v.Zoomfaktor = dok && !zoomGegeben ? static_cast<float>(dok->zoom) : ZoomAusText(zoomText);
     v.MinMax(z.dreieck);
-    const QString fehler = BildExportieren(
-        datei, *format, v, z, auswahl, f.RHof.empty(), QSize(breite * dichte, hoehe * dichte),
-        dok ? EtcZusatzpunkte(EtcBerechnen(z.dreieck), dok->etc) : Zusatzpunkte{});
+    const Zeichnung zg{v, z, auswahl, !f.RHof.empty(),
+                       dok ? EtcZusatzpunkte(EtcBerechnen(z.dreieck), dok->etc) : Zusatzpunkte{}};
+    const QString fehler =
+        BildExportieren(datei, *format, zg, QSize(breite * dichte, hoehe * dichte));
     if (!fehler.isEmpty()) {
         std::cerr << "ortholux-cli: " << fehler.toStdString() << "\n";
         return 1;

@@ -38,27 +38,30 @@ Ansicht vergroessert(const Ansicht& v, double k, QSize groesse) {
     return w;
 }
 
-QImage pngBild(const Ansicht& v, const Zustand& z, const Auswahl& a, bool rFeldLeer, QSize pixel,
-               const Zusatzpunkte& zusatz) {
+QImage pngBild(const Zeichnung& zg, QSize pixel) {
+    const Ansicht& v = zg.ansicht;
     const QSize eigen(static_cast<int>(v.BildBreite), v.BildHoehe);
-    if (pixel == eigen) return BildRendern(v, z, a, rFeldLeer, zusatz);
+    if (pixel == eigen) return BildRendern(zg);
     const double k =
         std::min(double(pixel.width()) / eigen.width(), double(pixel.height()) / eigen.height());
     const QSize innen(
         std::clamp(static_cast<int>(std::lround(eigen.width() * k)), 1, pixel.width()),
         std::clamp(static_cast<int>(std::lround(eigen.height() * k)), 1, pixel.height()));
-    const QImage gross = BildRendern(vergroessert(v, k, innen), z, a, rFeldLeer, zusatz);
-    if (innen == pixel) return gross;
-    QImage bild(pixel, gross.format());
+    Zeichnung gross = zg;
+    gross.ansicht = vergroessert(v, k, innen);
+    const QImage grossBild = BildRendern(gross);
+    if (innen == pixel) return grossBild;
+    QImage bild(pixel, grossBild.format());
     bild.fill(Qt::white);
     QPainter maler(&bild);
     maler.drawImage(
-        QPoint((pixel.width() - innen.width()) / 2, (pixel.height() - innen.height()) / 2), gross);
+        QPoint((pixel.width() - innen.width()) / 2, (pixel.height() - innen.height()) / 2),
+        grossBild);
     return bild;
 }
 
-bool pdfSchreiben(QIODevice& ausgabe, const Ansicht& v, const Zustand& z, const Auswahl& a,
-                  bool rFeldLeer, const Zusatzpunkte& zusatz) {
+bool pdfSchreiben(QIODevice& ausgabe, const Zeichnung& zg) {
+    const Ansicht& v = zg.ansicht;
     QPdfWriter pdf(&ausgabe);
     pdf.setTitle("Ortholux");
     pdf.setCreator("Ortholux");
@@ -73,7 +76,7 @@ bool pdfSchreiben(QIODevice& ausgabe, const Ansicht& v, const Zustand& z, const 
     {
         Zeichenflaeche f(maler, v.BildBreite, v.BildHoehe, stift);
         f.loeschen();
-        Darstellen(f, v, z, a, rFeldLeer, nullptr, zusatz);
+        Darstellen(f, zg);
     }
     return maler.end();
 }
@@ -109,8 +112,8 @@ QString SchreibfehlerText(const QString& datei, const QString& systemText) {
     return satz(QStringLiteral("Die Datei ließ sich nicht schreiben (%1)").arg(systemText));
 }
 
-QString BildExportieren(const QString& datei, BildFormat format, const Ansicht& v, const Zustand& z,
-                        const Auswahl& a, bool rFeldLeer, QSize pixel, const Zusatzpunkte& zusatz) {
+QString BildExportieren(const QString& datei, BildFormat format, const Zeichnung& zg, QSize pixel) {
+    const Ansicht& v = zg.ansicht;
     if (v.BildBreite < 1 || v.BildHoehe < 1)
         return QStringLiteral("„%1“: Es gibt noch kein Bild zum Exportieren.")
             .arg(dateiName(datei));
@@ -128,13 +131,13 @@ QString BildExportieren(const QString& datei, BildFormat format, const Ansicht& 
     bool ok = false;
     switch (format) {
     case BildFormat::Png:
-        ok = pngBild(v, z, a, rFeldLeer, pixel, zusatz).save(&ausgabe, "PNG");
+        ok = pngBild(zg, pixel).save(&ausgabe, "PNG");
         break;
     case BildFormat::Svg:
-        ok = SvgSchreiben(ausgabe, v, z, a, rFeldLeer, zusatz);
+        ok = SvgSchreiben(ausgabe, zg);
         break;
     case BildFormat::Pdf:
-        ok = pdfSchreiben(ausgabe, v, z, a, rFeldLeer, zusatz);
+        ok = pdfSchreiben(ausgabe, zg);
         break;
     }
     if (!ok || ausgabe.error() != QFileDevice::NoError) {

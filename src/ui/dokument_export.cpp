@@ -106,8 +106,10 @@ void DokumentSteuerung::bildExportieren() {
         pixel = *groesse;
     }
     const QString f =
-        BildExportieren(datei, *format, v, w_.zustand(), w_.auswahl(),
-                        w_.feld(Hauptfeld::txtRHof)->text().isEmpty(), pixel, w_.etcZusatz());
+        BildExportieren(datei, *format,
+                        {v, w_.zustand(), w_.auswahl(),
+                         !w_.feld(Hauptfeld::txtRHof)->text().isEmpty(), w_.etcZusatz()},
+                        pixel);
     if (!f.isEmpty()) fehler(f);
 }
 

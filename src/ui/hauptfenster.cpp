@@ -822,8 +822,10 @@ void Hauptfenster::Darstellen() {
     gezeichneteEcken_ = {{z_.dreieck.A, z_.dreieck.B, z_.dreieck.C}};
     {
         Zeichenflaeche f(*bild_);
-        ::Darstellen(f, ansicht_, z_, auswahl(), felder_.at(Hauptfeld::txtRHof)->text().isEmpty(),
-                     &bild_->treffer(), etcZusatz());
+        ::Darstellen(f,
+                     {ansicht_, z_, auswahl(), !felder_.at(Hauptfeld::txtRHof)->text().isEmpty(),
+                      etcZusatz()},
+                     &bild_->treffer());
     }
     picZ_->update();
     emit gezeichnet();

@@ -24,6 +24,7 @@ struct Figur {
         a.setze(Kennung::mnuEulerG, true);
         a.setze(Kennung::mnuTexte, true);
     }
+    Zeichnung zeichnung() const { return {v, z, a}; }
 };
 
 // The content streams of a PDF, inflated: what QPdfWriter draws, as operators.
@@ -66,9 +67,8 @@ TEST(Export, PngInEigenerGroesseIstDasBildDesFensters) {
     Figur f;
     QTemporaryDir dir;
     const QString datei = dir.filePath("a.png");
-    ASSERT_EQ(BildExportieren(datei, BildFormat::Png, f.v, f.z, f.a, true, QSize(320, 200)), "");
-    EXPECT_EQ(QImage(datei).convertToFormat(QImage::Format_RGB32),
-              BildRendern(f.v, f.z, f.a, true));
+    ASSERT_EQ(BildExportieren(datei, BildFormat::Png, f.zeichnung(), QSize(320, 200)), "");
+    EXPECT_EQ(QImage(datei).convertToFormat(QImage::Format_RGB32), BildRendern(f.zeichnung()));
 }
 
 // Twice the size draws as a screen of twice the density does (fine lines, texts and marks
@@ -79,7 +79,7 @@ TEST(Export, PngVergroessertWieBeiDoppelterDichte) {
     doppelt.BildBreite = 640;
     doppelt.BildHoehe = 400;
     doppelt.Pixeldichte = 2;
-    const QImage erwartet = BildRendern(doppelt, f.z, f.a, true);
+    const QImage erwartet = BildRendern({doppelt, f.z, f.a});
     QTemporaryDir dir;
     const struct {
         QSize pixel;
@@ -87,7 +87,7 @@ TEST(Export, PngVergroessertWieBeiDoppelterDichte) {
     } faelle[] = {{{640, 400}, {0, 0}}, {{640, 600}, {0, 100}}, {{840, 400}, {100, 0}}};
     for (const auto& fall : faelle) {
         const QString datei = dir.filePath("b.png");
-        ASSERT_EQ(BildExportieren(datei, BildFormat::Png, f.v, f.z, f.a, true, fall.pixel), "");
+        ASSERT_EQ(BildExportieren(datei, BildFormat::Png, f.zeichnung(), fall.pixel), "");
         const QImage bild = QImage(datei).convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(bild.size(), fall.pixel);
         EXPECT_EQ(bild.copy(QRect(fall.ecke, erwartet.size())), erwartet) << fall.pixel.width();
@@ -102,8 +102,8 @@ TEST(Export, SvgUndPdfSindVektoren) {
     Figur f;
     QTemporaryDir dir;
     const QString svg = dir.filePath("a.svg"), pdf = dir.filePath("a.pdf");
-    ASSERT_EQ(BildExportieren(svg, BildFormat::Svg, f.v, f.z, f.a, true, {}), "");
-    ASSERT_EQ(BildExportieren(pdf, BildFormat::Pdf, f.v, f.z, f.a, true, {}), "");
+    ASSERT_EQ(BildExportieren(svg, BildFormat::Svg, f.zeichnung(), {}), "");
+    ASSERT_EQ(BildExportieren(pdf, BildFormat::Pdf, f.zeichnung(), {}), "");
 
     const QByteArray s = dateiLesen(svg);
     EXPECT_TRUE(s.startsWith("<?xml") && s.contains("<svg"));
@@ -130,13 +130,11 @@ TEST(Export, SchreibfehlerNenntDateiUndGrund) {
     Figur f;
     QTemporaryDir dir;
     const QString datei = dir.filePath("fehlt/a.png");
-    const QString text =
-        BildExportieren(datei, BildFormat::Png, f.v, f.z, f.a, true, QSize(320, 200));
+    const QString text = BildExportieren(datei, BildFormat::Png, f.zeichnung(), QSize(320, 200));
     EXPECT_TRUE(text.contains("„a.png“")) << text.toStdString();
     EXPECT_TRUE(text.contains("Ordner existiert nicht")) << text.toStdString();
-    EXPECT_TRUE(
-        BildExportieren(dir.filePath("x.png"), BildFormat::Png, f.v, f.z, f.a, true, QSize(0, 10))
-            .contains("„x.png“"));
+    EXPECT_TRUE(BildExportieren(dir.filePath("x.png"), BildFormat::Png, f.zeichnung(), QSize(0, 10))
+                    .contains("„x.png“"));
     EXPECT_FALSE(QFile::exists(dir.filePath("x.png")));
 }
 
