@@ -5,9 +5,6 @@
 
 #include "constructions/kurven.h"
 
-#include <QFile>
-#include <QSvgGenerator>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -444,28 +441,4 @@ QImage BildRendern(const Zeichnung& zg) {
         Darstellen(f, zg);
     }
     return bild.bitmap();
-}
-
-bool SvgSchreiben(const QString& datei, const Zeichnung& zg) {
-    QFile ausgabe(datei);
-    if (!ausgabe.open(QIODevice::WriteOnly)) return false;
-    return SvgSchreiben(ausgabe, zg) && ausgabe.error() == QFileDevice::NoError;
-}
-
-bool SvgSchreiben(QIODevice& ausgabe, const Zeichnung& zg) {
-    const Ansicht& v = zg.ansicht;
-    QSvgGenerator svg;
-    svg.setOutputDevice(&ausgabe);
-    const QSize groesse(static_cast<int>(v.BildBreite), v.BildHoehe);
-    svg.setSize(groesse);
-    svg.setViewBox(QRect(QPoint(0, 0), groesse));
-    svg.setResolution(96);
-    svg.setTitle("Ortholux");
-    Stift stift;
-    {
-        Zeichenflaeche f(svg, v.BildBreite, v.BildHoehe, stift);
-        f.loeschen();
-        Darstellen(f, zg);
-    }
-    return true;
 }

@@ -6,8 +6,6 @@
 #include "drawing/treffer.h"
 #include "drawing/zeichnung.h"
 
-#include <QIODevice>
-
 // Draws the triangle and every selected item on top of what the surface already shows: grid,
 // axes, triangle, vertex labels, extended sides, the lines, triangles, circles, centres and
 // points of the catalogue, then the curves. Reads only stored results; values that are not
@@ -32,7 +30,5 @@ int Markenbreite(const Ansicht& v, const Auswahl& a);
 double Textfaktor(const Ansicht& v, const Auswahl& a);
 
 // Renders one drawing onto a fresh white picture of the view's size, the same way the window
-// does: into an image, or into an SVG file.
+// does.
 QImage BildRendern(const Zeichnung& zg);
-bool SvgSchreiben(const QString& datei, const Zeichnung& zg);
-bool SvgSchreiben(QIODevice& ausgabe, const Zeichnung& zg);

@@ -2,12 +2,14 @@
 
 #include "drawing/darstellen.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QSvgGenerator>
 
 #include <algorithm>
 #include <cerrno>
@@ -89,6 +91,30 @@ std::optional<BildFormat> BildFormatAus(const QString& datei) {
     if (endung == QLatin1String("svg")) return BildFormat::Svg;
     if (endung == QLatin1String("pdf")) return BildFormat::Pdf;
     return std::nullopt;
+}
+
+bool SvgSchreiben(const QString& datei, const Zeichnung& zg) {
+    QFile ausgabe(datei);
+    if (!ausgabe.open(QIODevice::WriteOnly)) return false;
+    return SvgSchreiben(ausgabe, zg) && ausgabe.error() == QFileDevice::NoError;
+}
+
+bool SvgSchreiben(QIODevice& ausgabe, const Zeichnung& zg) {
+    const Ansicht& v = zg.ansicht;
+    QSvgGenerator svg;
+    svg.setOutputDevice(&ausgabe);
+    const QSize groesse(static_cast<int>(v.BildBreite), v.BildHoehe);
+    svg.setSize(groesse);
+    svg.setViewBox(QRect(QPoint(0, 0), groesse));
+    svg.setResolution(96);
+    svg.setTitle("Ortholux");
+    Stift stift;
+    {
+        Zeichenflaeche f(svg, v.BildBreite, v.BildHoehe, stift);
+        f.loeschen();
+        Darstellen(f, zg);
+    }
+    return true;
 }
 
 QString SchreibfehlerText(const QString& datei, const QString& systemText) {

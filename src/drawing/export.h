@@ -4,6 +4,7 @@
 
 #include "drawing/zeichnung.h"
 
+#include <QIODevice>
 #include <QSize>
 #include <QString>
 
@@ -20,6 +21,10 @@ std::optional<BildFormat> BildFormatAus(const QString& datei);
 // twice the view's size = crisp, the window's default). SVG and PDF: vectors, texts as text, the
 // view's size. Empty on success, else a German message naming the file.
 QString BildExportieren(const QString& datei, BildFormat format, const Zeichnung& zg, QSize pixel);
+
+// The drawing as SVG at the view's size, into a file or onto a device. False: not written.
+bool SvgSchreiben(const QString& datei, const Zeichnung& zg);
+bool SvgSchreiben(QIODevice& ausgabe, const Zeichnung& zg);
 
 // The German sentence for why a file could not be written: the cause QFileDevice reports,
 // mapped to words for the common ones (no permission, folder missing, disk full).

@@ -1,5 +1,6 @@
 #include "bildpruefung.h"
 #include "drawing/darstellen.h"
+#include "drawing/export.h"
 #include "drawing/zusatzpunkte.h"
 #include "test_hilfen.h"
 
