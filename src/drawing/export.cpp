@@ -1,20 +1,17 @@
 #include "drawing/export.h"
 
 #include "drawing/darstellen.h"
+#include "drawing/datei.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -23,11 +20,6 @@ constexpr long long MAX_PIXEL = 64'000'000;
 
 QString dateiName(const QString& datei) {
     return QFileInfo(datei).fileName();
-}
-
-bool nennt(const QString& systemText, int fehler) {
-    const QString t = QString::fromLocal8Bit(std::strerror(fehler));
-    return !t.isEmpty() && systemText.contains(t, Qt::CaseInsensitive);
 }
 
 // The view drawn k times as large: the world window kept, texts and marks grown as on a screen
@@ -94,9 +86,8 @@ std::optional<BildFormat> BildFormatAus(const QString& datei) {
 }
 
 bool SvgSchreiben(const QString& datei, const Zeichnung& zg) {
-    QFile ausgabe(datei);
-    if (!ausgabe.open(QIODevice::WriteOnly)) return false;
-    return SvgSchreiben(ausgabe, zg) && ausgabe.error() == QFileDevice::NoError;
+    return DateiSchreiben(datei, [&](QIODevice& ausgabe) { return SvgSchreiben(ausgabe, zg); })
+        .isEmpty();
 }
 
 bool SvgSchreiben(QIODevice& ausgabe, const Zeichnung& zg) {
@@ -117,27 +108,6 @@ bool SvgSchreiben(QIODevice& ausgabe, const Zeichnung& zg) {
     return true;
 }
 
-QString SchreibfehlerText(const QString& datei, const QString& systemText) {
-    const QString name = dateiName(datei);
-    const auto satz = [&](const QString& grund) {
-        return QStringLiteral("„%1“ kann nicht gespeichert werden: %2.").arg(name, grund);
-    };
-    if (nennt(systemText, EACCES) || nennt(systemText, EPERM) ||
-        systemText.contains(QLatin1String("not writable"), Qt::CaseInsensitive))
-        return satz(QStringLiteral("Keine Schreibberechtigung für den Ordner oder die Datei"));
-    if (nennt(systemText, EROFS))
-        return satz(QStringLiteral("Der Datenträger ist schreibgeschützt"));
-    if (nennt(systemText, ENOSPC) || nennt(systemText, EDQUOT))
-        return satz(QStringLiteral("Der Datenträger ist voll"));
-    if (nennt(systemText, ENOENT) || nennt(systemText, ENOTDIR))
-        return satz(QStringLiteral("Der Ordner existiert nicht"));
-    if (nennt(systemText, EISDIR) ||
-        systemText.contains(QLatin1String("refers to a directory"), Qt::CaseInsensitive))
-        return satz(QStringLiteral("Unter diesem Namen gibt es schon einen Ordner"));
-    if (systemText.isEmpty()) return satz(QStringLiteral("Die Datei ließ sich nicht schreiben"));
-    return satz(QStringLiteral("Die Datei ließ sich nicht schreiben (%1)").arg(systemText));
-}
-
 QString BildExportieren(const QString& datei, BildFormat format, const Zeichnung& zg, QSize pixel) {
     const Ansicht& v = zg.ansicht;
     if (v.BildBreite < 1 || v.BildHoehe < 1)
@@ -152,26 +122,15 @@ QString BildExportieren(const QString& datei, BildFormat format, const Zeichnung
             .arg(dateiName(datei))
             .arg(pixel.width())
             .arg(pixel.height());
-    QSaveFile ausgabe(datei);
-    if (!ausgabe.open(QIODevice::WriteOnly)) return SchreibfehlerText(datei, ausgabe.errorString());
-    bool ok = false;
-    switch (format) {
-    case BildFormat::Png:
-        ok = pngBild(zg, pixel).save(&ausgabe, "PNG");
-        break;
-    case BildFormat::Svg:
-        ok = SvgSchreiben(ausgabe, zg);
-        break;
-    case BildFormat::Pdf:
-        ok = pdfSchreiben(ausgabe, zg);
-        break;
-    }
-    if (!ok || ausgabe.error() != QFileDevice::NoError) {
-        const QString grund =
-            ausgabe.error() != QFileDevice::NoError ? ausgabe.errorString() : QString();
-        ausgabe.cancelWriting();
-        return SchreibfehlerText(datei, grund);
-    }
-    if (!ausgabe.commit()) return SchreibfehlerText(datei, ausgabe.errorString());
-    return {};
+    return DateiSchreiben(datei, [&](QIODevice& ausgabe) {
+        switch (format) {
+        case BildFormat::Png:
+            return pngBild(zg, pixel).save(&ausgabe, "PNG");
+        case BildFormat::Svg:
+            return SvgSchreiben(ausgabe, zg);
+        case BildFormat::Pdf:
+            return pdfSchreiben(ausgabe, zg);
+        }
+        return false;
+    });
 }

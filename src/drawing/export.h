@@ -25,7 +25,3 @@ QString BildExportieren(const QString& datei, BildFormat format, const Zeichnung
 // The drawing as SVG at the view's size, into a file or onto a device. False: not written.
 bool SvgSchreiben(const QString& datei, const Zeichnung& zg);
 bool SvgSchreiben(QIODevice& ausgabe, const Zeichnung& zg);
-
-// The German sentence for why a file could not be written: the cause QFileDevice reports,
-// mapped to words for the common ones (no permission, folder missing, disk full).
-QString SchreibfehlerText(const QString& datei, const QString& systemText);

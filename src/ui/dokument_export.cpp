@@ -1,5 +1,6 @@
 #include "ui/dokument_steuerung.h"
 
+#include "drawing/datei.h"
 #include "drawing/export.h"
 #include "text/datentext.h"
 #include "ui/hauptfenster.h"
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QSpinBox>
 #include <QStandardPaths>
 
@@ -119,13 +119,9 @@ void DokumentSteuerung::datenExportieren() {
     const bool csv = datei.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive);
     const bool hofRP = w_.auswahl().ist(Kennung::mnuHofRP);
     const std::string text = csv ? DatenCsv(w_.zustand(), hofRP) : DatenText(w_.zustand(), hofRP);
-    QSaveFile aus(datei);
-    if (aus.open(QIODevice::WriteOnly) &&
-        aus.write(text.data(), static_cast<qint64>(text.size())) ==
-            static_cast<qint64>(text.size()) &&
-        aus.commit())
-        return;
-    const QString grund = aus.errorString();
-    aus.cancelWriting();
-    fehler(SchreibfehlerText(datei, grund));
+    const QString f = DateiSchreiben(datei, [&](QIODevice& aus) {
+        return aus.write(text.data(), static_cast<qint64>(text.size())) ==
+               static_cast<qint64>(text.size());
+    });
+    if (!f.isEmpty()) fehler(f);
 }

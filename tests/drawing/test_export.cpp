@@ -1,16 +1,21 @@
 // Export of the picture: PNG at the window's size or scaled, SVG and PDF as vectors.
 #include "drawing/darstellen.h"
+#include "drawing/datei.h"
 #include "drawing/export.h"
 #include "test_hilfen.h"
 #include "test_dateien.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 
 namespace {
@@ -158,5 +163,60 @@ TEST(Export, SchreibfehlerAufDeutsch) {
         EXPECT_TRUE(t.startsWith("„Dreieck.ortholux“ kann nicht gespeichert werden: "))
             << t.toStdString();
         EXPECT_TRUE(t.contains(QString::fromUtf8(fall.grund))) << t.toStdString();
+    }
+}
+
+// A file is replaced whole or not at all: what a failed writer wrote never reaches it, and no
+// temporary file stays behind.
+TEST(Export, DateiGanzOderGarNicht) {
+    QTemporaryDir dir;
+    const QString pfad = dateiAnlegen(dir, "a.txt", "alt");
+    const auto schreiber = [](bool gelingt) {
+        return [gelingt](QIODevice& d) { return d.write("neu, aber halb") == 14 && gelingt; };
+    };
+    const QString fehler = DateiSchreiben(pfad, schreiber(false));
+    EXPECT_EQ(fehler,
+              "„a.txt“ kann nicht gespeichert werden: Die Datei ließ sich nicht schreiben.");
+    EXPECT_EQ(dateiLesen(pfad), "alt");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+
+    EXPECT_EQ(DateiSchreiben(pfad, schreiber(true)), "");
+    EXPECT_EQ(dateiLesen(pfad), "neu, aber halb");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// A disk that takes only part of a write: every format reports it, and the old file stays. The
+// limit on file size makes the kernel cut writes short as a full disk does.
+TEST(Export, KurzesSchreibenWirdBemerkt) {
+    Figur f;
+    MenueKlick(Kennung::mnuAlles, f.a);
+    f.a.setze(Kennung::mnuGitter, true);
+    f.a.setze(Kennung::mnuEinheit, true);
+    QTemporaryDir dir;
+    constexpr rlim_t GRENZE = 8192;
+    for (const char* name : {"a.png", "a.svg", "a.pdf"}) {
+        const QString pfad = dateiAnlegen(dir, name, "alt");
+        struct sigaction alt {};
+        struct sigaction ignorieren {};
+        ignorieren.sa_handler = SIG_IGN;
+        sigaction(SIGXFSZ, &ignorieren, &alt);
+        rlimit vorher{};
+        getrlimit(RLIMIT_FSIZE, &vorher);
+        rlimit eng = vorher;
+        eng.rlim_cur = GRENZE;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &eng), 0);
+        const QString meldung =
+            BildExportieren(pfad, *BildFormatAus(pfad), f.zeichnung(), QSize(640, 400));
+        setrlimit(RLIMIT_FSIZE, &vorher);
+        sigaction(SIGXFSZ, &alt, nullptr);
+        EXPECT_TRUE(
+            meldung.startsWith(QStringLiteral("„%1“ kann nicht gespeichert werden").arg(name)))
+            << name << ": " << meldung.toStdString();
+        EXPECT_EQ(dateiLesen(pfad), "alt") << name;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << name;
+        // Without the limit the same picture is larger than it.
+        ASSERT_EQ(BildExportieren(pfad, *BildFormatAus(pfad), f.zeichnung(), QSize(640, 400)), "");
+        EXPECT_GT(dateiLesen(pfad).size(), static_cast<qsizetype>(GRENZE)) << name;
+        QFile::remove(pfad);
     }
 }
