@@ -2,6 +2,7 @@
 
 #include "drawing/darstellen.h"
 #include "drawing/datei.h"
+#include "drawing/grenzen.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -14,9 +15,6 @@
 #include <cmath>
 
 namespace {
-
-// Beyond this the picture would take gigabytes; the command line has the same bound.
-constexpr long long MAX_PIXEL = 64'000'000;
 
 QString dateiName(const QString& datei) {
     return QFileInfo(datei).fileName();
@@ -113,15 +111,14 @@ QString BildExportieren(const QString& datei, BildFormat format, const Zeichnung
     if (v.BildBreite < 1 || v.BildHoehe < 1)
         return QStringLiteral("„%1“: Es gibt noch kein Bild zum Exportieren.")
             .arg(dateiName(datei));
-    if (format == BildFormat::Png &&
-        (pixel.width() < 1 || pixel.height() < 1 || pixel.height() > 32767 ||
-         pixel.width() > 32767 ||
-         static_cast<long long>(pixel.width()) * pixel.height() > MAX_PIXEL))
+    if (format == BildFormat::Png && !BildGroesseMoeglich(pixel.width(), pixel.height()))
         return QStringLiteral("„%1“: Die Bildgröße %2 × %3 Pixel ist nicht möglich (höchstens "
-                              "32767 je Seite und 64 Millionen Pixel).")
+                              "%4 je Seite und %5 Millionen Pixel).")
             .arg(dateiName(datei))
             .arg(pixel.width())
-            .arg(pixel.height());
+            .arg(pixel.height())
+            .arg(BILD_MAX_SEITE)
+            .arg(BILD_MAX_PIXEL / 1'000'000);
     return DateiSchreiben(datei, [&](QIODevice& ausgabe) {
         switch (format) {
         case BildFormat::Png:

@@ -2,6 +2,7 @@
 
 #include "drawing/datei.h"
 #include "drawing/export.h"
+#include "drawing/grenzen.h"
 #include "text/datentext.h"
 #include "ui/hauptfenster.h"
 
@@ -19,13 +20,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-
-// Larger pictures would take gigabytes.
-constexpr int PNG_MAX_SEITE = 16384;
-
-} // namespace
 
 std::optional<QSize> PngGroesseWaehlen(QSize einfach, QWidget* eltern) {
     QDialog dialog(eltern);
@@ -45,7 +39,7 @@ std::optional<QSize> PngGroesseWaehlen(QSize einfach, QWidget* eltern) {
     auto* breite = new QSpinBox(&dialog);
     auto* hoehe = new QSpinBox(&dialog);
     for (QSpinBox* s : {breite, hoehe}) {
-        s->setRange(1, PNG_MAX_SEITE);
+        s->setRange(1, BILD_MAX_SEITE);
         s->setSuffix(QStringLiteral(" Pixel"));
         s->setEnabled(false);
         QObject::connect(eigene, &QRadioButton::toggled, s, &QWidget::setEnabled);

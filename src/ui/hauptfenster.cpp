@@ -5,6 +5,7 @@
 #include "drawing/darstellen.h"
 #include "drawing/treffer.h"
 #include "drawing/farben.h"
+#include "drawing/grenzen.h"
 #include "ui/daten_fenster.h"
 #include "ui/etc_fenster.h"
 #include "ui/info_fenster.h"
@@ -627,7 +628,8 @@ void Hauptfenster::anordnen() {
 void Hauptfenster::bildAnpassen() {
     const double dichte = picZ_->devicePixelRatio();
     const int b = std::max(1, static_cast<int>(std::lround(picZ_->width() * dichte)));
-    const int h = std::clamp(static_cast<int>(std::lround(picZ_->height() * dichte)), 1, 32767);
+    const int h =
+        std::clamp(static_cast<int>(std::lround(picZ_->height() * dichte)), 1, BILD_MAX_SEITE);
     if (bild_ && bild_->bitmap().width() == b && bild_->bitmap().height() == h &&
         ansicht_.Pixeldichte == dichte)
         return;

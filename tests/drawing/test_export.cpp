@@ -2,6 +2,7 @@
 #include "drawing/darstellen.h"
 #include "drawing/datei.h"
 #include "drawing/export.h"
+#include "drawing/grenzen.h"
 #include "test_hilfen.h"
 #include "test_dateien.h"
 
@@ -141,6 +142,32 @@ TEST(Export, SchreibfehlerNenntDateiUndGrund) {
     EXPECT_TRUE(BildExportieren(dir.filePath("x.png"), BildFormat::Png, f.zeichnung(), QSize(0, 10))
                     .contains("„x.png“"));
     EXPECT_FALSE(QFile::exists(dir.filePath("x.png")));
+}
+
+// A PNG as large as the bounds allow is written, one pixel more is refused with the bounds named.
+TEST(Export, PngGrenzen) {
+    Figur f;
+    QTemporaryDir dir;
+    const QString datei = dir.filePath("a.png");
+    const struct {
+        QSize pixel;
+        bool moeglich;
+    } faelle[] = {
+        {{BILD_MAX_SEITE, 2}, true},
+        {{2, BILD_MAX_SEITE}, true},
+        {{BILD_MAX_SEITE + 1, 2}, false},
+        {{2, BILD_MAX_SEITE + 1}, false},
+        {{8000, 8001}, false},
+        {{0, 10}, false},
+    };
+    for (const auto& fall : faelle) {
+        const QString text = BildExportieren(datei, BildFormat::Png, f.zeichnung(), fall.pixel);
+        EXPECT_EQ(text.isEmpty(), fall.moeglich) << text.toStdString();
+        if (!fall.moeglich) {
+            EXPECT_TRUE(text.endsWith("(höchstens 32767 je Seite und 64 Millionen Pixel)."))
+                << text.toStdString();
+        }
+    }
 }
 
 TEST(Export, SchreibfehlerAufDeutsch) {
