@@ -3,6 +3,7 @@
 
 #include "core/zahlen.h"
 #include "drawing/export.h"
+#include "drawing/grenzen.h"
 #include "drawing/menue.h"
 
 #include <QGuiApplication>
@@ -15,9 +16,6 @@
 
 namespace {
 
-// A picture this large still renders in seconds and a few hundred megabytes.
-constexpr long long MAX_PIXEL = 64'000'000;
-
 bool groesseLesen(const std::string& t, int& breite, int& hoehe) {
     const size_t x = t.find_first_of("xX");
     if (x == std::string::npos) return false;
@@ -29,7 +27,7 @@ bool groesseLesen(const std::string& t, int& breite, int& hoehe) {
     } catch (const std::exception&) {
         return false;
     }
-    return breite >= 1 && breite <= 32767 && hoehe >= 1 && hoehe <= 32767;
+    return breite >= 1 && breite <= BILD_MAX_SEITE && hoehe >= 1 && hoehe <= BILD_MAX_SEITE;
 }
 
 // One name of --auswahl: a switch or check box (a leading minus clears it), or a select-all or
@@ -105,11 +103,12 @@ int bild(int argc, char** argv, const std::vector<std::string>& args) {
         }
     }
     const long long pixel = static_cast<long long>(breite) * hoehe * dichte * dichte;
-    if (pixel > MAX_PIXEL || breite * dichte > 32767 || hoehe * dichte > 32767)
+    if (!BildGroesseMoeglich(breite * dichte, hoehe * dichte))
         return nutzungsfehler("Bild zu groß: " + std::to_string(breite * dichte) + "x" +
                               std::to_string(hoehe * dichte) + " sind " + std::to_string(pixel) +
-                              " Pixel, erlaubt sind höchstens " + std::to_string(MAX_PIXEL) +
-                              " (64 Millionen) und 32767 je Seite");
+                              " Pixel, erlaubt sind höchstens " + std::to_string(BILD_MAX_PIXEL) +
+                              " (" + std::to_string(BILD_MAX_PIXEL / 1'000'000) +
+                              " Millionen) und " + std::to_string(BILD_MAX_SEITE) + " je Seite");
     if (!dreieck) return nutzungsfehler("kein Dreieck angegeben");
     const QString datei = QString::fromStdString(ausgabe);
     const std::optional<BildFormat> format = BildFormatAus(datei);
@@ -141,9 +140,10 @@ int bild(int argc, char** argv, const std::vector<std::string>& args) {
     Ansicht v(static_cast<float>(breite), static_cast<int16_t>(hoehe));
     v.Zoomfaktor = dok && !zoomGegeben ? static_cast<float>(dok->zoom) : ZoomAusText(zoomText);
     v.MinMax(z.dreieck);
-    const QString fehler = BildExportieren(
-        datei, *format, v, z, auswahl, f.RHof.empty(), QSize(breite * dichte, hoehe * dichte),
-        dok ? EtcZusatzpunkte(EtcBerechnen(z.dreieck), dok->etc) : Zusatzpunkte{});
+    const Zeichnung zg{v, z, auswahl, !f.RHof.empty(),
+                       dok ? EtcZusatzpunkte(EtcBerechnen(z.dreieck), dok->etc) : Zusatzpunkte{}};
+    const QString fehler =
+        BildExportieren(datei, *format, zg, QSize(breite * dichte, hoehe * dichte));
     if (!fehler.isEmpty()) {
         std::cerr << "ortholux-cli: " << fehler.toStdString() << "\n";
         return 1;

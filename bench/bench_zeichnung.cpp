@@ -78,10 +78,11 @@ void darstellenAlles(benchmark::State& state, double skala) {
     const Auswahl a = alles();
     Ansicht v(BREITE, HOEHE);
     v.MinMax(z.dreieck);
+    const Zeichnung zg{v, z, a, true};
     Bild bild(BREITE, HOEHE);
     for (auto _ : state) {
         Zeichenflaeche flaeche(bild);
-        Darstellen(flaeche, v, z, a, false);
+        Darstellen(flaeche, zg);
     }
     benchmark::DoNotOptimize(bild.bitmap().constBits());
 }
@@ -112,6 +113,8 @@ void BM_ZiehenSchritt(benchmark::State& state) {
     Ansicht v(BREITE, FENSTER_HOEHE);
     v.MinMax(z.dreieck);
     Bild bild(BREITE, FENSTER_HOEHE);
+    // The drawing sees z by reference: each step's results.
+    const Zeichnung zg{v, z, a, true};
     const std::string xB[2] = {ZahlText(7.1), ZahlText(7.13)};
     const std::string yB[2] = {ZahlText(0.4), ZahlText(0.43)};
     int i = 0;
@@ -123,7 +126,7 @@ void BM_ZiehenSchritt(benchmark::State& state) {
         EinlesenUndBerechnen(z, f);
         bild.loeschen();
         Zeichenflaeche flaeche(bild);
-        Darstellen(flaeche, v, z, a, false, &bild.treffer());
+        Darstellen(flaeche, zg, &bild.treffer());
     }
     benchmark::DoNotOptimize(bild.bitmap().constBits());
 }
@@ -143,7 +146,7 @@ void BM_TrefferSuchen(benchmark::State& state) {
     Bild bild(BREITE, HOEHE);
     {
         Zeichenflaeche flaeche(bild);
-        Darstellen(flaeche, v, z, alles(), false, &bild.treffer());
+        Darstellen(flaeche, {v, z, alles(), true}, &bild.treffer());
     }
     const Trefferliste& t = bild.treffer();
     state.counters["Objekte"] = static_cast<double>(t.eintraege().size());

@@ -1,6 +1,6 @@
 #include "dokument/dokument.h"
 
-#include "drawing/export.h"
+#include "drawing/datei.h"
 #include "etc/etc.h"
 
 #include <QFile>
@@ -9,7 +9,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -345,13 +344,5 @@ QString DokumentSpeichern(const Figur& d, const QString& pfad) {
                 .arg(dateiName(pfad), schluessel(k))
                 .arg(DOKUMENT_MAX_TEXT);
     const QByteArray text = DokumentText(d);
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly)) return SchreibfehlerText(pfad, datei.errorString());
-    if (datei.write(text) != text.size()) {
-        const QString grund = datei.errorString();
-        datei.cancelWriting();
-        return SchreibfehlerText(pfad, grund);
-    }
-    if (!datei.commit()) return SchreibfehlerText(pfad, datei.errorString());
-    return {};
+    return DateiSchreiben(pfad, [&](QIODevice& datei) { return datei.write(text) == text.size(); });
 }

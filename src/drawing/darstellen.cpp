@@ -5,9 +5,6 @@
 
 #include "constructions/kurven.h"
 
-#include <QFile>
-#include <QSvgGenerator>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -18,14 +15,14 @@ namespace {
 
 class Lauf {
   public:
-    Lauf(Zeichenflaeche& f, const Ansicht& v, const Zustand& z, const Auswahl& a, bool rLeer,
-         Trefferliste* t)
-        : f_(f), v_(v), z_(z), a_(a), rLeer_(rLeer), d_(0.02 * v.BildBreite),
-          stift_(Stiftfaktor(a)), text_(Textfaktor(v, a)), t_(t) {
-        if (t_) t_->bild(v.BildBreite, v.BildHoehe, v.Pixeldichte);
+    Lauf(Zeichenflaeche& f, const Zeichnung& zg, Trefferliste* t)
+        : f_(f), v_(zg.ansicht), z_(zg.zustand), a_(zg.auswahl), r_(zg.rGegeben),
+          zusatz_(zg.zusatz), d_(0.02 * v_.BildBreite), stift_(Stiftfaktor(a_)),
+          text_(Textfaktor(v_, a_)), t_(t) {
+        if (t_) t_->bild(v_.BildBreite, v_.BildHoehe, v_.Pixeldichte);
     }
 
-    void alles(const Zusatzpunkte& zusatz) {
+    void alles() {
         // An empty world window (before the first computation) maps nothing, legends included.
         if (!std::isfinite(v_.BildL(1)) || v_.BildL(1) == 0) return;
         gitter();
@@ -36,7 +33,7 @@ class Lauf {
         for (const Posten& p : Katalog()) posten(p);
         if (a_.ist(Kennung::mnuPursuitR)) kurve(PursuitR);
         if (a_.ist(Kennung::mnuIsogonLa)) kurve(IsogonalKurvA);
-        for (const Zusatzpunkt& p : zusatz) zusatzpunkt(p);
+        for (const Zusatzpunkt& p : zusatz_) zusatzpunkt(p);
     }
 
   private:
@@ -110,7 +107,8 @@ class Lauf {
     const Ansicht& v_;
     const Zustand& z_;
     const Auswahl& a_;
-    bool rLeer_;
+    bool r_;
+    const Zusatzpunkte& zusatz_;
     double d_;
     int stift_;
     double text_;
@@ -309,7 +307,7 @@ void Lauf::strich(const Strich& s) {
 }
 
 void Lauf::posten(const Posten& p) {
-    if (!a_.ist(p.id) || !gilt(p.bedingung, z_, rLeer_)) return;
+    if (!a_.ist(p.id) || !gilt(p.bedingung, z_, r_)) return;
     if (t_) name_ = objektName(p.id);
     f_.farbe(p.farbe);
     switch (p.form) {
@@ -334,13 +332,13 @@ void Lauf::posten(const Posten& p) {
     case Form::Kreise:
         stift(1);
         for (const Element& e : p.elemente)
-            if (gilt(e.bedingung, z_, rLeer_)) kreis(e.kreis.wert(z_));
+            if (gilt(e.bedingung, z_, r_)) kreis(e.kreis.wert(z_));
         break;
     case Form::Marken: {
         f_.stiftBreite(Markenbreite(v_, a_));
         bool kreise = false, einKreis = false;
         for (const Element& e : p.elemente) {
-            if (!gilt(e.bedingung, z_, rLeer_)) continue;
+            if (!gilt(e.bedingung, z_, r_)) continue;
             if (!e.kreis.gesetzt()) {
                 marke(e.p.wert(z_));
                 continue;
@@ -373,7 +371,7 @@ void Lauf::kreis(const Kreis& k) {
 
 void Lauf::legende(const Posten& p) {
     if (!a_.ist(Kennung::mnuTexte) || p.legende.empty() || !p.slot.spalte) return;
-    if (!gilt(p.textBedingung, z_, rLeer_)) return;
+    if (!gilt(p.textBedingung, z_, r_)) return;
     f_.farbe(p.textFarbe ? p.textFarbe : p.farbe);
     schrift(8);
     const QPointF pos = SlotPosition(p.slot, v_, text_);
@@ -432,43 +430,15 @@ double Textfaktor(const Ansicht& v, const Auswahl& a) {
     return v.Pixeldichte * (a.ist(Kennung::mnuDickeLinien) ? 1.5 : 1.0);
 }
 
-void Darstellen(Zeichenflaeche& f, const Ansicht& v, const Zustand& z, const Auswahl& a,
-                bool rFeldLeer, Trefferliste* treffer, const Zusatzpunkte& zusatz) {
-    Lauf(f, v, z, a, rFeldLeer, treffer).alles(zusatz);
+void Darstellen(Zeichenflaeche& f, const Zeichnung& zg, Trefferliste* treffer) {
+    Lauf(f, zg, treffer).alles();
 }
 
-QImage BildRendern(const Ansicht& v, const Zustand& z, const Auswahl& a, bool rFeldLeer,
-                   const Zusatzpunkte& zusatz) {
-    Bild bild(static_cast<int>(v.BildBreite), v.BildHoehe);
+QImage BildRendern(const Zeichnung& zg) {
+    Bild bild(static_cast<int>(zg.ansicht.BildBreite), zg.ansicht.BildHoehe);
     {
         Zeichenflaeche f(bild);
-        Darstellen(f, v, z, a, rFeldLeer, nullptr, zusatz);
+        Darstellen(f, zg);
     }
     return bild.bitmap();
-}
-
-bool SvgSchreiben(const QString& datei, const Ansicht& v, const Zustand& z, const Auswahl& a,
-                  bool rFeldLeer, const Zusatzpunkte& zusatz) {
-    QFile ausgabe(datei);
-    if (!ausgabe.open(QIODevice::WriteOnly)) return false;
-    return SvgSchreiben(ausgabe, v, z, a, rFeldLeer, zusatz) &&
-           ausgabe.error() == QFileDevice::NoError;
-}
-
-bool SvgSchreiben(QIODevice& ausgabe, const Ansicht& v, const Zustand& z, const Auswahl& a,
-                  bool rFeldLeer, const Zusatzpunkte& zusatz) {
-    QSvgGenerator svg;
-    svg.setOutputDevice(&ausgabe);
-    const QSize groesse(static_cast<int>(v.BildBreite), v.BildHoehe);
-    svg.setSize(groesse);
-    svg.setViewBox(QRect(QPoint(0, 0), groesse));
-    svg.setResolution(96);
-    svg.setTitle("Ortholux");
-    Stift stift;
-    {
-        Zeichenflaeche f(svg, v.BildBreite, v.BildHoehe, stift);
-        f.loeschen();
-        Darstellen(f, v, z, a, rFeldLeer, nullptr, zusatz);
-    }
-    return true;
 }

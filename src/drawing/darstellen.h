@@ -4,21 +4,16 @@
 #include "drawing/bildflaeche.h"
 #include "drawing/menue.h"
 #include "drawing/treffer.h"
-#include "drawing/zusatzpunkte.h"
-
-#include "core/zustand.h"
-
-#include <QIODevice>
+#include "drawing/zeichnung.h"
 
 // Draws the triangle and every selected item on top of what the surface already shows: grid,
 // axes, triangle, vertex labels, extended sides, the lines, triangles, circles, centres and
-// points of the catalogue, then the curves. rFeldLeer: the text of txtRHof is empty.
-// Reads only stored results; values that are not defined are left out. With a hit list, every
-// point, line and circle of the triangle and the catalogue that reaches the picture is added to
-// it (grid, axes, texts and curves are not). The extra points come last, over everything, each
-// a mark with its label, and go into the hit list too.
-void Darstellen(Zeichenflaeche& f, const Ansicht& v, const Zustand& z, const Auswahl& a,
-                bool rFeldLeer, Trefferliste* treffer = nullptr, const Zusatzpunkte& zusatz = {});
+// points of the catalogue, then the curves. Reads only stored results; values that are not
+// defined are left out. With a hit list, every point, line and circle of the triangle and the
+// catalogue that reaches the picture is added to it (grid, axes, texts and curves are not). The
+// extra points come last, over everything, each a mark with its label, and go into the hit list
+// too.
+void Darstellen(Zeichenflaeche& f, const Zeichnung& zg, Trefferliste* treffer = nullptr);
 
 // Top-left corner of a legend slot in picture coordinates. The slots' offsets grow with the
 // texts (textfaktor, see Textfaktor), so that larger legends keep apart.
@@ -35,10 +30,5 @@ int Markenbreite(const Ansicht& v, const Auswahl& a);
 double Textfaktor(const Ansicht& v, const Auswahl& a);
 
 // Renders one drawing onto a fresh white picture of the view's size, the same way the window
-// does: into an image, or into an SVG file.
-QImage BildRendern(const Ansicht& v, const Zustand& z, const Auswahl& a, bool rFeldLeer,
-                   const Zusatzpunkte& zusatz = {});
-bool SvgSchreiben(const QString& datei, const Ansicht& v, const Zustand& z, const Auswahl& a,
-                  bool rFeldLeer, const Zusatzpunkte& zusatz = {});
-bool SvgSchreiben(QIODevice& ausgabe, const Ansicht& v, const Zustand& z, const Auswahl& a,
-                  bool rFeldLeer, const Zusatzpunkte& zusatz = {});
+// does.
+QImage BildRendern(const Zeichnung& zg);

@@ -1,31 +1,23 @@
 #include "drawing/export.h"
 
 #include "drawing/darstellen.h"
+#include "drawing/datei.h"
+#include "drawing/grenzen.h"
 
 #include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QSvgGenerator>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 
 namespace {
 
-// Beyond this the picture would take gigabytes; the command line has the same bound.
-constexpr long long MAX_PIXEL = 64'000'000;
-
 QString dateiName(const QString& datei) {
     return QFileInfo(datei).fileName();
-}
-
-bool nennt(const QString& systemText, int fehler) {
-    const QString t = QString::fromLocal8Bit(std::strerror(fehler));
-    return !t.isEmpty() && systemText.contains(t, Qt::CaseInsensitive);
 }
 
 // The view drawn k times as large: the world window kept, texts and marks grown as on a screen
@@ -38,27 +30,30 @@ Ansicht vergroessert(const Ansicht& v, double k, QSize groesse) {
     return w;
 }
 
-QImage pngBild(const Ansicht& v, const Zustand& z, const Auswahl& a, bool rFeldLeer, QSize pixel,
-               const Zusatzpunkte& zusatz) {
+QImage pngBild(const Zeichnung& zg, QSize pixel) {
+    const Ansicht& v = zg.ansicht;
     const QSize eigen(static_cast<int>(v.BildBreite), v.BildHoehe);
-    if (pixel == eigen) return BildRendern(v, z, a, rFeldLeer, zusatz);
+    if (pixel == eigen) return BildRendern(zg);
     const double k =
         std::min(double(pixel.width()) / eigen.width(), double(pixel.height()) / eigen.height());
     const QSize innen(
         std::clamp(static_cast<int>(std::lround(eigen.width() * k)), 1, pixel.width()),
         std::clamp(static_cast<int>(std::lround(eigen.height() * k)), 1, pixel.height()));
-    const QImage gross = BildRendern(vergroessert(v, k, innen), z, a, rFeldLeer, zusatz);
-    if (innen == pixel) return gross;
-    QImage bild(pixel, gross.format());
+    Zeichnung gross = zg;
+    gross.ansicht = vergroessert(v, k, innen);
+    const QImage grossBild = BildRendern(gross);
+    if (innen == pixel) return grossBild;
+    QImage bild(pixel, grossBild.format());
     bild.fill(Qt::white);
     QPainter maler(&bild);
     maler.drawImage(
-        QPoint((pixel.width() - innen.width()) / 2, (pixel.height() - innen.height()) / 2), gross);
+        QPoint((pixel.width() - innen.width()) / 2, (pixel.height() - innen.height()) / 2),
+        grossBild);
     return bild;
 }
 
-bool pdfSchreiben(QIODevice& ausgabe, const Ansicht& v, const Zustand& z, const Auswahl& a,
-                  bool rFeldLeer, const Zusatzpunkte& zusatz) {
+bool pdfSchreiben(QIODevice& ausgabe, const Zeichnung& zg) {
+    const Ansicht& v = zg.ansicht;
     QPdfWriter pdf(&ausgabe);
     pdf.setTitle("Ortholux");
     pdf.setCreator("Ortholux");
@@ -73,7 +68,7 @@ bool pdfSchreiben(QIODevice& ausgabe, const Ansicht& v, const Zustand& z, const 
     {
         Zeichenflaeche f(maler, v.BildBreite, v.BildHoehe, stift);
         f.loeschen();
-        Darstellen(f, v, z, a, rFeldLeer, nullptr, zusatz);
+        Darstellen(f, zg);
     }
     return maler.end();
 }
@@ -88,61 +83,51 @@ std::optional<BildFormat> BildFormatAus(const QString& datei) {
     return std::nullopt;
 }
 
-QString SchreibfehlerText(const QString& datei, const QString& systemText) {
-    const QString name = dateiName(datei);
-    const auto satz = [&](const QString& grund) {
-        return QStringLiteral("„%1“ kann nicht gespeichert werden: %2.").arg(name, grund);
-    };
-    if (nennt(systemText, EACCES) || nennt(systemText, EPERM) ||
-        systemText.contains(QLatin1String("not writable"), Qt::CaseInsensitive))
-        return satz(QStringLiteral("Keine Schreibberechtigung für den Ordner oder die Datei"));
-    if (nennt(systemText, EROFS))
-        return satz(QStringLiteral("Der Datenträger ist schreibgeschützt"));
-    if (nennt(systemText, ENOSPC) || nennt(systemText, EDQUOT))
-        return satz(QStringLiteral("Der Datenträger ist voll"));
-    if (nennt(systemText, ENOENT) || nennt(systemText, ENOTDIR))
-        return satz(QStringLiteral("Der Ordner existiert nicht"));
-    if (nennt(systemText, EISDIR) ||
-        systemText.contains(QLatin1String("refers to a directory"), Qt::CaseInsensitive))
-        return satz(QStringLiteral("Unter diesem Namen gibt es schon einen Ordner"));
-    if (systemText.isEmpty()) return satz(QStringLiteral("Die Datei ließ sich nicht schreiben"));
-    return satz(QStringLiteral("Die Datei ließ sich nicht schreiben (%1)").arg(systemText));
+bool SvgSchreiben(const QString& datei, const Zeichnung& zg) {
+    return DateiSchreiben(datei, [&](QIODevice& ausgabe) { return SvgSchreiben(ausgabe, zg); })
+        .isEmpty();
 }
 
-QString BildExportieren(const QString& datei, BildFormat format, const Ansicht& v, const Zustand& z,
-                        const Auswahl& a, bool rFeldLeer, QSize pixel, const Zusatzpunkte& zusatz) {
+bool SvgSchreiben(QIODevice& ausgabe, const Zeichnung& zg) {
+    const Ansicht& v = zg.ansicht;
+    QSvgGenerator svg;
+    svg.setOutputDevice(&ausgabe);
+    const QSize groesse(static_cast<int>(v.BildBreite), v.BildHoehe);
+    svg.setSize(groesse);
+    svg.setViewBox(QRect(QPoint(0, 0), groesse));
+    svg.setResolution(96);
+    svg.setTitle("Ortholux");
+    Stift stift;
+    {
+        Zeichenflaeche f(svg, v.BildBreite, v.BildHoehe, stift);
+        f.loeschen();
+        Darstellen(f, zg);
+    }
+    return true;
+}
+
+QString BildExportieren(const QString& datei, BildFormat format, const Zeichnung& zg, QSize pixel) {
+    const Ansicht& v = zg.ansicht;
     if (v.BildBreite < 1 || v.BildHoehe < 1)
         return QStringLiteral("„%1“: Es gibt noch kein Bild zum Exportieren.")
             .arg(dateiName(datei));
-    if (format == BildFormat::Png &&
-        (pixel.width() < 1 || pixel.height() < 1 || pixel.height() > 32767 ||
-         pixel.width() > 32767 ||
-         static_cast<long long>(pixel.width()) * pixel.height() > MAX_PIXEL))
+    if (format == BildFormat::Png && !BildGroesseMoeglich(pixel.width(), pixel.height()))
         return QStringLiteral("„%1“: Die Bildgröße %2 × %3 Pixel ist nicht möglich (höchstens "
-                              "32767 je Seite und 64 Millionen Pixel).")
+                              "%4 je Seite und %5 Millionen Pixel).")
             .arg(dateiName(datei))
             .arg(pixel.width())
-            .arg(pixel.height());
-    QSaveFile ausgabe(datei);
-    if (!ausgabe.open(QIODevice::WriteOnly)) return SchreibfehlerText(datei, ausgabe.errorString());
-    bool ok = false;
-    switch (format) {
-    case BildFormat::Png:
-        ok = pngBild(v, z, a, rFeldLeer, pixel, zusatz).save(&ausgabe, "PNG");
-        break;
-    case BildFormat::Svg:
-        ok = SvgSchreiben(ausgabe, v, z, a, rFeldLeer, zusatz);
-        break;
-    case BildFormat::Pdf:
-        ok = pdfSchreiben(ausgabe, v, z, a, rFeldLeer, zusatz);
-        break;
-    }
-    if (!ok || ausgabe.error() != QFileDevice::NoError) {
-        const QString grund =
-            ausgabe.error() != QFileDevice::NoError ? ausgabe.errorString() : QString();
-        ausgabe.cancelWriting();
-        return SchreibfehlerText(datei, grund);
-    }
-    if (!ausgabe.commit()) return SchreibfehlerText(datei, ausgabe.errorString());
-    return {};
+            .arg(pixel.height())
+            .arg(BILD_MAX_SEITE)
+            .arg(BILD_MAX_PIXEL / 1'000'000);
+    return DateiSchreiben(datei, [&](QIODevice& ausgabe) {
+        switch (format) {
+        case BildFormat::Png:
+            return pngBild(zg, pixel).save(&ausgabe, "PNG");
+        case BildFormat::Svg:
+            return SvgSchreiben(ausgabe, zg);
+        case BildFormat::Pdf:
+            return pdfSchreiben(ausgabe, zg);
+        }
+        return false;
+    });
 }

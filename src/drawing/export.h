@@ -2,12 +2,9 @@
 
 // The picture written to a file as the window shows it: PNG at any size, SVG and PDF as vectors.
 
-#include "drawing/ansicht.h"
-#include "drawing/menue.h"
-#include "drawing/zusatzpunkte.h"
+#include "drawing/zeichnung.h"
 
-#include "core/zustand.h"
-
+#include <QIODevice>
 #include <QSize>
 #include <QString>
 
@@ -18,16 +15,13 @@ enum class BildFormat { Png, Svg, Pdf };
 // From the file name's suffix (case-insensitive); nullopt for anything else.
 std::optional<BildFormat> BildFormatAus(const QString& datei);
 
-// Writes the drawing of view v to datei: the same picture the window shows for this view
-// (same world window, zoom, selection). PNG: `pixel` is the image size in pixels; when it is
-// not v's own size the whole picture is scaled uniformly to fit, centred on white (2x: twice
-// v's size = crisp, the window's default). SVG and PDF: vectors, texts as text, the view's size.
-// `zusatz`: the checked encyclopedia centres, drawn as the window draws them.
-// Empty on success, else a German message naming the file.
-QString BildExportieren(const QString& datei, BildFormat format, const Ansicht& v, const Zustand& z,
-                        const Auswahl& a, bool rFeldLeer, QSize pixel,
-                        const Zusatzpunkte& zusatz = {});
+// Writes the drawing to datei: the same picture the window shows for its view (same world
+// window, zoom, selection, extra points). PNG: `pixel` is the image size in pixels; when it is
+// not the view's own size the whole picture is scaled uniformly to fit, centred on white (2x:
+// twice the view's size = crisp, the window's default). SVG and PDF: vectors, texts as text, the
+// view's size. Empty on success, else a German message naming the file.
+QString BildExportieren(const QString& datei, BildFormat format, const Zeichnung& zg, QSize pixel);
 
-// The German sentence for why a file could not be written: the cause QFileDevice reports,
-// mapped to words for the common ones (no permission, folder missing, disk full).
-QString SchreibfehlerText(const QString& datei, const QString& systemText);
+// The drawing as SVG at the view's size, into a file or onto a device. False: not written.
+bool SvgSchreiben(const QString& datei, const Zeichnung& zg);
+bool SvgSchreiben(QIODevice& ausgabe, const Zeichnung& zg);

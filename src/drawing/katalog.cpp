@@ -74,13 +74,13 @@ long vielfaches(Vielfaches k, float zoom) {
     return 0;
 }
 
-bool gilt(Bedingung b, const Zustand& z, bool rFeldLeer) {
+bool gilt(Bedingung b, const Zustand& z, bool rGegeben) {
     const Dreieck& d = z.dreieck;
     switch (b) {
     case Bedingung::Immer:
         return true;
     case Bedingung::RFeldGefuellt:
-        return !rFeldLeer;
+        return rGegeben;
     case Bedingung::WinkelUnter120:
         return Max3(d.alpha, d.beta, d.gamma) < 120;
     case Bedingung::KeinFehlerIsoDyn:

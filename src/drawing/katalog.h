@@ -104,5 +104,5 @@ struct Posten {
 // Every row in drawing order: lines, derived triangles, circles, centres, points.
 const std::vector<Posten>& Katalog();
 
-// rFeldLeer: the text of txtRHof is empty.
-bool gilt(Bedingung b, const Zustand& z, bool rFeldLeer);
+// rGegeben: the r field holds text (Zeichnung::rGegeben).
+bool gilt(Bedingung b, const Zustand& z, bool rGegeben);

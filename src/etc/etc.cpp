@@ -1,5 +1,6 @@
 #include "etc/etc.h"
 
+#include "core/rahmen.h"
 #include "core/toleranzen.h"
 #include "pipeline/berechnen.h"
 
@@ -273,33 +274,25 @@ Bary plus(const Bary& p, const Bary& q) {
     return {p.u + q.u, p.v + q.v, p.w + q.w};
 }
 
-// The triangle in its local frame: A at the origin, scaled by 2^-k so the longest side is
-// about 1, which keeps 1e-200 and 1e+200 triangles in range.
+// The triangle in its local frame, A at the origin, which keeps 1e-200 and 1e+200 triangles in
+// range.
 struct Lokal {
-    Punkt O;
-    int k = 0;
+    Rahmen r;
     Punkt B, C;
     Sicht sicht[3];
     bool gleichseitig = false;
     bool gueltig = false;
-
-    Punkt ort(Punkt p) const { return {std::ldexp(p.x, k) + O.x, std::ldexp(p.y, k) + O.y}; }
 };
 
 Lokal lokal(const Dreieck& d) {
     Lokal l;
-    l.O = d.A;
-    const Punkt dB = d.B - d.A, dC = d.C - d.A;
-    const double m = std::fmax(std::fmax(std::fabs(dB.x), std::fabs(dB.y)),
-                               std::fmax(std::fabs(dC.x), std::fabs(dC.y)));
-    if (!(m > 0) || !std::isfinite(m)) return l;
-    l.k = std::ilogb(m) + 1;
-    l.B = {std::ldexp(dB.x, -l.k), std::ldexp(dB.y, -l.k)};
-    l.C = {std::ldexp(dC.x, -l.k), std::ldexp(dC.y, -l.k)};
+    l.r = Rahmen::VonEcken(d.A, d.B, d.C);
+    l.B = l.r.lokal(d.B);
+    l.C = l.r.lokal(d.C);
     double s[3] = {abstand(l.B, l.C), betrag(l.C), betrag(l.B)};
-    const double F = std::fabs(kreuz(l.B, l.C)); // twice the area
-    const double laengste = std::fmax(s[0], std::fmax(s[1], s[2]));
-    if (!(F > toleranz::FLACH * laengste * laengste)) return l;
+    const double umlauf = kreuz(l.B, l.C);
+    const double F = std::fabs(umlauf); // twice the area
+    if (Flach(umlauf, std::fmax(s[0], std::fmax(s[1], s[2])))) return l;
     // Sides equal up to rounding are made equal, so that isosceles and equilateral triangles
     // typed with rounded coordinates give exact zeros where the formulas expect them.
     auto gleich = [](double x, double y) {
@@ -471,7 +464,7 @@ EtcWerte EtcBerechnen(const Dreieck& d) {
     LokaleWerte w = lokalBerechnen(d);
     for (EtcWert& x : w.werte)
         if (x.lage == EtcLage::Endlich) {
-            x.p = w.l.ort(x.p);
+            x.p = w.l.r.ort(x.p);
             if (!definiert(x.p)) x = {};
         }
     return w.werte;

@@ -2,7 +2,7 @@
 
 #include "constructions/konstruktionen.h"
 #include "core/geometrie.h"
-#include "core/toleranzen.h"
+#include "core/rahmen.h"
 #include "core/zahlen.h"
 
 #include <cmath>
@@ -23,53 +23,6 @@ void ungueltig(Zustand& z) {
 double Dwert(double a, double b, double c) {
     return 2 * a * a + 2 * b * b - std::pow(a, 4) / (c * c) + 2 * a * a * b * b / (c * c) -
            std::pow(b, 4) / (c * c) - c * c;
-}
-
-// A mapped value that overflows, or underflows to lose its digits, is undefined, never infinite
-// or 0.
-double darstellbar(double lokal, double welt) {
-    if (!std::isfinite(welt)) return NaN;
-    if (lokal != 0 && std::fpclassify(welt) != FP_NORMAL) return NaN;
-    return welt;
-}
-
-// The frame the constructions run in: world = 2^k * local + O, with O a vertex and the longest
-// side between 1/2 and 2. A power of two keeps every mantissa, so at ordinary sizes only the
-// translation can change a last digit, while nothing squares its way out of range any more.
-struct Rahmen {
-    Punkt O;
-    int k = 0;
-
-    void exponentSetzen(int e) {
-        k = e;
-        // Multiplying by a power of two is as exact as ldexp and far cheaper; the factor itself
-        // must be a double.
-        faktor = std::abs(k) <= 500 ? std::ldexp(1.0, k) : 0;
-    }
-    Punkt lokal(Punkt p) const { return {std::ldexp(p.x - O.x, -k), std::ldexp(p.y - O.y, -k)}; }
-    Punkt ort(Punkt p) const {
-        const Punkt w{mal(p.x) + O.x, mal(p.y) + O.y};
-        return definiert(w) ? w : undefinierterPunkt();
-    }
-    Punkt vektor(Punkt p) const {
-        const Punkt w{mal(p.x), mal(p.y)};
-        return definiert(w) ? w : undefinierterPunkt();
-    }
-    double laenge(double w) const { return darstellbar(w, mal(w)); }
-    double flaeche(double w) const {
-        return darstellbar(w, faktor != 0 ? w * faktor * faktor : std::ldexp(w, 2 * k));
-    }
-
-  private:
-    double faktor = 1;
-    double mal(double w) const { return faktor != 0 ? w * faktor : std::ldexp(w, k); }
-};
-
-// The exponent that brings the largest of these magnitudes just below 1.
-int exponent(std::initializer_list<double> werte) {
-    double m = 0;
-    for (double w : werte) m = std::fmax(m, std::fabs(w));
-    return m > 0 && std::isfinite(m) ? std::ilogb(m) + 1 : 0;
 }
 
 // The angle between u and v in degrees, from cross and dot product: exact where the cosine
@@ -145,9 +98,8 @@ void Rechnen(Zustand& z, Eingabemodus modus, bool mitHofstadterR) {
     Rahmen r;
     Dreieck lok;
     if (modus == Eingabemodus::Punkte) {
-        r.O = d.A;
+        r = Rahmen::VonEcken(d.A, d.B, d.C);
         const Punkt dB = d.B - d.A, dC = d.C - d.A;
-        r.exponentSetzen(exponent({dB.x, dB.y, dC.x, dC.y}));
         lok.A = {0, 0};
         lok.B = r.lokal(d.B);
         lok.C = r.lokal(d.C);
@@ -162,7 +114,7 @@ void Rechnen(Zustand& z, Eingabemodus modus, bool mitHofstadterR) {
     }
     if (modus == Eingabemodus::Seiten) {
         if (!(d.a >= 0 && d.b >= 0 && d.c >= 0)) return ungueltig(z);
-        r.exponentSetzen(exponent({d.a, d.b, d.c}));
+        r.exponentSetzen(RahmenExponent({d.a, d.b, d.c}));
         lok.a = std::ldexp(d.a, -r.k);
         lok.b = std::ldexp(d.b, -r.k);
         lok.c = std::ldexp(d.c, -r.k);
@@ -176,7 +128,7 @@ void Rechnen(Zustand& z, Eingabemodus modus, bool mitHofstadterR) {
     if (modus == Eingabemodus::Winkel) {
         if (!(d.alpha >= 0 && d.beta >= 0 && d.alpha + d.beta < 180)) return ungueltig(z);
         // Everything is formed before anything is written, so a rejected input changes nothing.
-        r.exponentSetzen(exponent({d.c}));
+        r.exponentSetzen(RahmenExponent({d.c}));
         lok.c = std::ldexp(d.c, -r.k);
         const double gamma = 180 - (d.alpha + d.beta);
         lok.b = (lok.c / std::sin(rad(gamma))) * std::sin(rad(d.beta));
@@ -198,8 +150,7 @@ void Rechnen(Zustand& z, Eingabemodus modus, bool mitHofstadterR) {
     if (!endlich || lok.a == 0 || lok.b == 0 || lok.c == 0) return ungueltig(z);
     // Points collinear within rounding form no triangle.
     const double umlauf = kreuz(lok.B - lok.A, lok.C - lok.B);
-    const double laengste = Max3(lok.a, lok.b, lok.c);
-    if (!(std::fabs(umlauf) / 2 > toleranz::FLACH * laengste * laengste)) return ungueltig(z);
+    if (Flach(umlauf, Max3(lok.a, lok.b, lok.c))) return ungueltig(z);
 
     if (modus != Eingabemodus::Winkel) {
         d.alpha = winkel(lok.B - lok.A, lok.C - lok.A);

@@ -1,6 +1,8 @@
 #include "ui/dokument_steuerung.h"
 
+#include "drawing/datei.h"
 #include "drawing/export.h"
+#include "drawing/grenzen.h"
 #include "text/datentext.h"
 
 #include <QDialog>
@@ -12,19 +14,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QSpinBox>
 #include <QStandardPaths>
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-
-// Larger pictures would take gigabytes.
-constexpr int PNG_MAX_SEITE = 16384;
-
-} // namespace
 
 std::optional<QSize> PngGroesseWaehlen(QSize einfach, QWidget* eltern) {
     QDialog dialog(eltern);
@@ -44,7 +38,7 @@ std::optional<QSize> PngGroesseWaehlen(QSize einfach, QWidget* eltern) {
     auto* breite = new QSpinBox(&dialog);
     auto* hoehe = new QSpinBox(&dialog);
     for (QSpinBox* s : {breite, hoehe}) {
-        s->setRange(1, PNG_MAX_SEITE);
+        s->setRange(1, BILD_MAX_SEITE);
         s->setSuffix(QStringLiteral(" Pixel"));
         s->setEnabled(false);
         QObject::connect(eigene, &QRadioButton::toggled, s, &QWidget::setEnabled);
@@ -104,8 +98,9 @@ void DokumentSteuerung::bildExportieren() {
         if (!groesse) return;
         pixel = *groesse;
     }
-    const QString f = BildExportieren(datei, *format, v, f_.zustand(), f_.figur().auswahl,
-                                      !f_.rGegeben(), pixel, f_.etcZusatz());
+    const QString f = BildExportieren(
+        datei, *format, {v, f_.zustand(), f_.figur().auswahl, f_.rGegeben(), f_.etcZusatz()},
+        pixel);
     if (!f.isEmpty()) fehler(f);
 }
 
@@ -115,13 +110,9 @@ void DokumentSteuerung::datenExportieren() {
     const bool csv = datei.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive);
     const bool hofRP = f_.figur().auswahl.ist(Kennung::mnuHofRP);
     const std::string text = csv ? DatenCsv(f_.zustand(), hofRP) : DatenText(f_.zustand(), hofRP);
-    QSaveFile aus(datei);
-    if (aus.open(QIODevice::WriteOnly) &&
-        aus.write(text.data(), static_cast<qint64>(text.size())) ==
-            static_cast<qint64>(text.size()) &&
-        aus.commit())
-        return;
-    const QString grund = aus.errorString();
-    aus.cancelWriting();
-    fehler(SchreibfehlerText(datei, grund));
+    const QString f = DateiSchreiben(datei, [&](QIODevice& aus) {
+        return aus.write(text.data(), static_cast<qint64>(text.size())) ==
+               static_cast<qint64>(text.size());
+    });
+    if (!f.isEmpty()) fehler(f);
 }

@@ -2,6 +2,7 @@
 
 #include "drawing/darstellen.h"
 #include "drawing/farben.h"
+#include "drawing/grenzen.h"
 #include "drawing/treffer.h"
 #include "pipeline/berechnen.h"
 #include "ui/bildfeld.h"
@@ -307,7 +308,7 @@ void Hauptfenster::Darstellen() {
     bildBenutzt_ = true;
     {
         Zeichenflaeche f(*bild_);
-        ::Darstellen(f, ansicht_, z_, figur_.auswahl, !rGegeben(), &bild_->treffer(), etcZusatz());
+        ::Darstellen(f, {ansicht_, z_, figur_.auswahl, rGegeben(), etcZusatz()}, &bild_->treffer());
     }
     picZ_->update();
     emit gezeichnet();
@@ -354,7 +355,8 @@ void Hauptfenster::anordnen() {
 void Hauptfenster::bildAnpassen() {
     const double dichte = picZ_->devicePixelRatio();
     const int b = std::max(1, static_cast<int>(std::lround(picZ_->width() * dichte)));
-    const int h = std::clamp(static_cast<int>(std::lround(picZ_->height() * dichte)), 1, 32767);
+    const int h =
+        std::clamp(static_cast<int>(std::lround(picZ_->height() * dichte)), 1, BILD_MAX_SEITE);
     if (bild_ && bild_->bitmap().width() == b && bild_->bitmap().height() == h &&
         ansicht_.Pixeldichte == dichte)
         return;

@@ -43,7 +43,7 @@ TEST(CliBild, PngGleichDerZeichnungSvgGeschrieben) {
     for (Kennung n : {Kennung::mnuEulerG, Kennung::mnuTexte}) a.setze(n, true);
     a.setze(Kennung::chkMi, false);
     MenueKlick(Kennung::mnuAlleK, a);
-    const QImage erwartet = BildRendern(v, z, a, true);
+    const QImage erwartet = BildRendern({v, z, a});
     const QImage datei(png);
     ASSERT_EQ(datei.size(), QSize(640, 400));
     EXPECT_EQ(datei.convertToFormat(QImage::Format_RGB32), erwartet);
@@ -68,10 +68,10 @@ TEST(CliBild, DickeLinien) {
     v.MinMax(z.dreieck);
     Auswahl a = Auswahl::Start();
     for (Kennung n : {Kennung::mnuEulerG, Kennung::mnuTexte}) a.setze(n, true);
-    const QImage duenn = BildRendern(v, z, a, true);
+    const QImage duenn = BildRendern({v, z, a});
     a.setze(Kennung::mnuDickeLinien, true);
     const QImage datei = QImage(png).convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(datei, BildRendern(v, z, a, true));
+    EXPECT_EQ(datei, BildRendern({v, z, a}));
     EXPECT_NE(datei, duenn);
 
     QString fehler;
@@ -219,7 +219,7 @@ TEST(CliBild, DokumentWieDerExportDesFensters) {
         Ansicht v(320, 200);
         v.Zoomfaktor = f.zoom;
         v.MinMax(z.dreieck);
-        ASSERT_EQ(BildExportieren(erwartet, BildFormat::Png, v, z, f.auswahl, true,
+        ASSERT_EQ(BildExportieren(erwartet, BildFormat::Png, {v, z, f.auswahl},
                                   QSize(320, 200) * f.dichte),
                   "");
         const QImage bild = QImage(png).convertToFormat(QImage::Format_RGB32);

@@ -13,12 +13,13 @@
 namespace {
 
 // One drawing: a computed triangle, a view of the given size, a selection.
-struct Zeichnung {
-    Zeichnung(Punkt A, Punkt B, Punkt C, int breite = 1000, int hoehe = 700)
+struct Figur {
+    Figur(Punkt A, Punkt B, Punkt C, int breite = 1000, int hoehe = 700)
         : z(rechne(A, B, C)), v(breite, static_cast<int16_t>(hoehe)) {
         v.MinMax(z.dreieck);
     }
-    QImage bild() const { return BildRendern(v, z, a, true); }
+    Zeichnung zeichnung() const { return {v, z, a}; }
+    QImage bild() const { return BildRendern(zeichnung()); }
     QImage bildMit(std::initializer_list<Kennung> namen) {
         Auswahl alt = a;
         for (Kennung n : namen) a.setze(n, true);
@@ -37,7 +38,7 @@ const Punkt A0{0, 0}, B0{4, 0}, C0{0, 3};
 // The first drawing after start-up: blue outline, circumcircle, incircle, the dots of Mu, Mi, S
 // and H, each in its colour at its mapped place.
 TEST(Darstellen, StartAuswahlRechtwinkligesDreieck) {
-    Zeichnung t(A0, B0, C0);
+    Figur t(A0, B0, C0);
     const QImage b = t.bild();
     const Ergebnisse& e = t.z.e;
     for (const Punkt p : {Punkt{2, 0}, Punkt{0, 1.5}, Punkt{1, 2.25}, Punkt{3, 0.75}})
@@ -88,7 +89,7 @@ TEST(Darstellen, LegendeAnIhremPlatz) {
         {Kennung::mnuÄquiParPkte, {'M', 'B', 1}, qRgb(150, 0, 135)},
     };
     for (const Fall& f : faelle) {
-        Zeichnung t(A0, B0, C0, 1000, 700);
+        Figur t(A0, B0, C0, 1000, 700);
         const QImage ohne = t.bildMit({f.name});
         const QImage mit = t.bildMit({f.name, Kennung::mnuTexte});
         const QRect r = unterschiede(ohne, mit);
@@ -115,7 +116,7 @@ TEST(Darstellen, SlotPositionen) {
 // Equal angles at A and B: the Apollonius circle of C becomes the perpendicular bisector of AB,
 // drawn as a full line through C and the midpoint of AB; the other two stay circles.
 TEST(Darstellen, ApolloniusKreisEntartetZurGeraden) {
-    Zeichnung t({0, 0}, {4, 0}, {2, 3});
+    Figur t({0, 0}, {4, 0}, {2, 3});
     ASSERT_EQ(t.z.dreieck.alpha, t.z.dreieck.beta);
     t.a = Auswahl();
     t.a.setze(Kennung::mnuApo, true);
@@ -137,8 +138,8 @@ TEST(Darstellen, ApolloniusKreisEntartetZurGeraden) {
 // through C and its bisector foot takes its place, though the angles at A and B differ in their
 // last bits. Equilateral up to rounding: no centre and no legend of the centres.
 TEST(Darstellen, ApolloniusGeradeWieBerechnet) {
-    Zeichnung t({0.3, 0.2}, {4.2800166611121035, 0.5993336665873126},
-                {1.9905080806155673, 3.384679329127734});
+    Figur t({0.3, 0.2}, {4.2800166611121035, 0.5993336665873126},
+            {1.9905080806155673, 3.384679329127734});
     ASSERT_NE(t.z.dreieck.alpha, t.z.dreieck.beta);
     ASSERT_TRUE(t.z.e.ApolloniuskreisC().istGerade());
     const QRgb orange = qRgb(255, 175, 0);
@@ -161,7 +162,7 @@ TEST(Darstellen, ApolloniusGeradeWieBerechnet) {
         ohne.setze(Kennung::mnuTexte, true);
         Auswahl mit = ohne;
         mit.setze(Kennung::mnuApollKM, true);
-        EXPECT_EQ(BildRendern(v, z, mit, true), BildRendern(v, z, ohne, true));
+        EXPECT_EQ(BildRendern({v, z, mit}), BildRendern({v, z, ohne}));
     }
 }
 
@@ -184,7 +185,7 @@ TEST(Darstellen, KreisNurWennDerWertEinerIst) {
         {"Mitte undefiniert", {NaN, 1}, 1, false},
     };
     for (const Fall& f : faelle) {
-        Zeichnung t(A0, B0, C0);
+        Figur t(A0, B0, C0);
         t.a = Auswahl();
         t.z.e.Mu = f.M;
         t.z.e.Ru = f.r;
@@ -197,7 +198,7 @@ TEST(Darstellen, KreisNurWennDerWertEinerIst) {
 // The circles around the vertices have radius s minus the opposite side: each pair touches on
 // their common side (3-4-5: radii 1, 3 and 2 at A, B and C).
 TEST(Darstellen, EckkreiseBeruehrenSichAufDenSeiten) {
-    Zeichnung t(A0, B0, C0);
+    Figur t(A0, B0, C0);
     t.a = Auswahl();
     const QImage b = t.bildMit({Kennung::mnu3BerKEck});
     for (const Punkt p : {Punkt{1, 0}, Punkt{0, 1}, Punkt{1.6, 1.8}, Punkt{2, 3}, Punkt{4, 3}})
@@ -210,7 +211,7 @@ TEST(Darstellen, EckkreiseBeruehrenSichAufDenSeiten) {
 // no line from the pen position the previous item left (here the Soddy lines end at Mi).
 TEST(Darstellen, UmrissUeberspringtUndefinierteEcken) {
     {
-        Zeichnung t(A0, B0, C0);
+        Figur t(A0, B0, C0);
         ASSERT_FALSE(definiert(t.z.e.TangA));
         t.a = Auswahl();
         t.a.setze(Kennung::mnuSodaG, true);
@@ -229,13 +230,13 @@ TEST(Darstellen, UmrissUeberspringtUndefinierteEcken) {
     // outline's direction, and the dot at the first vertex while it exists.
     Punkt Ergebnisse::*const ecken[3] = {&Ergebnisse::Ma, &Ergebnisse::Mb, &Ergebnisse::Mc};
     for (int i = 0; i < 3; ++i) {
-        Zeichnung t({0.3, -0.2}, {7.1, 0.4}, {2.2, 5.3});
+        Figur t({0.3, -0.2}, {7.1, 0.4}, {2.2, 5.3});
         t.a = Auswahl();
         t.a.setze(Kennung::mnuSodaG, true);
         Bild erwartet(1000, 700);
         {
             Zeichenflaeche f(erwartet);
-            Darstellen(f, t.v, t.z, t.a, true);
+            Darstellen(f, t.zeichnung());
         }
         t.z.e.*ecken[i] = undefinierterPunkt();
         Punkt p[3];
@@ -257,13 +258,13 @@ TEST(Darstellen, UmrissUeberspringtUndefinierteEcken) {
 
 // A dot of a thin curve just left of or below the picture, on a 1x1 picture and on a cut-out.
 TEST(Darstellen, DuennePunkteAmLinkenRand) {
-    Zeichnung klein(A0, B0, C0, 1, 1);
+    Figur klein(A0, B0, C0, 1, 1);
     MenueKlick(Kennung::mnuAlles, klein.a);
     klein.a.setze(Kennung::mnuIsogonLa, true);
     klein.a.setze(Kennung::mnuPursuitR, true);
     EXPECT_EQ(klein.bild().size(), QSize(1, 1));
 
-    Zeichnung t(A0, B0, C0, 800, 500);
+    Figur t(A0, B0, C0, 800, 500);
     t.v.Zoomfaktor = 0.25f;
     t.v.MinMax(t.z.dreieck);
     t.a = Auswahl();
@@ -287,7 +288,7 @@ TEST(Darstellen, DuennePunkteAmLinkenRand) {
 
 // The bisectors are full lines also for a triangle far larger than their direction vectors.
 TEST(Darstellen, WinkelhalbierendeGanzBeiGrossemDreieck) {
-    Zeichnung t({0, 0}, {400, 0}, {0, 300});
+    Figur t({0, 0}, {400, 0}, {0, 300});
     t.a = Auswahl();
     t.a.setze(Kennung::mnuWinkelH, true);
     const QImage b = t.bild();
@@ -310,7 +311,7 @@ TEST(Darstellen, UndefiniertesWirdAusgelassen) {
          [](Ergebnisse& e) { e.SenkA = e.SenkB = e.SenkC = undefinierterPunkt(); }},
     };
     for (const Fall& f : faelle) {
-        Zeichnung t({0.3, -0.2}, {7.1, 0.4}, {2.2, 5.3});
+        Figur t({0.3, -0.2}, {7.1, 0.4}, {2.2, 5.3});
         const QImage ohne = t.bild();
         EXPECT_NE(t.bildMit({f.name}), ohne) << Name(f.name) << " draws something when defined";
         f.undefiniert(t.z.e);
@@ -320,7 +321,7 @@ TEST(Darstellen, UndefiniertesWirdAusgelassen) {
 
 // Lines whose ends lie about 1e16 away still show as the same full lines.
 TEST(Darstellen, FerneEndenWerdenGeklippt) {
-    Zeichnung t({0.3, -0.2}, {7.1, 0.4}, {2.2, 5.3});
+    Figur t({0.3, -0.2}, {7.1, 0.4}, {2.2, 5.3});
     t.a = Auswahl();
     t.a.setze(Kennung::mnuMittelS, true);
     t.a.setze(Kennung::mnuEulerG, true);
@@ -334,7 +335,7 @@ TEST(Darstellen, FerneEndenWerdenGeklippt) {
 }
 
 TEST(Darstellen, LeeresWeltfensterZeichnetNichts) {
-    Zeichnung t({0, 0}, {4, 0}, {0, 3});
+    Figur t({0, 0}, {4, 0}, {0, 3});
     t.v = Ansicht(800, 500);
     MenueKlick(Kennung::mnuAlles, t.a);
     for (Kennung n : {Kennung::mnuGitter, Kennung::mnuEinheit, Kennung::mnuAchsen,
@@ -394,7 +395,7 @@ TEST(Darstellen, GitterWieDieSchlichteSchleife) {
         {{1e6, 1e6}, {1e6 + 4, 1e6}, {1e6, 1e6 + 3}, true, 0},
     };
     for (const Fall& f : faelle) {
-        Zeichnung t(f.A, f.B, f.C, 900, 600);
+        Figur t(f.A, f.B, f.C, 900, 600);
         t.a = Auswahl();
         t.a.setze(Kennung::mnuGitter, true);
         t.a.setze(Kennung::mnuEinheit, f.einheit);
@@ -405,12 +406,12 @@ TEST(Darstellen, GitterWieDieSchlichteSchleife) {
 
 // A second drawing after unchecking an item leaves the item visible; clearing removes it.
 TEST(Darstellen, ZeichnenMaltUeberDasAlteBild) {
-    Zeichnung t({0.3, -0.2}, {7.1, 0.4}, {2.2, 5.3}, 600, 400);
+    Figur t({0.3, -0.2}, {7.1, 0.4}, {2.2, 5.3}, 600, 400);
     const Punkt p = t.z.e.H + 0.5 * (t.z.e.H - t.z.e.Mu);
     Bild bild(600, 400);
     auto zeichnen = [&] {
         Zeichenflaeche f(bild);
-        Darstellen(f, t.v, t.z, t.a, true);
+        Darstellen(f, t.zeichnung());
     };
     t.a.setze(Kennung::mnuEulerG, true);
     zeichnen();
@@ -430,7 +431,7 @@ namespace {
 // A printer page or any other device: the drawing runs under the caller's painter and transform
 // and leaves the painter as it found it.
 TEST(Darstellen, AufFremdemMaler) {
-    Zeichnung t(A0, B0, C0, 600, 400);
+    Figur t(A0, B0, C0, 600, 400);
     QImage seite(300, 200, QImage::Format_RGB32);
     seite.fill(Qt::white);
     QPainter maler(&seite);
@@ -440,7 +441,7 @@ TEST(Darstellen, AufFremdemMaler) {
     {
         Stift stift;
         Zeichenflaeche f(maler, 600, 400, stift);
-        Darstellen(f, t.v, t.z, t.a, true);
+        Darstellen(f, t.zeichnung());
     }
     EXPECT_EQ(maler.pen(), pen);
     EXPECT_EQ(maler.transform(), QTransform::fromScale(0.5, 0.5));
@@ -461,7 +462,7 @@ struct Masse {
 };
 
 Masse messen(int dichte, bool dick) {
-    Zeichnung t(A0, B0, C0, 1000 * dichte, 700 * dichte);
+    Figur t(A0, B0, C0, 1000 * dichte, 700 * dichte);
     t.v.Pixeldichte = dichte;
     t.a = Auswahl();
     t.a.setze(Kennung::mnuDickeLinien, dick);

@@ -1,16 +1,22 @@
 // Export of the picture: PNG at the window's size or scaled, SVG and PDF as vectors.
 #include "drawing/darstellen.h"
+#include "drawing/datei.h"
 #include "drawing/export.h"
+#include "drawing/grenzen.h"
 #include "test_hilfen.h"
 #include "test_dateien.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 
 namespace {
@@ -24,6 +30,7 @@ struct Figur {
         a.setze(Kennung::mnuEulerG, true);
         a.setze(Kennung::mnuTexte, true);
     }
+    Zeichnung zeichnung() const { return {v, z, a}; }
 };
 
 // The content streams of a PDF, inflated: what QPdfWriter draws, as operators.
@@ -66,9 +73,8 @@ TEST(Export, PngInEigenerGroesseIstDasBildDesFensters) {
     Figur f;
     QTemporaryDir dir;
     const QString datei = dir.filePath("a.png");
-    ASSERT_EQ(BildExportieren(datei, BildFormat::Png, f.v, f.z, f.a, true, QSize(320, 200)), "");
-    EXPECT_EQ(QImage(datei).convertToFormat(QImage::Format_RGB32),
-              BildRendern(f.v, f.z, f.a, true));
+    ASSERT_EQ(BildExportieren(datei, BildFormat::Png, f.zeichnung(), QSize(320, 200)), "");
+    EXPECT_EQ(QImage(datei).convertToFormat(QImage::Format_RGB32), BildRendern(f.zeichnung()));
 }
 
 // Twice the size draws as a screen of twice the density does (fine lines, texts and marks
@@ -79,7 +85,7 @@ TEST(Export, PngVergroessertWieBeiDoppelterDichte) {
     doppelt.BildBreite = 640;
     doppelt.BildHoehe = 400;
     doppelt.Pixeldichte = 2;
-    const QImage erwartet = BildRendern(doppelt, f.z, f.a, true);
+    const QImage erwartet = BildRendern({doppelt, f.z, f.a});
     QTemporaryDir dir;
     const struct {
         QSize pixel;
@@ -87,7 +93,7 @@ TEST(Export, PngVergroessertWieBeiDoppelterDichte) {
     } faelle[] = {{{640, 400}, {0, 0}}, {{640, 600}, {0, 100}}, {{840, 400}, {100, 0}}};
     for (const auto& fall : faelle) {
         const QString datei = dir.filePath("b.png");
-        ASSERT_EQ(BildExportieren(datei, BildFormat::Png, f.v, f.z, f.a, true, fall.pixel), "");
+        ASSERT_EQ(BildExportieren(datei, BildFormat::Png, f.zeichnung(), fall.pixel), "");
         const QImage bild = QImage(datei).convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(bild.size(), fall.pixel);
         EXPECT_EQ(bild.copy(QRect(fall.ecke, erwartet.size())), erwartet) << fall.pixel.width();
@@ -102,8 +108,8 @@ TEST(Export, SvgUndPdfSindVektoren) {
     Figur f;
     QTemporaryDir dir;
     const QString svg = dir.filePath("a.svg"), pdf = dir.filePath("a.pdf");
-    ASSERT_EQ(BildExportieren(svg, BildFormat::Svg, f.v, f.z, f.a, true, {}), "");
-    ASSERT_EQ(BildExportieren(pdf, BildFormat::Pdf, f.v, f.z, f.a, true, {}), "");
+    ASSERT_EQ(BildExportieren(svg, BildFormat::Svg, f.zeichnung(), {}), "");
+    ASSERT_EQ(BildExportieren(pdf, BildFormat::Pdf, f.zeichnung(), {}), "");
 
     const QByteArray s = dateiLesen(svg);
     EXPECT_TRUE(s.startsWith("<?xml") && s.contains("<svg"));
@@ -130,14 +136,38 @@ TEST(Export, SchreibfehlerNenntDateiUndGrund) {
     Figur f;
     QTemporaryDir dir;
     const QString datei = dir.filePath("fehlt/a.png");
-    const QString text =
-        BildExportieren(datei, BildFormat::Png, f.v, f.z, f.a, true, QSize(320, 200));
+    const QString text = BildExportieren(datei, BildFormat::Png, f.zeichnung(), QSize(320, 200));
     EXPECT_TRUE(text.contains("„a.png“")) << text.toStdString();
     EXPECT_TRUE(text.contains("Ordner existiert nicht")) << text.toStdString();
-    EXPECT_TRUE(
-        BildExportieren(dir.filePath("x.png"), BildFormat::Png, f.v, f.z, f.a, true, QSize(0, 10))
-            .contains("„x.png“"));
+    EXPECT_TRUE(BildExportieren(dir.filePath("x.png"), BildFormat::Png, f.zeichnung(), QSize(0, 10))
+                    .contains("„x.png“"));
     EXPECT_FALSE(QFile::exists(dir.filePath("x.png")));
+}
+
+// A PNG as large as the bounds allow is written, one pixel more is refused with the bounds named.
+TEST(Export, PngGrenzen) {
+    Figur f;
+    QTemporaryDir dir;
+    const QString datei = dir.filePath("a.png");
+    const struct {
+        QSize pixel;
+        bool moeglich;
+    } faelle[] = {
+        {{BILD_MAX_SEITE, 2}, true},
+        {{2, BILD_MAX_SEITE}, true},
+        {{BILD_MAX_SEITE + 1, 2}, false},
+        {{2, BILD_MAX_SEITE + 1}, false},
+        {{8000, 8001}, false},
+        {{0, 10}, false},
+    };
+    for (const auto& fall : faelle) {
+        const QString text = BildExportieren(datei, BildFormat::Png, f.zeichnung(), fall.pixel);
+        EXPECT_EQ(text.isEmpty(), fall.moeglich) << text.toStdString();
+        if (!fall.moeglich) {
+            EXPECT_TRUE(text.endsWith("(höchstens 32767 je Seite und 64 Millionen Pixel)."))
+                << text.toStdString();
+        }
+    }
 }
 
 TEST(Export, SchreibfehlerAufDeutsch) {
@@ -160,5 +190,60 @@ TEST(Export, SchreibfehlerAufDeutsch) {
         EXPECT_TRUE(t.startsWith("„Dreieck.ortholux“ kann nicht gespeichert werden: "))
             << t.toStdString();
         EXPECT_TRUE(t.contains(QString::fromUtf8(fall.grund))) << t.toStdString();
+    }
+}
+
+// A file is replaced whole or not at all: what a failed writer wrote never reaches it, and no
+// temporary file stays behind.
+TEST(Export, DateiGanzOderGarNicht) {
+    QTemporaryDir dir;
+    const QString pfad = dateiAnlegen(dir, "a.txt", "alt");
+    const auto schreiber = [](bool gelingt) {
+        return [gelingt](QIODevice& d) { return d.write("neu, aber halb") == 14 && gelingt; };
+    };
+    const QString fehler = DateiSchreiben(pfad, schreiber(false));
+    EXPECT_EQ(fehler,
+              "„a.txt“ kann nicht gespeichert werden: Die Datei ließ sich nicht schreiben.");
+    EXPECT_EQ(dateiLesen(pfad), "alt");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+
+    EXPECT_EQ(DateiSchreiben(pfad, schreiber(true)), "");
+    EXPECT_EQ(dateiLesen(pfad), "neu, aber halb");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// A disk that takes only part of a write: every format reports it, and the old file stays. The
+// limit on file size makes the kernel cut writes short as a full disk does.
+TEST(Export, KurzesSchreibenWirdBemerkt) {
+    Figur f;
+    MenueKlick(Kennung::mnuAlles, f.a);
+    f.a.setze(Kennung::mnuGitter, true);
+    f.a.setze(Kennung::mnuEinheit, true);
+    QTemporaryDir dir;
+    constexpr rlim_t GRENZE = 8192;
+    for (const char* name : {"a.png", "a.svg", "a.pdf"}) {
+        const QString pfad = dateiAnlegen(dir, name, "alt");
+        struct sigaction alt {};
+        struct sigaction ignorieren {};
+        ignorieren.sa_handler = SIG_IGN;
+        sigaction(SIGXFSZ, &ignorieren, &alt);
+        rlimit vorher{};
+        getrlimit(RLIMIT_FSIZE, &vorher);
+        rlimit eng = vorher;
+        eng.rlim_cur = GRENZE;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &eng), 0);
+        const QString meldung =
+            BildExportieren(pfad, *BildFormatAus(pfad), f.zeichnung(), QSize(640, 400));
+        setrlimit(RLIMIT_FSIZE, &vorher);
+        sigaction(SIGXFSZ, &alt, nullptr);
+        EXPECT_TRUE(
+            meldung.startsWith(QStringLiteral("„%1“ kann nicht gespeichert werden").arg(name)))
+            << name << ": " << meldung.toStdString();
+        EXPECT_EQ(dateiLesen(pfad), "alt") << name;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << name;
+        // Without the limit the same picture is larger than it.
+        ASSERT_EQ(BildExportieren(pfad, *BildFormatAus(pfad), f.zeichnung(), QSize(640, 400)), "");
+        EXPECT_GT(dateiLesen(pfad).size(), static_cast<qsizetype>(GRENZE)) << name;
+        QFile::remove(pfad);
     }
 }

@@ -13,7 +13,7 @@ namespace {
 QImage zeichnen(const Zustand& z, const Auswahl& a) {
     Ansicht v(800, 500);
     v.MinMax(z.dreieck);
-    return BildRendern(v, z, a, true);
+    return BildRendern({v, z, a});
 }
 
 int abweichung(QRgb p, QRgb q) {

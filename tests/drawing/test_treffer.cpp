@@ -20,7 +20,7 @@ struct Lage {
     }
     void zeichnen() {
         Zeichenflaeche f(bild);
-        Darstellen(f, v, z, a, true, &bild.treffer());
+        Darstellen(f, {v, z, a}, &bild.treffer());
     }
     // The widget's view of a world point: logical pixels from the top-left.
     std::vector<Treffer> bei(Punkt p, double radius = 6, double dx = 0, double dy = 0) const {
@@ -217,12 +217,12 @@ TEST(Treffer, TextspeicherAendertKeinPixel) {
         gemeinsam.loeschen();
         {
             Zeichenflaeche f(gemeinsam);
-            Darstellen(f, v, z, *a, false);
+            Darstellen(f, {v, z, *a, true});
         }
         Bild frisch(900, 600);
         {
             Zeichenflaeche f(frisch);
-            Darstellen(f, v, z, *a, false);
+            Darstellen(f, {v, z, *a, true});
         }
         EXPECT_TRUE(gemeinsam.bitmap() == frisch.bitmap());
     }

@@ -1,5 +1,6 @@
 #include "bildpruefung.h"
 #include "drawing/darstellen.h"
+#include "drawing/export.h"
 #include "drawing/zusatzpunkte.h"
 #include "test_hilfen.h"
 
@@ -12,11 +13,12 @@
 
 namespace {
 
-struct Zeichnung {
-    Zeichnung() : z(rechne({0, 0}, {6, 0}, {1.5, 4})), v(1000, 700) { v.MinMax(z.dreieck); }
+struct Figur {
+    Figur() : z(rechne({0, 0}, {6, 0}, {1.5, 4})), v(1000, 700) { v.MinMax(z.dreieck); }
     Zustand z;
     Ansicht v;
     Auswahl a = Auswahl::Start();
+    Zeichnung zeichnung(Zusatzpunkte zusatz = {}) const { return {v, z, a, false, zusatz}; }
 };
 
 // The box (device pixels, y down) of every pixel that holds colour c within r of a rectangle.
@@ -38,11 +40,11 @@ const QRgb ROT = qRgb(200, 30, 60);
 // factor, and nowhere else.
 TEST(Zusatzpunkte, MarkeUndBeschriftung) {
     for (const bool dick : {false, true}) {
-        Zeichnung t;
+        Figur t;
         t.a.setze(Kennung::mnuDickeLinien, dick);
         const Punkt p{3, 1.5};
-        const QImage ohne = BildRendern(t.v, t.z, t.a, true);
-        const QImage b = BildRendern(t.v, t.z, t.a, true, {{p, QStringLiteral("X(20)"), ROT, {}}});
+        const QImage ohne = BildRendern(t.zeichnung());
+        const QImage b = BildRendern(t.zeichnung({{p, QStringLiteral("X(20)"), ROT, {}}}));
         const double x = t.v.BildX(p.x), y = t.v.BildY(p.y);
         const int halb = Markenbreite(t.v, t.a) / 2;
         EXPECT_GT(tinteNahe(b, x, y, ROT, 0), 0.95) << dick;
@@ -70,20 +72,23 @@ TEST(Zusatzpunkte, MarkeUndBeschriftung) {
 // or else their label.
 TEST(Zusatzpunkte, NurEndlichePunkte) {
     constexpr double INF = std::numeric_limits<double>::infinity();
-    Zeichnung t;
-    const QImage ohne = BildRendern(t.v, t.z, t.a, true);
+    Figur t;
+    const QImage ohne = BildRendern(t.zeichnung());
     for (const Punkt p : {Punkt{NaN, 1}, Punkt{2, NaN}, Punkt{INF, 0}, Punkt{0, -INF}}) {
-        const QImage b = BildRendern(t.v, t.z, t.a, true, {{p, QStringLiteral("X(30)"), ROT, {}}});
+        const QImage b = BildRendern(t.zeichnung({{p, QStringLiteral("X(30)"), ROT, {}}}));
         EXPECT_EQ(groessterUnterschied(ohne, b), 0) << p.x << " " << p.y;
     }
 
     Bild bild(1000, 700);
     {
         Zeichenflaeche f(bild);
-        Darstellen(f, t.v, t.z, t.a, true, &bild.treffer(),
-                   {{{2, 1}, QStringLiteral("X(4)"), ROT, QStringLiteral("X(4) Höhenschnittpunkt")},
-                    {{4, 1}, QStringLiteral("X(9)"), ROT, {}},
-                    {{NaN, NaN}, QStringLiteral("X(1)"), ROT, QStringLiteral("weg")}});
+        Darstellen(
+            f,
+            t.zeichnung(
+                {{{2, 1}, QStringLiteral("X(4)"), ROT, QStringLiteral("X(4) Höhenschnittpunkt")},
+                 {{4, 1}, QStringLiteral("X(9)"), ROT, {}},
+                 {{NaN, NaN}, QStringLiteral("X(1)"), ROT, QStringLiteral("weg")}}),
+            &bild.treffer());
     }
     const struct {
         Punkt p;
@@ -99,10 +104,10 @@ TEST(Zusatzpunkte, NurEndlichePunkte) {
 
 // The SVG export carries the extra points and their labels too.
 TEST(Zusatzpunkte, ImSvg) {
-    Zeichnung t;
+    Figur t;
     QTemporaryDir ordner;
     const QString datei = ordner.filePath(QStringLiteral("bild.svg"));
-    ASSERT_TRUE(SvgSchreiben(datei, t.v, t.z, t.a, true, {{{3, 1.5}, "X(20)", ROT, {}}}));
+    ASSERT_TRUE(SvgSchreiben(datei, t.zeichnung({{{3, 1.5}, "X(20)", ROT, {}}})));
     QFile f(datei);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray svg = f.readAll();

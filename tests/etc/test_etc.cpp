@@ -379,6 +379,25 @@ TEST(EtcLage, UndefiniertWoDasDreieckEsNichtErlaubt) {
     for (const EtcWert& x : EtcBerechnen(flach)) EXPECT_EQ(x.lage, EtcLage::Undefiniert);
 }
 
+// The centres and the computation share one test of flatness: about its bound (twice the area
+// 2e-14 of the longest side squared) the centres exist exactly where the computation finds a
+// triangle, at any size and place.
+TEST(EtcLage, FlachWieDieBerechnung) {
+    const struct {
+        double hoehe;
+        bool dreieck;
+    } faelle[] = {
+        {1e-14, false}, {1.5e-14, false}, {1.9e-14, false}, {2.1e-14, true}, {3e-14, true}};
+    for (const double skala : {1e-150, 1.0, 1e150})
+        for (const auto& f : faelle) {
+            const Punkt O{3 * skala, -skala};
+            const Zustand z = rechne(O, O + skala * Punkt{1, 0}, O + skala * Punkt{0.5, f.hoehe});
+            EXPECT_EQ(!z.lauf.Abbruch, f.dreieck) << skala << " " << f.hoehe;
+            EXPECT_EQ(EtcBerechnen(z.dreieck)[0].lage == EtcLage::Endlich, f.dreieck)
+                << skala << " " << f.hoehe;
+        }
+}
+
 TEST(EtcLage, WinzigeUndRiesigeDreiecke) {
     Dreieck einheit;
     einheit.A = {0.3, -0.2};

@@ -80,7 +80,7 @@ class TestPixeldichte : public QObject {
         QCOMPARE(schirm.size(), w.bild().bitmap().size());
         QVERIFY(schirm == w.bild().bitmap());
         // The window draws what the export draws at that density.
-        QVERIFY(w.bild().bitmap() == BildRendern(w.ansicht(), w.zustand(), w.auswahl(), true));
+        QVERIFY(w.bild().bitmap() == BildRendern({w.ansicht(), w.zustand(), w.auswahl()}));
     }
 
     // Pens count device pixels: a line of width 1 shows one device row thick, not two.
@@ -135,9 +135,9 @@ class TestPixeldichte : public QObject {
         einfach.MinMax(w.zustand().dreieck);
         Auswahl a;
         a.setze(Kennung::mnuEulerG, true);
-        const QImage ohne1 = BildRendern(einfach, w.zustand(), a, true);
+        const QImage ohne1 = BildRendern({einfach, w.zustand(), a});
         a.setze(Kennung::mnuTexte, true);
-        const QRect dort = unterschiede(ohne1, BildRendern(einfach, w.zustand(), a, true));
+        const QRect dort = unterschiede(ohne1, BildRendern({einfach, w.zustand(), a}));
         QVERIFY(!hier.isEmpty() && !dort.isEmpty());
         QVERIFY2(qAbs(hier.width() - 2 * dort.width()) <= 6,
                  qPrintable(QStringLiteral("%1 / %2").arg(hier.width()).arg(dort.width())));
