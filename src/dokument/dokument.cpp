@@ -12,12 +12,17 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cerrno>
 #include <array>
 #include <cfloat>
 #include <cmath>
 #include <optional>
 #include <utility>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -147,13 +152,19 @@ class Leser {
                 std::string s;
                 if (!n.isString()) return fehler(liste(QStringLiteral("auswahl")));
                 if (!text(n, QStringLiteral("auswahl"), s)) return false;
-                if (IstAuswahlName(s))
+                if (IstAuswahlName(s)) {
                     d.auswahl.setze(s, true);
-                else
+                    continue;
+                }
+                // Named up to a few; a file full of them must not make a message of megabytes.
+                if (++unbekannt <= UNBEKANNT_GENANNT)
                     l_.hinweise << QStringLiteral("„%1“: Das Steuerelement „%2“ ist unbekannt "
                                                   "und wird übergangen.")
                                        .arg(name_, n.toString());
             }
+            if (unbekannt > UNBEKANNT_GENANNT)
+                l_.hinweise << QStringLiteral("… und %1 weitere")
+                                   .arg(gruppiert(unbekannt - UNBEKANNT_GENANNT));
         }
 
         if (const QJsonValue z = o_.value("zoom"); !z.isUndefined()) {
@@ -182,6 +193,16 @@ class Leser {
     }
 
   private:
+    static constexpr long UNBEKANNT_GENANNT = 5;
+    long unbekannt = 0;
+
+    // 199995 as "199 995".
+    static QString gruppiert(long n) {
+        QString t = QString::number(n);
+        for (qsizetype i = t.size() - 3; i > 0; i -= 3) t.insert(i, QLatin1Char(' '));
+        return t;
+    }
+
     bool fehler(const QString& grund) {
         l_.fehler = nichtLesbar(name_, grund);
         return false;
@@ -269,36 +290,47 @@ DokumentLesung DokumentLesen(const QByteArray& daten, const QString& name) {
 
 DokumentLesung DokumentLaden(const QString& pfad) {
     const QString name = dateiName(pfad);
-    const QFileInfo info(pfad);
     DokumentLesung l;
-    if (!info.exists()) {
-        l.fehler = nichtLesbar(name, QStringLiteral("Die Datei existiert nicht."));
+    const auto grund = [&](const QString& g) {
+        l.fehler = nichtLesbar(name, g);
         return l;
+    };
+    // Opened without waiting, then asked what it is: a pipe or a device would never end.
+    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int e = errno;
+        if (e == ENOENT) return grund(QStringLiteral("Die Datei existiert nicht."));
+        if (e == EACCES || e == EPERM) return grund(QStringLiteral("Keine Leseberechtigung."));
+        return grund(
+            QStringLiteral("Die Datei lässt sich nicht lesen (%1).").arg(SystemfehlerText(e)));
     }
-    if (info.isDir()) {
-        l.fehler = nichtLesbar(name, QStringLiteral("Das ist ein Ordner, keine Datei."));
-        return l;
+    struct Schliessen {
+        int fd;
+        ~Schliessen() { ::close(fd); }
+    } schliessen{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        return grund(
+            QStringLiteral("Die Datei lässt sich nicht lesen (%1).").arg(SystemfehlerText(errno)));
+    if (S_ISDIR(info.st_mode)) return grund(QStringLiteral("Das ist ein Ordner, keine Datei."));
+    if (!S_ISREG(info.st_mode))
+        return grund(QStringLiteral("Das ist keine gewöhnliche Datei (ein Gerät oder eine Pipe)."));
+    // Refused unread.
+    if (info.st_size > DOKUMENT_MAX_BYTES)
+        return grund(QStringLiteral("Die Datei ist größer als 1 MB."));
+    QByteArray daten(static_cast<qsizetype>(DOKUMENT_MAX_BYTES) + 1, Qt::Uninitialized);
+    qsizetype gelesen = 0;
+    while (gelesen < daten.size()) {
+        const ssize_t n =
+            ::read(fd, daten.data() + gelesen, static_cast<size_t>(daten.size() - gelesen));
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (n < 0)
+            return grund(QStringLiteral("Die Datei lässt sich nicht lesen (%1).")
+                             .arg(SystemfehlerText(errno)));
+        if (n == 0) break;
+        gelesen += n;
     }
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) {
-        l.fehler = nichtLesbar(name, datei.error() == QFileDevice::PermissionsError
-                                         ? QStringLiteral("Keine Leseberechtigung.")
-                                         : QStringLiteral("Die Datei lässt sich nicht lesen (%1).")
-                                               .arg(datei.errorString()));
-        return l;
-    }
-    // Refused unread; a device that reports no size is read only up to the bound.
-    if (!datei.isSequential() && datei.size() > DOKUMENT_MAX_BYTES) {
-        l.fehler = nichtLesbar(name, QStringLiteral("Die Datei ist größer als 1 MB."));
-        return l;
-    }
-    const QByteArray daten = datei.read(DOKUMENT_MAX_BYTES + 1);
-    if (datei.error() != QFileDevice::NoError) {
-        l.fehler = nichtLesbar(
-            name,
-            QStringLiteral("Die Datei lässt sich nicht lesen (%1).").arg(datei.errorString()));
-        return l;
-    }
+    daten.truncate(gelesen);
     return DokumentLesen(daten, name);
 }
 

@@ -1,10 +1,15 @@
 #include "drawing/datei.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -13,65 +18,132 @@ bool nennt(const QString& systemText, int fehler) {
     return !t.isEmpty() && systemText.contains(t, Qt::CaseInsensitive);
 }
 
-// Hands every byte on to the file. Qt's file engine reports a write the disk took only in part
-// as a success with fewer bytes, and some writers (the SVG generator's text stream) never look
-// at that count; going on with the rest makes the disk say why it stopped.
-class Durchreiche : public QIODevice {
+// Hands every byte on to the file and keeps the system's reason when it stops. Unbuffered, so
+// that a full disk shows at the write that met it and nothing waits in a buffer.
+class Ausgabe : public QIODevice {
   public:
-    explicit Durchreiche(QFileDevice& ziel) : ziel_(ziel) { open(QIODevice::WriteOnly); }
+    explicit Ausgabe(int fd) : fd_(fd) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    int fehler = 0;
 
   protected:
     qint64 readData(char*, qint64) override { return -1; }
     qint64 writeData(const char* daten, qint64 laenge) override {
         qint64 fertig = 0;
         while (fertig < laenge) {
-            const qint64 n = ziel_.write(daten + fertig, laenge - fertig);
-            if (n <= 0) return -1;
+            const ssize_t n = ::write(fd_, daten + fertig, static_cast<size_t>(laenge - fertig));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                fehler = n < 0 ? errno : ENOSPC;
+                return -1;
+            }
             fertig += n;
         }
         return fertig;
     }
 
   private:
-    QFileDevice& ziel_;
+    int fd_;
 };
+
+// Why a write failed: as the system says, the lack of permission in the words of saving.
+QString schreibGrund(int fehler) {
+    if (fehler == EACCES || fehler == EPERM)
+        return QStringLiteral("Keine Schreibberechtigung für den Ordner oder die Datei");
+    return SystemfehlerText(fehler);
+}
+
+QString satz(const QString& datei, const QString& grund) {
+    return QStringLiteral("„%1“ kann nicht gespeichert werden: %2.")
+        .arg(QFileInfo(datei).fileName(), grund);
+}
 
 } // namespace
 
-QString DateiSchreiben(const QString& pfad, const std::function<bool(QIODevice&)>& schreiben) {
-    QSaveFile datei(pfad);
-    // Unbuffered: a short write of Qt's own buffer would be reported without its cause.
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return SchreibfehlerText(pfad, datei.errorString());
-    // A full disk may show only when the buffer goes out, so flush before judging.
-    Durchreiche ganz(datei);
-    if (!schreiben(ganz) || !datei.flush() || datei.error() != QFileDevice::NoError) {
-        const QString grund =
-            datei.error() != QFileDevice::NoError ? datei.errorString() : QString();
-        datei.cancelWriting();
-        return SchreibfehlerText(pfad, grund);
+QString SystemfehlerText(int fehler) {
+    switch (fehler) {
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("Zugriff verweigert");
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return QStringLiteral("Auf dem Datenträger ist kein Platz mehr");
+    case EROFS:
+        return QStringLiteral("Der Datenträger ist schreibgeschützt");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("Der Ordner existiert nicht");
+    case EISDIR:
+        return QStringLiteral("Unter diesem Namen gibt es schon einen Ordner");
+    case ENAMETOOLONG:
+        return QStringLiteral("Der Name ist zu lang");
+    case ELOOP:
+        return QStringLiteral("Zu viele symbolische Verknüpfungen");
+    case EIO:
+        return QStringLiteral("Ein- oder Ausgabefehler des Datenträgers");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("Zu viele offene Dateien");
+    case ETXTBSY:
+    case EBUSY:
+        return QStringLiteral("Die Datei ist in Gebrauch");
+    default:
+        return QStringLiteral("Systemfehler %1").arg(fehler);
     }
-    if (!datei.commit()) return SchreibfehlerText(pfad, datei.errorString());
+}
+
+QString DateiSchreiben(const QString& pfad, const std::function<bool(QIODevice&)>& schreiben) {
+    // A link is followed to what it names; only a regular file, or none yet, is replaced: a
+    // device or a pipe behind an output path must stay what it is.
+    const QFileInfo info(pfad);
+    const QString ziel = info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
+    const QFileInfo zielInfo(ziel);
+    if (zielInfo.isDir())
+        return satz(pfad, QStringLiteral("Unter diesem Namen gibt es schon einen Ordner"));
+    if (zielInfo.exists() && !zielInfo.isFile())
+        return satz(pfad, QStringLiteral("Das Ziel ist keine gewöhnliche Datei (ein Gerät oder "
+                                         "eine Pipe), es wird nicht überschrieben"));
+    // One fixed name beside the file: a save killed half-way leaves it, the next save of the
+    // same file takes it over, and a file of the user's is never mistaken for it.
+    const QString temp = QDir(zielInfo.absolutePath())
+                             .filePath(QStringLiteral(".%1.speichern").arg(zielInfo.fileName()));
+    const QByteArray zielName = QFile::encodeName(ziel), tempName = QFile::encodeName(temp);
+    ::unlink(tempName.constData());
+    mode_t rechte = 0666;
+    struct stat alt {};
+    if (::stat(zielName.constData(), &alt) == 0) rechte = alt.st_mode & 07777;
+    const int fd = ::open(tempName.constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, rechte);
+    if (fd < 0) return satz(pfad, schreibGrund(errno));
+    if (rechte != 0666) ::fchmod(fd, rechte);
+
+    Ausgabe aus(fd);
+    int fehler = 0;
+    const bool geschrieben = schreiben(aus);
+    fehler = aus.fehler;
+    // The disk may refuse only when the data leaves the cache: synced before the old file goes.
+    if (geschrieben && fehler == 0 && ::fsync(fd) != 0) fehler = errno;
+    if (::close(fd) != 0 && fehler == 0) fehler = errno;
+    if (!geschrieben || fehler != 0) {
+        ::unlink(tempName.constData());
+        return satz(pfad, fehler != 0 ? schreibGrund(fehler)
+                                      : QStringLiteral("Die Datei ließ sich nicht schreiben"));
+    }
+    if (::rename(tempName.constData(), zielName.constData()) != 0) {
+        fehler = errno;
+        ::unlink(tempName.constData());
+        return satz(pfad, schreibGrund(fehler));
+    }
     return {};
 }
 
 QString SchreibfehlerText(const QString& datei, const QString& systemText) {
-    const QString name = QFileInfo(datei).fileName();
-    const auto satz = [&](const QString& grund) {
-        return QStringLiteral("„%1“ kann nicht gespeichert werden: %2.").arg(name, grund);
-    };
-    if (nennt(systemText, EACCES) || nennt(systemText, EPERM) ||
-        systemText.contains(QLatin1String("not writable"), Qt::CaseInsensitive))
-        return satz(QStringLiteral("Keine Schreibberechtigung für den Ordner oder die Datei"));
-    if (nennt(systemText, EROFS))
-        return satz(QStringLiteral("Der Datenträger ist schreibgeschützt"));
-    if (nennt(systemText, ENOSPC) || nennt(systemText, EDQUOT))
-        return satz(QStringLiteral("Der Datenträger ist voll"));
-    if (nennt(systemText, ENOENT) || nennt(systemText, ENOTDIR))
-        return satz(QStringLiteral("Der Ordner existiert nicht"));
-    if (nennt(systemText, EISDIR) ||
-        systemText.contains(QLatin1String("refers to a directory"), Qt::CaseInsensitive))
-        return satz(QStringLiteral("Unter diesem Namen gibt es schon einen Ordner"));
-    if (systemText.isEmpty()) return satz(QStringLiteral("Die Datei ließ sich nicht schreiben"));
-    return satz(QStringLiteral("Die Datei ließ sich nicht schreiben (%1)").arg(systemText));
+    for (int fehler : {EACCES, EPERM, EROFS, ENOSPC, EDQUOT, ENOENT, ENOTDIR, EISDIR})
+        if (nennt(systemText, fehler)) return satz(datei, schreibGrund(fehler));
+    if (systemText.contains(QLatin1String("not writable"), Qt::CaseInsensitive))
+        return satz(datei, schreibGrund(EACCES));
+    if (systemText.contains(QLatin1String("refers to a directory"), Qt::CaseInsensitive))
+        return satz(datei, SystemfehlerText(EISDIR));
+    if (systemText.isEmpty()) return satz(datei, QStringLiteral("Die Datei ließ sich nicht schreiben"));
+    return satz(datei, QStringLiteral("Die Datei ließ sich nicht schreiben (%1)").arg(systemText));
 }

@@ -239,6 +239,9 @@ TEST(Dokument, LadenVonDerPlatte) {
 
     const QString gross = dir.filePath("gross.ortholux");
     schreiben(gross, QByteArray(DOKUMENT_MAX_BYTES + 1, ' '));
+    // Read through a pipe, the reader would wait for a writer forever.
+    const QString pipe = dir.filePath("pipe.ortholux");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     const struct {
         QString pfad;
         const char* meldung;
@@ -247,6 +250,8 @@ TEST(Dokument, LadenVonDerPlatte) {
         {dir.filePath("fehlt.ortholux"), "„fehlt.ortholux“ kann nicht geöffnet werden: Die "
                                          "Datei existiert nicht."},
         {dir.path(), "Ordner"},
+        {pipe, "„pipe.ortholux“ kann nicht geöffnet werden: Das ist keine gewöhnliche Datei"},
+        {QStringLiteral("/dev/null"), "keine gewöhnliche Datei"},
     };
     for (const auto& f : faelle) {
         const DokumentLesung k = DokumentLaden(f.pfad);
@@ -254,6 +259,22 @@ TEST(Dokument, LadenVonDerPlatte) {
         EXPECT_TRUE(k.fehler.contains(QString::fromUtf8(f.meldung))) << k.fehler.toStdString();
         EXPECT_FALSE(k.fehler.contains(dir.path())) << "names the folder";
     }
+}
+
+// A file full of unknown names opens at once with a message that names five and counts the rest.
+TEST(Dokument, VieleUnbekannteNamen) {
+    QByteArray text = R"({"format": "ortholux", "version": 1, "auswahl": ["mnuEulerG")";
+    for (int i = 0; i < 200000; ++i)
+        text += i < 5 ? ",\"u" + QByteArray::number(i) + "\"" : ",\"x\"";
+    text += "]}";
+    ASSERT_LE(text.size(), DOKUMENT_MAX_BYTES);
+    const DokumentLesung l = DokumentLesen(text, QStringLiteral("viele.ortholux"));
+    ASSERT_TRUE(l.ok) << l.fehler.toStdString();
+    EXPECT_TRUE(l.figur.auswahl.ist(Kennung::mnuEulerG));
+    ASSERT_EQ(l.hinweise.size(), 6);
+    EXPECT_TRUE(l.hinweise.front().contains("„u0“")) << l.hinweise.front().toStdString();
+    EXPECT_TRUE(l.hinweise[4].contains("„u4“"));
+    EXPECT_EQ(l.hinweise.back(), QStringLiteral("… und 199 995 weitere"));
 }
 
 // A save that cannot write leaves the old file byte for byte and no temporary file. The tests

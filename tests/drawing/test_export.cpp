@@ -179,7 +179,7 @@ TEST(Export, SchreibfehlerAufDeutsch) {
         {sys(EACCES), "Keine Schreibberechtigung"},
         {sys(EPERM), "Keine Schreibberechtigung"},
         {"Existing file /a/b.ortholux is not writable", "Keine Schreibberechtigung"},
-        {sys(ENOSPC), "Datenträger ist voll"},
+        {sys(ENOSPC), "Auf dem Datenträger ist kein Platz mehr"},
         {sys(ENOENT), "Ordner existiert nicht"},
         {sys(EROFS), "schreibgeschützt"},
         {"Filename refers to a directory", "schon einen Ordner"},

@@ -376,6 +376,36 @@ class TestDokument : public QObject {
         QVERIFY(w->dokument().geaendert());
     }
 
+    // Saving over a document on a full disk: the old file stays, the message names the file and
+    // the cause, the change mark stays; the data overview's export likewise.
+    void speichernAufVollemDatentraeger() {
+        KleinerDatentraeger platte(64);
+        if (!platte.bereit()) QSKIP("kein tmpfs (nicht als root)");
+        const QString alt = platte.pfad(QStringLiteral("alt.ortholux"));
+        const QString daten = platte.pfad(QStringLiteral("daten.txt"));
+        auto w = fenster();
+        figur(*w);
+        QVERIFY(w->dokument().speichernNach(alt));
+        schreiben(daten, "alte Übersicht");
+        const QByteArray vorher = dateiLesen(alt);
+        setze(*w, F::txtaa, "6");
+        platte.fuellen(64);
+
+        w->menueKlick(K::mnuSpeichern);
+        dateiWaehlen(*w, daten);
+        w->menueKlick(K::mnuDatenExport);
+
+        QCOMPARE(meldungen.texte,
+                 (std::vector<std::string>{
+                     "„alt.ortholux“ kann nicht gespeichert werden: Auf dem Datenträger ist kein "
+                     "Platz mehr.",
+                     "„daten.txt“ kann nicht gespeichert werden: Auf dem Datenträger ist kein "
+                     "Platz mehr."}));
+        QCOMPARE(dateiLesen(alt), vorher);
+        QCOMPARE(dateiLesen(daten), QByteArray("alte Übersicht"));
+        QVERIFY(w->isWindowModified());
+    }
+
     // The question before closing: asked exactly when the figure has unsaved changes; without a
     // file, when it differs from the start.
     void frageVorDemSchliessen_data() {
