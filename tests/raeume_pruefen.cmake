@@ -18,7 +18,8 @@ foreach(raum ${raeume})
     file(WRITE ${probe} "#include \"${kopf}\"\n")
     execute_process(COMMAND ${COMPILER} -fsyntax-only -I${RAEUME}/ortholux_${raum} ${probe}
                     RESULT_VARIABLE ergebnis ERROR_VARIABLE meldung OUTPUT_QUIET)
-    if(ergebnis EQUAL 0 OR NOT meldung MATCHES "No such file")
+    # GCC says "No such file or directory", Clang "file not found".
+    if(ergebnis EQUAL 0 OR NOT meldung MATCHES "No such file|file not found")
       string(APPEND fehler "ortholux_${raum} sees ${kopf}\n")
     endif()
   endforeach()

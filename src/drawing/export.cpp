@@ -4,6 +4,7 @@
 #include "drawing/datei.h"
 #include "drawing/grenzen.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
@@ -121,8 +122,13 @@ QString BildExportieren(const QString& datei, BildFormat format, const Zeichnung
             .arg(BILD_MAX_PIXEL / 1'000'000);
     return DateiSchreiben(datei, [&](QIODevice& ausgabe) {
         switch (format) {
-        case BildFormat::Png:
-            return pngBild(zg, pixel).save(&ausgabe, "PNG");
+        case BildFormat::Png: {
+            // Encoded in memory first: Qt's PNG writer loses memory when the device fails it.
+            QByteArray png;
+            QBuffer puffer(&png);
+            return puffer.open(QIODevice::WriteOnly) && pngBild(zg, pixel).save(&puffer, "PNG") &&
+                   ausgabe.write(png) == png.size();
+        }
         case BildFormat::Svg:
             return SvgSchreiben(ausgabe, zg);
         case BildFormat::Pdf:

@@ -90,13 +90,11 @@ struct Abschnitt {
 
 constexpr Zeilenregel nurDefiniert = Zeilenregel::nurDefiniert;
 
-// One row per printed line, in the printed order. The misspellings "Fächeninhalt", "minmimale"
-// and "Isoperimterischer" are the program's text as it has always been printed and are kept on
-// purpose.
+// One row per printed line, in the printed order.
 const std::vector<Abschnitt>& tabelle() {
     static const std::vector<Abschnitt> t = {
         {"DATEN DES DREIECKS:", {}},
-        {"Ecken, Seiten, Winkel, Fächeninhalt:",
+        {"Ecken, Seiten, Winkel, Flächeninhalt:",
          {{{"   A (", &D::A}, {"     B (", &D::B}, {"     C (", &D::C}},
           {{"   a = ", &D::a}, {"         b = ", &D::b}, {"         c = ", &D::c}},
           {{"   alpha = ", &D::alpha, "°"},
@@ -139,7 +137,7 @@ const std::vector<Abschnitt>& tabelle() {
           {{"   ha = ", ha}, {"   hb = ", hb}, {"   hc = ", hc}}}},
         {"1. und 2. Fermatpunkt:",
          {{{"   Fp1 (", &E::Fp1}, {"   Fp2 (", &E::Fp2}},
-          {{"   minmimale Entfernungssumme = ", &L::MinEntfernungssumme}},
+          {{"   minimale Entfernungssumme = ", &L::MinEntfernungssumme}},
           {{"   Summe Fp2A+Fp2B-Fp2C = ", &L::SummeFp2}},
           {{"   minimale Summe PA+PB-PC = ", &L::MinSummePAPBmPC,
             "   (P ist entweder Fp2 oder A oder B)"}}}},
@@ -207,7 +205,7 @@ const std::vector<Abschnitt>& tabelle() {
         {"Napoleons Punkte:", {{{"   NapP1 (", &E::NapP1}}, {{"   NapP2 (", &E::NapP2}}}},
         {"Mitten-Punkt:", {{{"   MittenPunkt (", &E::MittenPunkt}}}},
         {"Schiffler-Punkt:", {{{"   SchifflerPunkt (", &E::SchifflerPunkt}}}},
-        {"Isoperimterischer-Punkt:",
+        {"Isoperimetrischer-Punkt:",
          {{{"   IsoPeriPunkt (", &E::IsoPeriPunkt}}, {{"   Perimeter = ", &E::Perimeter}}}},
         {"Äquidetour-Punkt:",
          {{{"   ÄquiDetPunkt (", &E::AequiDetPunkt}}, {{"   Detour = ", &E::Detour}}}},

@@ -479,20 +479,21 @@ TEST(EtcBeziehungen, MittenUndIsogonalePaare) {
         if (!ohneRechtenWinkel(f)) continue;
         SCOPED_TRACE(f.name);
         const std::vector<EtcMitte> mitten = EtcMittenSuchen(f.z.dreieck);
-        const std::tuple<int, int, int> sollMitten[] = {{5, 3, 4},   {10, 1, 8}, {3, 1, 40},
-                                                        {11, 1, 80}, {3, 4, 20}, {3, 98, 99}};
-        for (const auto& [m, p, q] : sollMitten) {
+        const EtcMitte sollMitten[] = {{5, 3, 4},   {10, 1, 8}, {3, 1, 40},
+                                       {11, 1, 80}, {3, 4, 20}, {3, 98, 99}};
+        for (const EtcMitte& soll : sollMitten) {
             const auto it = std::find_if(mitten.begin(), mitten.end(), [&](const EtcMitte& x) {
-                return x.mitte == m && x.p == p && x.q == q;
+                return x.mitte == soll.mitte && x.p == soll.p && x.q == soll.q;
             });
-            ASSERT_NE(it, mitten.end()) << m << " " << p << " " << q;
+            ASSERT_NE(it, mitten.end()) << soll.mitte << " " << soll.p << " " << soll.q;
             EXPECT_FALSE(it->nurHier);
         }
         const std::vector<EtcPaar> paare = EtcIsogonalePaare(f.z.dreieck);
-        for (const auto& [p, q] : {std::pair{3, 4}, {1, 1}, {2, 6}, {5, 54}, {7, 55}}) {
-            const auto it = std::find_if(paare.begin(), paare.end(),
-                                         [&](const EtcPaar& x) { return x.p == p && x.q == q; });
-            ASSERT_NE(it, paare.end()) << p << " " << q;
+        for (const EtcPaar& soll : {EtcPaar{3, 4}, {1, 1}, {2, 6}, {5, 54}, {7, 55}}) {
+            const auto it = std::find_if(paare.begin(), paare.end(), [&](const EtcPaar& x) {
+                return x.p == soll.p && x.q == soll.q;
+            });
+            ASSERT_NE(it, paare.end()) << soll.p << " " << soll.q;
             EXPECT_FALSE(it->nurHier);
         }
     }
@@ -532,7 +533,10 @@ TEST(EtcBeziehungen, SonderfallNurInDiesemDreieck) {
 }
 
 TEST(EtcBeziehungen, GleichePunkteDesProgramms) {
-    const std::pair<int, const char*> allgemein[] = {
+    const struct {
+        int n;
+        const char* kurz;
+    } allgemein[] = {
         {1, "Mi"},           {2, "S"},
         {3, "Mu"},           {4, "H"},
         {5, "FeuerbachM"},   {6, "LemoinePunkt"},
@@ -541,12 +545,13 @@ TEST(EtcBeziehungen, GleichePunkteDesProgramms) {
     };
     for (const Dreiecksfall& f : dreiecksfaelle("", false)) {
         SCOPED_TRACE(f.name);
-        for (const auto& [n, kurz] : allgemein) {
-            const auto gleiche = EtcGleichePunkte(n, f.z);
-            const auto it = std::find_if(gleiche.begin(), gleiche.end(),
-                                         [&](const EtcGleichheit& g) { return g.punkt == kurz; });
-            ASSERT_NE(it, gleiche.end()) << n << " " << kurz;
-            EXPECT_FALSE(it->nurHier) << n << " " << kurz;
+        for (const auto& soll : allgemein) {
+            const auto gleiche = EtcGleichePunkte(soll.n, f.z);
+            const auto it =
+                std::find_if(gleiche.begin(), gleiche.end(),
+                             [&](const EtcGleichheit& g) { return g.punkt == soll.kurz; });
+            ASSERT_NE(it, gleiche.end()) << soll.n << " " << soll.kurz;
+            EXPECT_FALSE(it->nurHier) << soll.n << " " << soll.kurz;
         }
         // Each Napoleon point is one of the program's pair in either orientation.
         for (int n : {17, 18}) EXPECT_EQ(EtcGleichePunkte(n, f.z).size(), 1u) << n;

@@ -97,7 +97,7 @@ TEST(Datentext, ZeigtUndefinierteWerteOhneRegelAlsUndefiniert) {
         {"Radius hinter Punkt", [](Zustand& z) { z.e.Ru = NaN; }, "   Mu (",
          "   Mu ( 3.5 |  1.5)     Ru =  undefiniert"},
         {"Laufwert", [](Zustand& z) { z.lauf.MinEntfernungssumme = NaN; },
-         "   minmimale Entfernungssumme", "   minmimale Entfernungssumme =  undefiniert"},
+         "   minimale Entfernungssumme", "   minimale Entfernungssumme =  undefiniert"},
         {"Winkel mit Gradzeichen", [](Zustand& z) { z.e.omega = NaN; }, " omega",
          " omega =  undefiniert°"},
     };
