@@ -43,7 +43,7 @@ QString DateiSchreiben(const QString& pfad, const std::function<bool(QIODevice&)
     // Unbuffered: a short write of Qt's own buffer would be reported without its cause.
     if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return SchreibfehlerText(pfad, datei.errorString());
-    // A full disk may show only when the buffer goes out, so flush before judging.
+    // Nothing may wait in a buffer when the errors are judged.
     Durchreiche ganz(datei);
     if (!schreiben(ganz) || !datei.flush() || datei.error() != QFileDevice::NoError) {
         const QString grund =
