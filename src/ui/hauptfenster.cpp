@@ -26,6 +26,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QFontMetrics>
+#include <QStatusBar>
 
 #include <algorithm>
 #include <cmath>
@@ -84,6 +86,10 @@ QRect Hauptfenster::startGeometrie(const QRect& schirm) {
 
 void Hauptfenster::aufbauen() {
     setObjectName(QStringLiteral("frmTriang"));
+    // What a menu entry does, and what the mouse can do over the picture.
+    statusBar()->setObjectName(QStringLiteral("statusZeile"));
+    // As high from the start as with a message: a message must not change the picture's size.
+    statusBar()->setFixedHeight(QFontMetrics(statusBar()->font()).height() + 8);
     mitte_ = new QWidget(this);
     hintergrundSetzen(mitte_, 0x404040);
     setCentralWidget(mitte_);
@@ -124,6 +130,8 @@ void Hauptfenster::aufbauen() {
             if (!schreibt_) f_.*text = t.toStdString();
         });
         connect(feld, &QLineEdit::editingFinished, this, &Hauptfenster::eingabeUebernehmen);
+        // Enter in an input field draws, as the button does.
+        connect(feld, &QLineEdit::returnPressed, this, &Hauptfenster::cmdZeichnen_Click);
     }
 
     for (Kennung k : ErgebnisKaestchen()) {
@@ -292,6 +300,7 @@ void Hauptfenster::zeichnenLauf(bool drucken, bool melden) {
     figur_.eingabe = f_;
     if (ok) {
         if (neuZeichnen_) ansicht_.MinMax(z_.dreieck);
+        if (figur_.auswahl.ist(Kennung::mnuBildLöschen)) bild_->loeschen();
         Darstellen();
         neuZeichnen_ = false;
     }

@@ -251,6 +251,7 @@ class Hauptfenster : public QMainWindow,
     double griffweite() const override;
     void ziehenBeginnt() override;
     bool ziehSchritt(int ecke, Punkt neu) override;
+    void ziehenAbgelehnt(bool eingerastet) override;
     void ziehenEndet(int ecke, bool veraendert) override;
     void ziehenZuruecknehmen() override;
 

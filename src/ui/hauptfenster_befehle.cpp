@@ -88,6 +88,8 @@ void Hauptfenster::ausfuehren(Aenderung art) {
         break;
     case Aenderung::Schalter:
         auswahlZeigen();
+        // With "Bild vor dem Zeichnen löschen" the picture shows the figure as it is, at once.
+        if (figur_.auswahl.ist(Kennung::mnuBildLöschen) && bildBenutzt_) zeichnenLauf(false, false);
         break;
     case Aenderung::Etc:
         if (etc_) etc_->setzeNummern(figur_.etc);
@@ -100,6 +102,7 @@ void Hauptfenster::ausfuehren(Aenderung art) {
     case Aenderung::Zoom:
         ansicht_.Zoomfaktor = static_cast<float>(figur_.zoom);
         neuZeichnen_ = true;
+        if (figur_.auswahl.ist(Kennung::mnuBildLöschen) && bildBenutzt_) zeichnenLauf(false, false);
         break;
     case Aenderung::Eingabe:
     case Aenderung::Ziehen:

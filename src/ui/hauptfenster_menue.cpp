@@ -5,6 +5,45 @@
 #include <QMenu>
 #include <QMenuBar>
 
+namespace {
+
+// The status bar's line for a menu entry: what it does.
+QString Statustipp(const MenueEintrag& e) {
+    static const std::pair<Kennung, const char*> EIGENE[] = {
+        {Kennung::mnuÖffnen, "Öffnet ein gespeichertes Dreieck (.ortholux)."},
+        {Kennung::mnuSpeichern, "Speichert das Dreieck mit Auswahl und Zoom."},
+        {Kennung::mnuSpeichernUnter, "Speichert das Dreieck unter einem neuen Namen."},
+        {Kennung::mnuBildExport, "Schreibt die Zeichnung als PNG, SVG oder PDF."},
+        {Kennung::mnuDatenExport, "Schreibt die Datenübersicht als Text oder CSV."},
+        {Kennung::mnuBildKopieren, "Legt die Zeichnung in die Zwischenablage."},
+        {Kennung::mnuRückgängig, "Nimmt den letzten Schritt zurück."},
+        {Kennung::mnuWiederholen, "Wiederholt den zurückgenommenen Schritt."},
+        {Kennung::mnuEnde, "Beendet Ortholux; fragt vorher nach ungespeicherten Änderungen."},
+        {Kennung::mnuDrucken, "Druckt die Zeichnung nach jedem „Zeichnen“."},
+        {Kennung::mnuDickeLinien, "Breitere Linien und größere Beschriftungen, für Beamer."},
+        {Kennung::mnuBildLöschen, "Jedes „Zeichnen“ beginnt auf leerem Bild; Schalter und Zoom "
+                                  "zeichnen sofort neu."},
+    };
+    for (const auto& [k, text] : EIGENE)
+        if (k == e.id) return QString::fromUtf8(text);
+    const QString name = QString::fromStdString(e.text).trimmed();
+    switch (e.art) {
+    case EintragArt::Schalter:
+        return QStringLiteral("Zeichnet „%1“ beim nächsten „Zeichnen“ mit, oder nicht mehr.")
+            .arg(name);
+    case EintragArt::AlleSetzen:
+        return QStringLiteral("Hakt alle Einträge dieses Menüs an.");
+    case EintragArt::AlleLoeschen:
+        return QStringLiteral("Nimmt die Haken dieses Menüs zurück.");
+    case EintragArt::Fenster:
+        return QStringLiteral("Öffnet „%1“.").arg(name);
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
 // One loop over the menu table; every entry's action carries its control name.
 void Hauptfenster::menueleisteAufbauen() {
     QMenu* aktuell = nullptr;
@@ -72,6 +111,8 @@ void Hauptfenster::menueleisteAufbauen() {
         }
         aktionen_[e.id] = a;
     }
+    for (const MenueEintrag& e : Menueleiste())
+        if (QAction* a = aktion(e.id)) a->setStatusTip(Statustipp(e));
 }
 
 QAction* Hauptfenster::aktion(Kennung k) const {

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QStatusBar>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -51,10 +52,23 @@ void Hauptfenster::mausBewegt(QMouseEvent& ereignis) {
     if (ziehen_.aktiv())
         return ziehen_.bewegen(p, ereignis.modifiers().testFlag(Qt::ShiftModifier));
     if (ereignis.buttons() != Qt::NoButton) return;
-    if (ziehen_.eckeBei(p) >= 0)
+    const int ecke = ziehen_.eckeBei(p);
+    if (ecke >= 0) {
         picZ_->setCursor(Qt::OpenHandCursor);
-    else
+        statusBar()->showMessage(
+            QStringLiteral("Ecke %1 mit der Maus ziehen; mit Umschalt auf ganze Zahlen, Esc bricht "
+                           "ab.")
+                .arg(QChar(u'A' + ecke)));
+    } else {
         picZ_->unsetCursor();
+        statusBar()->clearMessage();
+    }
+}
+
+void Hauptfenster::ziehenAbgelehnt(bool eingerastet) {
+    if (eingerastet)
+        statusBar()->showMessage(QStringLiteral("Die Ecke bleibt: An der nächsten ganzzahligen "
+                                                "Stelle bildeten die Ecken kein Dreieck."));
 }
 
 void Hauptfenster::mausLosgelassen(QMouseEvent& ereignis) {

@@ -1,5 +1,6 @@
 #include "ui/ziehen.h"
 
+#include <algorithm>
 #include <cmath>
 
 int Ziehen::eckeBei(QPointF p) const {
@@ -35,13 +36,19 @@ bool Ziehen::druecken(QPointF p) {
 void Ziehen::bewegen(QPointF p, bool einrasten) {
     if (!aktiv()) return;
     const Ansicht& v = ziel_.ziehAnsicht();
+    // The vertex stays in the picture, where it can be grabbed again.
+    p.setX(std::clamp(p.x(), 0.0, std::max(0.0, v.BildBreite - 1.0)));
+    p.setY(std::clamp(p.y(), 0.0, std::max(0.0, v.BildHoehe - 1.0)));
     Punkt neu{start_.x + v.WeltX(p.x()) - v.WeltX(griff_.x()),
               start_.y + v.WeltY(p.y()) - v.WeltY(griff_.y())};
     if (einrasten) neu = {std::round(neu.x), std::round(neu.y)};
     if (!std::isfinite(neu.x) || !std::isfinite(neu.y)) return;
     if (neu.x == zuletzt_.x && neu.y == zuletzt_.y) return;
     zuletzt_ = neu;
-    if (ziel_.ziehSchritt(ecke_, neu)) phase_ = Phase::Ziehend;
+    if (ziel_.ziehSchritt(ecke_, neu))
+        phase_ = Phase::Ziehend;
+    else
+        ziel_.ziehenAbgelehnt(einrasten);
 }
 
 bool Ziehen::loslassen() {

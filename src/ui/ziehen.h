@@ -20,6 +20,8 @@ class ZiehenZiel {
     // The vertex moved to a world point: computed and drawn. False, and nothing changed,
     // where the vertices form no triangle there.
     virtual bool ziehSchritt(int ecke, Punkt neu) = 0;
+    // A step formed no triangle and the vertex stays; `eingerastet`: Shift had put it there.
+    virtual void ziehenAbgelehnt(bool eingerastet) = 0;
     // Released: one change of the figure when the triangle moved.
     virtual void ziehenEndet(int ecke, bool veraendert) = 0;
     // Esc: everything as at the press.

@@ -40,7 +40,7 @@ TEST(Menue, SchalterDerUebrigenMenuesUndEindeutigeNamen) {
     const std::map<Kennung, std::set<Kennung>> soll = {
         {N::mnuLayout,
          {N::mnuDreieck, N::mnuAchsen, N::mnuGitter, N::mnuEckText, N::mnuEinheit, N::mnuTexte,
-          N::mnuDickeLinien, N::mnuDrucken}},
+          N::mnuDickeLinien, N::mnuBildLöschen, N::mnuDrucken}},
         {N::mnuAnimation, {N::mnuPursuitR, N::mnuIsogonLa}},
         {N::mnuInfo, {}},
         {N::mnuBearbeiten, {}}};
@@ -79,7 +79,7 @@ TEST(Menue, BeschriftungenMitLeerzeichen) {
         ASSERT_NE(e, nullptr) << Name(k);
         EXPECT_EQ(e->text, text) << Name(k);
     }
-    EXPECT_EQ(MenueEintragVon(N::mnuEnde)->kuerzel, "Ctrl+E");
+    EXPECT_EQ(MenueEintragVon(N::mnuEnde)->kuerzel, "Ctrl+E; Ctrl+Q");
     EXPECT_EQ(MenueEintragVon(N::mnuEnde)->art, EintragArt::Ende);
     // Redo has two keys.
     EXPECT_EQ(MenueEintragVon(N::mnuRückgängig)->kuerzel, "Ctrl+Z");

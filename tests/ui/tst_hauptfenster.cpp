@@ -1,4 +1,5 @@
 #include "fenster_aufzeichner.h"
+#include "drawing/menue.h"
 #include "ui/hauptfenster.h"
 #include "core/geometrie.h"
 #include "ui/meldungsbox.h"
@@ -7,6 +8,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -62,6 +64,45 @@ class TestHauptfenster : public QObject {
 
   private slots:
     void init() { meldungen.texte.clear(); }
+
+    // Habits of desktop programs: Enter in a field draws, Ctrl+Q ends like Ctrl+E, every menu
+    // entry says in the status bar what it does.
+    void eingabetasteUndStatustipps() {
+        Hauptfenster w(&meldungen);
+        setze(w, {{Hauptfeld::txtxB, "4"}, {Hauptfeld::txtyC, "3"}});
+        QTest::keyClick(w.feld(Hauptfeld::txtyC), Qt::Key_Return);
+        QCOMPARE(text(w, Hauptfeld::txtaa), QStringLiteral("5"));
+        QVERIFY(
+            w.aktion(Kennung::mnuEnde)->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Q)));
+        for (const MenueEintrag& e : Menueleiste()) {
+            if (e.art == EintragArt::Menue || e.art == EintragArt::Untermenue) continue;
+            QVERIFY2(!w.aktion(e.id)->statusTip().isEmpty(), e.name.c_str());
+        }
+        QCOMPARE(w.aktion(Kennung::mnuHöhen)->statusTip(),
+                 QStringLiteral("Zeichnet „Höhen“ beim nächsten „Zeichnen“ mit, oder nicht mehr."));
+    }
+
+    // "Bild vor dem Zeichnen löschen": each drawing shows exactly the figure, switches and zoom
+    // redraw at once; off, drawings stack as designed.
+    void bildVorDemZeichnenLoeschen() {
+        for (const bool loeschen : {false, true}) {
+            Hauptfenster w(&meldungen);
+            if (loeschen) w.menueKlick(Kennung::mnuBildLöschen);
+            ecken(w, "0", "0", "4", "0", "0", "3");
+            w.cmdZeichnen_Click();
+            ecken(w, "0", "0", "6", "0", "0", "5");
+            w.cmdZeichnen_Click();
+            const QImage zwei = w.bild().bitmap().copy();
+            w.bild().loeschen();
+            w.Darstellen();
+            QCOMPARE(w.bild().bitmap() == zwei, loeschen);
+            w.menueKlick(Kennung::mnuHöhen);
+            const QImage mitHoehen = w.bild().bitmap().copy();
+            w.bild().loeschen();
+            w.Darstellen();
+            QCOMPARE(w.bild().bitmap() == mitHoehen, loeschen);
+        }
+    }
 
     void startzustand() {
         Hauptfenster w(&meldungen);
@@ -156,7 +197,8 @@ class TestHauptfenster : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QWidget* innen = w.centralWidget();
         for (size_t i = 0; i < std::size(groessen); ++i) {
-            w.resize(groessen[i].width(), groessen[i].height() + w.menuBar()->height());
+            w.resize(groessen[i].width(),
+                     groessen[i].height() + w.menuBar()->height() + w.statusBar()->height());
             QCOMPARE(innen->size(), groessen[i]);
             std::map<QString, QRect> ist;
             for (const QWidget* teil : innen->findChildren<QWidget*>())

@@ -11,6 +11,7 @@
 #include "ui/hauptfenster.h"
 
 #include <QAction>
+#include <QStatusBar>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -51,7 +52,8 @@ double zahl(const Hauptfenster& w, Hauptfeld f) {
 
 // The window shown, with the right triangle A(0,0), B(4,0), C(0,3) drawn.
 bool zeichneRechtwinklig(Hauptfenster& w) {
-    w.resize(1000, 700);
+    // The picture as it was before the status bar, so that the drags stay inside it.
+    w.resize(1000, 700 + w.statusBar()->height());
     w.show();
     if (!QTest::qWaitForWindowExposed(&w)) return false;
     w.feld(Hauptfeld::txtxB)->setText(QStringLiteral("4"));
@@ -186,9 +188,42 @@ class TestZiehen : public QObject {
         QCOMPARE(w.ansicht().Zoomfaktor, 2.0f);
     }
 
+    // Dragged past the picture's edge, the vertex stays at the edge, where it can be grabbed
+    // again; over a vertex the status bar says it can be dragged; Shift onto a place where the
+    // vertices are collinear says why the vertex stays.
+    void echeBleibtImBildUndStatuszeile() {
+        Hauptfenster w(&meldungen);
+        QVERIFY(zeichneRechtwinklig(w));
+        const QPoint b = gerundet(zeigeort(w, {4, 0}));
+        bewegen(w.picZ(), b, Qt::NoButton);
+        QVERIFY(w.statusBar()->currentMessage().startsWith(QStringLiteral("Ecke B mit der Maus")));
+        ziehe(w, b, QPoint(w.picZ()->width() * 2, 0), 4);
+        const QPointF nachher = zeigeort(w, {zahl(w, Hauptfeld::txtxB), zahl(w, Hauptfeld::txtyB)});
+        QVERIFY(nachher.x() <= w.picZ()->width());
+        QVERIFY(nachher.x() > w.picZ()->width() - 3);
+        QTest::mousePress(w.picZ(), Qt::LeftButton, {}, gerundet(nachher));
+        QVERIFY(w.zieht());
+        QTest::mouseRelease(w.picZ(), Qt::LeftButton, {}, gerundet(nachher));
+
+        Hauptfenster k(&meldungen);
+        k.zoomSetzen(3);
+        QVERIFY(zeichneRechtwinklig(k));
+        const double s = k.ansicht().BildL(1) / k.picZ()->dichte();
+        const QPoint c = gerundet(zeigeort(k, {0, 3}));
+        QTest::mousePress(k.picZ(), Qt::LeftButton, {}, c);
+        bewegen(k.picZ(), c + QPoint(0, static_cast<int>(std::lround(3 * s))), Qt::LeftButton,
+                Qt::ShiftModifier);
+        QTest::mouseRelease(k.picZ(), Qt::LeftButton, {}, c);
+        QVERIFY2(k.statusBar()->currentMessage().contains(QStringLiteral("kein Dreieck")),
+                 qPrintable(k.statusBar()->currentMessage()));
+        QCOMPARE(k.feld(Hauptfeld::txtyC)->text(), QStringLiteral("3"));
+    }
+
     // With Shift held the vertex lands on whole world units.
     void shiftRastetAufGanzeEinheiten() {
         Hauptfenster w(&meldungen);
+        // Seen from further away, so that the drag stays inside the picture.
+        w.zoomSetzen(3);
         QVERIFY(zeichneRechtwinklig(w));
         const double s = w.ansicht().BildL(1) / w.picZ()->dichte();
         const QPoint um(gerundet(QPointF(1.3 * s, -2.4 * s)));
@@ -246,6 +281,7 @@ class TestZiehen : public QObject {
         } faelle[] = {{-2, -2}, {0, 1}, {-1, -1}};
         for (const auto& f : faelle) {
             Hauptfenster w(&meldungen);
+            w.zoomSetzen(3);
             QVERIFY(zeichneRechtwinklig(w));
             const double s = w.ansicht().BildL(1) / w.picZ()->dichte();
             const QPoint c = gerundet(zeigeort(w, {0, 3}));
