@@ -40,6 +40,8 @@ int main(int argc, char** argv) {
                              "WAYLAND_DISPLAY ist gesetzt.\n");
         return 1;
     }
+    // Docks on X11 find the launcher through WM_CLASS, whose instance part Qt takes from here.
+    if (!qEnvironmentVariableIsSet("RESOURCE_NAME")) qputenv("RESOURCE_NAME", APP_ID);
     QApplication app(argc, argv);
     // Qt switches LC_NUMERIC to the user's locale; the C library must keep reading "2.5".
     std::setlocale(LC_NUMERIC, "C");

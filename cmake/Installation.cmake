@@ -18,12 +18,20 @@ ortholux_warnings(ortholux_svg_png)
 set(ORTHOLUX_ICON_SVG ${ORTHOLUX_RES}/icons/${ORTHOLUX_APP_ID}.svg)
 set(ORTHOLUX_ICON_PNGS)
 foreach(groesse ${ORTHOLUX_ICON_GROESSEN})
+  # Below 48 pixels the full drawing blurs; simpler, bolder drawings stand in for it there.
+  if(groesse LESS 32)
+    set(svg ${ORTHOLUX_RES}/icons/${ORTHOLUX_APP_ID}-16.svg)
+  elseif(groesse LESS 48)
+    set(svg ${ORTHOLUX_RES}/icons/${ORTHOLUX_APP_ID}-32.svg)
+  else()
+    set(svg ${ORTHOLUX_ICON_SVG})
+  endif()
   set(png ${CMAKE_CURRENT_BINARY_DIR}/icons/${groesse}/${ORTHOLUX_APP_ID}.png)
   add_custom_command(OUTPUT ${png}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/icons/${groesse}
     COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-            $<TARGET_FILE:ortholux_svg_png> ${ORTHOLUX_ICON_SVG} ${groesse} ${png}
-    DEPENDS ortholux_svg_png ${ORTHOLUX_ICON_SVG}
+            $<TARGET_FILE:ortholux_svg_png> ${svg} ${groesse} ${png}
+    DEPENDS ortholux_svg_png ${svg}
     COMMENT "Symbol ${groesse}x${groesse}"
     VERBATIM)
   list(APPEND ORTHOLUX_ICON_PNGS ${png})
@@ -56,13 +64,30 @@ ortholux_gzip(${CMAKE_CURRENT_BINARY_DIR}/changelog ${CMAKE_CURRENT_BINARY_DIR}/
 add_custom_target(ortholux_desktop_dateien ALL DEPENDS ${ORTHOLUX_ICON_PNGS} ${ORTHOLUX_GZ_DATEIEN})
 
 install(TARGETS ortholux ortholux-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped installation (the package) also loses the compilers' version notes.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(p ortholux ortholux-cli)
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${p}\"
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+  endif()")
 # Found from the program as ../share/ortholux/Ortholux.rtf.
 install(FILES ${ORTHOLUX_RES}/Ortholux.rtf DESTINATION ${CMAKE_INSTALL_DATADIR}/ortholux)
+# The AppStream data names this picture by its web address; the copy here is what it shows.
+install(FILES ${ORTHOLUX_RES}/screenshots/hauptfenster.png
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/ortholux/screenshots)
+install(FILES ${ORTHOLUX_RES}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME ortholux)
 install(FILES ${ORTHOLUX_RES}/${ORTHOLUX_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${ORTHOLUX_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${ORTHOLUX_RES}/${ORTHOLUX_APP_ID}.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 install(FILES ${ORTHOLUX_ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+# The document's own icon, under the name the shared MIME info derives from its type.
+install(FILES ${ORTHOLUX_RES}/icons/application-x-ortholux.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/mimetypes)
 install(FILES ${ORTHOLUX_RES}/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
         DESTINATION ${ORTHOLUX_DOCDIR})

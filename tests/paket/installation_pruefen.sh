@@ -21,11 +21,21 @@ for p in ortholux ortholux-cli; do
 done
 
 # A PNG's width and height are the big-endian words at bytes 16 and 20.
+png_groesse() { od -An -tu1 -j16 -N8 "$1" | awk '{printf "%dx%d", $3*256+$4, $7*256+$8}'; }
 for png in "$prefix"/share/icons/hicolor/*x*/apps/*.png; do
   soll=$(basename "$(dirname "$(dirname "$png")")")
-  ist=$(od -An -tu1 -j16 -N8 "$png" | awk '{printf "%dx%d", $3*256+$4, $7*256+$8}')
+  ist=$(png_groesse "$png")
   [ "$ist" = "$soll" ] || falsch "$png ist $ist statt $soll"
 done
+# The AppStream data states the screenshot's size; a new picture needs new numbers there.
+metainfo=$prefix/share/metainfo/de.ortholux.Ortholux.metainfo.xml
+soll=$(sed -n 's/.*<image type="source" width="\([0-9]*\)" height="\([0-9]*\)".*/\1x\2/p' "$metainfo")
+ist=$(png_groesse "$prefix/share/ortholux/screenshots/hauptfenster.png")
+[ "$ist" = "$soll" ] || falsch "Bildschirmfoto ist $ist, die AppStream-Daten sagen \"$soll\""
+# The document type's icon is found by the name the MIME entry gives.
+symbol=$(sed -n 's/.*<icon name="\([^"]*\)".*/\1/p' "$prefix/share/mime/packages/de.ortholux.Ortholux.xml")
+[ -f "$prefix/share/icons/hicolor/scalable/mimetypes/$symbol.svg" ] \
+  || falsch "kein Symbol \"$symbol\" für den Dateityp"
 
 for gz in "$prefix"/share/man/man1/*.gz "$prefix"/share/doc/ortholux/changelog.gz; do
   gzip -t "$gz" || falsch "$gz ist kein gzip"
