@@ -318,19 +318,18 @@ DokumentLesung DokumentLaden(const QString& pfad) {
     // Refused unread.
     if (info.st_size > DOKUMENT_MAX_BYTES)
         return grund(QStringLiteral("Die Datei ist größer als 1 MB."));
-    QByteArray daten(static_cast<qsizetype>(DOKUMENT_MAX_BYTES) + 1, Qt::Uninitialized);
-    qsizetype gelesen = 0;
-    while (gelesen < daten.size()) {
-        const ssize_t n =
-            ::read(fd, daten.data() + gelesen, static_cast<size_t>(daten.size() - gelesen));
+    // In pieces of a buffer of known size, which the fortified read() can check.
+    QByteArray daten;
+    char stueck[65536];
+    while (daten.size() <= DOKUMENT_MAX_BYTES) {
+        const ssize_t n = ::read(fd, stueck, sizeof stueck);
         if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
         if (n < 0)
             return grund(QStringLiteral("Die Datei lässt sich nicht lesen (%1).")
                              .arg(SystemfehlerText(errno)));
         if (n == 0) break;
-        gelesen += n;
+        daten.append(stueck, static_cast<qsizetype>(n));
     }
-    daten.truncate(gelesen);
     return DokumentLesen(daten, name);
 }
 
