@@ -13,6 +13,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QShortcut>
+#include <QVBoxLayout>
+#include <QSplitter>
+#include <QSettings>
 #include <QStyle>
 #include <QTableWidget>
 
@@ -186,6 +189,10 @@ QStringList EtcBeziehungen(int nummer, const EtcWerte& werte,
     return saetze;
 }
 
+namespace {
+const QString GROESSE_SCHLUESSEL = QStringLiteral("etcFenster/groesse");
+} // namespace
+
 EtcFenster::EtcFenster(FensterVerbindung& haupt, const std::vector<int>& gewaehlt, QWidget* eltern)
     : QWidget(eltern, Qt::Window), haupt_(haupt) {
     setObjectName(QStringLiteral("frmEtc"));
@@ -251,19 +258,34 @@ EtcFenster::EtcFenster(FensterVerbindung& haupt, const std::vector<int>& gewaehl
     const int zahl = m.horizontalAdvance(QStringLiteral("-0.00000000000000")) + 14;
     liste_->setColumnWidth(X, zahl);
     liste_->setColumnWidth(Y, zahl);
-    // A dozen rows: the window stays below the height of a small screen.
-    liste_->setMinimumSize(2 * zahl + 22 * m.averageCharWidth() + 120,
+    // Every name whole; a dozen rows, so that the window stays below the height of a small
+    // screen.
+    int name = 0;
+    for (const EtcZentrum& z : EtcZentren())
+        name = std::max(name, m.horizontalAdvance(EtcAnzeigename(z)));
+    liste_->setMinimumSize(liste_->columnWidth(NUMMER) + name + 2 * zahl + 40,
                            12 * liste_->verticalHeader()->defaultSectionSize());
-    gitter->addWidget(liste_, 1, 0, 1, 3);
 
     beziehungen_ = new QPlainTextEdit(this);
     beziehungen_->setObjectName(QString::fromLatin1(Name(EtcTeil::txtEtcBeziehungen)));
     beziehungen_->setReadOnly(true);
     beziehungen_->setPlaceholderText(
         QStringLiteral("Eine Zeile wählen: hier stehen dann ihre Beziehungen."));
-    beziehungen_->setFixedHeight(6 * fontMetrics().lineSpacing() + 8);
-    gitter->addWidget(new QLabel(QStringLiteral("Beziehungen:"), this), 2, 0, 1, 3);
-    gitter->addWidget(beziehungen_, 3, 0, 1, 3);
+    beziehungen_->setMinimumHeight(3 * fontMetrics().lineSpacing() + 8);
+    // The relations pane can be made larger at the list's expense.
+    auto* unten = new QWidget(this);
+    auto* untenSpalte = new QVBoxLayout(unten);
+    untenSpalte->setContentsMargins(0, 0, 0, 0);
+    untenSpalte->addWidget(new QLabel(QStringLiteral("Beziehungen:"), unten));
+    untenSpalte->addWidget(beziehungen_);
+    teiler_ = new QSplitter(Qt::Vertical, this);
+    teiler_->setObjectName(QStringLiteral("etcTeiler"));
+    teiler_->setChildrenCollapsible(false);
+    teiler_->addWidget(liste_);
+    teiler_->addWidget(unten);
+    teiler_->setStretchFactor(0, 3);
+    teiler_->setStretchFactor(1, 1);
+    gitter->addWidget(teiler_, 1, 0, 3, 3);
 
     auto* keine = new QPushButton(QStringLiteral("Keinen zeichnen"), this);
     keine->setObjectName(QString::fromLatin1(Name(EtcTeil::cmdEtcKeine)));
@@ -287,6 +309,14 @@ EtcFenster::EtcFenster(FensterVerbindung& haupt, const std::vector<int>& gewaehl
 
     setzeNummern(gewaehlt);
     aktualisieren();
+    // As large as it was last time.
+    const QSize groesse = QSettings().value(GROESSE_SCHLUESSEL).toSize();
+    if (groesse.isValid()) resize(groesse.expandedTo(minimumSizeHint()));
+}
+
+void EtcFenster::hideEvent(QHideEvent* ereignis) {
+    QSettings().setValue(GROESSE_SCHLUESSEL, size());
+    QWidget::hideEvent(ereignis);
 }
 
 void EtcFenster::aktualisieren() {

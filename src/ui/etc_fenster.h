@@ -14,6 +14,7 @@
 
 class QLineEdit;
 class QPlainTextEdit;
+class QSplitter;
 class QTableWidget;
 
 #define ORTHOLUX_ETCTEILE(X)                                                                       \
@@ -79,9 +80,15 @@ class EtcFenster : public QWidget {
     // Checks exactly these numbers; tells nobody.
     void setzeNummern(const std::vector<int>& nummern);
 
+    QSplitter* teiler() const { return teiler_; }
+
   signals:
     // The user checked or unchecked a centre.
     void nummernGeaendert();
+
+  protected:
+    // Its size is kept for the next time it opens.
+    void hideEvent(QHideEvent* ereignis) override;
 
   private:
     void filtern();
@@ -91,6 +98,7 @@ class EtcFenster : public QWidget {
     QLineEdit* suche_;
     QTableWidget* liste_;
     QPlainTextEdit* beziehungen_;
+    QSplitter* teiler_;
     EtcWerte werte_{};
     // The relations of the current triangle, found when first asked for.
     std::optional<EtcBeziehungsFunde> funde_;

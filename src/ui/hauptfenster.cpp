@@ -34,6 +34,8 @@
 
 namespace {
 
+constexpr std::size_t HINWEIS_ZEILEN = 8;
+
 void hintergrundSetzen(QWidget* w, QRgb farbe) {
     QPalette p = w->palette();
     p.setColor(QPalette::Base, QColor(farbe));
@@ -190,7 +192,13 @@ void Hauptfenster::aufbauen() {
     picZ_->mausLosgelassen = [this](QMouseEvent& e) { mausLosgelassen(e); };
     picZ_->radGedreht = [this](QWheelEvent& e) { radGedreht(e); };
     picZ_->hinweisText = [this](QPointF p) {
-        return TrefferText(bild_->treffer().nahe(p.x(), p.y()), f_.dezimal);
+        std::vector<Treffer> t = bild_->treffer().nahe(p.x(), p.y());
+        // A vertex under the mouse first, and never more than eight lines.
+        std::stable_partition(t.begin(), t.end(), [](const Treffer& x) {
+            return x.art == TrefferArt::Punkt && x.name.startsWith(QStringLiteral("Ecke "));
+        });
+        if (t.size() > HINWEIS_ZEILEN) t.resize(HINWEIS_ZEILEN);
+        return TrefferText(t, f_.dezimal);
     };
     picZ_->dichteGeaendert = [this] { bildAnpassen(); };
 

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QSplitter>
 #include <QtTest>
 
 #include <clocale>
@@ -139,6 +140,35 @@ class TestEtcFenster : public QObject {
                 if (suche.passt(z)) gefunden << z.nummer;
             QVERIFY2(gefunden == f.treffer, f.suche);
         }
+    }
+
+    // Every name whole; the relations pane can be enlarged; the window takes another size and
+    // opens with it next time.
+    void groesseNamenUndTeiler() {
+        FensterAttrappe haupt;
+        QSize gewaehlt;
+        {
+            EtcFenster f(haupt, {});
+            f.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&f));
+            const QFontMetrics m = f.liste()->fontMetrics();
+            for (int n = 1; n <= ETC_ANZAHL; ++n)
+                QVERIFY2(m.horizontalAdvance(zelle(f, n, 1)->text()) <=
+                             f.liste()->columnWidth(1) - 4,
+                         qPrintable(zelle(f, n, 1)->text()));
+            const int vorher = f.beziehungen()->height();
+            QList<int> teile = f.teiler()->sizes();
+            teile[0] -= 80;
+            teile[1] += 80;
+            f.teiler()->setSizes(teile);
+            QVERIFY(f.beziehungen()->height() > vorher);
+            gewaehlt = f.size() + QSize(60, 40);
+            f.resize(gewaehlt);
+            QTRY_COMPARE(f.size(), gewaehlt);
+            f.close();
+        }
+        EtcFenster wieder(haupt, {});
+        QCOMPARE(wieder.size(), gewaehlt);
     }
 
     // Before any triangle the cells stay empty; then the numbers come in the main window's

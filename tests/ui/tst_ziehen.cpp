@@ -394,6 +394,18 @@ class TestZiehen : public QObject {
         QVERIFY(meldungen.texte.empty());
     }
 
+    // Where everything is drawn, a vertex's tooltip names the vertex first and at most eight
+    // objects.
+    void hinweisHoechstensAchtEckeZuerst() {
+        Hauptfenster w(&meldungen);
+        w.menueKlick(Kennung::mnuAlles);
+        QVERIFY(zeichneRechtwinklig(w));
+        const QString text = w.picZ()->hinweisText(zeigeort(w, {0, 0}));
+        const QStringList zeilen = text.split('\n');
+        QVERIFY2(zeilen.front().startsWith(QStringLiteral("Ecke A")), qPrintable(text));
+        QVERIFY2(zeilen.size() <= 8 && zeilen.size() > 1, qPrintable(text));
+    }
+
     void bildrateMessen() {
         if (qEnvironmentVariableIsEmpty("ORTHOLUX_ZIEHEN_MESSEN"))
             QSKIP("ORTHOLUX_ZIEHEN_MESSEN not set");
