@@ -322,7 +322,8 @@ DokumentLesung DokumentLaden(const QString& pfad) {
     QByteArray daten;
     char stueck[65536];
     while (daten.size() <= DOKUMENT_MAX_BYTES) {
-        const ssize_t n = ::read(fd, stueck, sizeof stueck);
+        const auto rest = static_cast<size_t>(DOKUMENT_MAX_BYTES + 1 - daten.size());
+        const ssize_t n = ::read(fd, stueck, std::min(sizeof stueck, rest));
         if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
         if (n < 0)
             return grund(QStringLiteral("Die Datei lässt sich nicht lesen (%1).")
