@@ -157,17 +157,48 @@ class TestFenster : public QObject {
         QVERIFY(d.txtDaten()->toPlainText().contains(QStringLiteral("   Umfang =  12")));
     }
 
-    void ohneDruckerMeldetJederSchritt() {
+    // A print that fails says so once, with its cause and where to go instead.
+    void druckFehlerEineMeldungMitGrund() {
+        QTemporaryDir ordner;
+        const QString fehlt = ordner.filePath(QStringLiteral("fehlt/d.pdf"));
+        const struct {
+            const char* name;
+            DruckerQuelle quelle;
+            const char* grund;
+        } quellen[] = {
+            {"kein Drucker", [] { return std::unique_ptr<QPrinter>(); },
+             "Es ist kein Drucker eingerichtet."},
+            {"nicht bereit",
+             [&] {
+                 auto p = std::make_unique<QPrinter>();
+                 p->setOutputFormat(QPrinter::PdfFormat);
+                 p->setOutputFileName(fehlt);
+                 return p;
+             },
+             "Der Drucker ist nicht bereit."},
+        };
         Hauptfenster w(&meldungen);
-        Druck(
-            *w.centralWidget(), [] { return std::unique_ptr<QPrinter>(); }, meldungen);
-        QCOMPARE(meldungen.texte.size(), size_t(3));
+        for (const auto& q : quellen) {
+            for (const bool daten : {false, true}) {
+                meldungen.texte.clear();
+                const bool gedruckt = daten ? DruckProg(QStringLiteral("Text"), q.quelle, meldungen)
+                                            : Druck(*w.centralWidget(), q.quelle, meldungen);
+                QVERIFY(!gedruckt);
+                QCOMPARE(meldungen.texte.size(), size_t(1));
+                const QString t = QString::fromStdString(meldungen.texte[0]);
+                QVERIFY2(t.startsWith(QStringLiteral("Die Form kann nicht gedruckt werden. ") +
+                                      QString::fromUtf8(q.grund)),
+                         qPrintable(t));
+                QVERIFY2(t.contains(daten ? QStringLiteral("„Datenübersicht exportieren…“")
+                                          : QStringLiteral("„Bild exportieren…“ als PDF")),
+                         qPrintable(t));
+            }
+        }
+        // The data window's "Drucken" likewise.
+        DatenFenster d(w.zustand(), false, meldungen, quellen[0].quelle, nullptr);
         meldungen.texte.clear();
-        DruckProg(
-            QStringLiteral("Text"), [] { return std::unique_ptr<QPrinter>(); }, meldungen);
-        QCOMPARE(meldungen.texte.size(), size_t(5));
-        for (const auto& t : meldungen.texte)
-            QCOMPARE(t, std::string("Die Form kann nicht gedruckt werden."));
+        d.mnuDrucken_Click();
+        QCOMPARE(meldungen.texte.size(), size_t(1));
     }
 
     void druckInPdfIstEineQuerseiteA4() {
@@ -400,7 +431,8 @@ class TestFenster : public QObject {
         QVERIFY(meldungen.texte.empty());
         w.menueKlick(Kennung::mnuDrucken);
         dreieck(w, "4", "3");
-        QCOMPARE(meldungen.texte.size(), size_t(3));
+        QCOMPARE(meldungen.texte.size(), size_t(1));
+        QVERIFY(QString::fromStdString(meldungen.texte[0]).contains("kein Drucker"));
         QCOMPARE(w.zustand().e.Ru, 2.5);
         // No triangle: nothing is printed.
         meldungen.texte.clear();
