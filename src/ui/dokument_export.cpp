@@ -109,7 +109,9 @@ void DokumentSteuerung::datenExportieren() {
     if (datei.isEmpty()) return;
     const bool csv = datei.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive);
     const bool hofRP = f_.figur().auswahl.ist(Kennung::mnuHofRP);
-    const std::string text = csv ? DatenCsv(f_.zustand(), hofRP) : DatenText(f_.zustand(), hofRP);
+    // A file for the user's spreadsheet: the German form, opened by a double click.
+    const std::string text =
+        csv ? DatenCsv(f_.zustand(), hofRP, CsvForm::Tabelle) : DatenText(f_.zustand(), hofRP);
     const QString f = DateiSchreiben(datei, [&](QIODevice& aus) {
         return aus.write(text.data(), static_cast<qint64>(text.size())) ==
                static_cast<qint64>(text.size());

@@ -734,9 +734,14 @@ class TestDokument : public QObject {
             return;
         }
         QVERIFY(meldungen.texte.empty());
-        const std::string soll =
-            name.endsWith(".csv") ? DatenCsv(w->zustand(), hof) : DatenText(w->zustand(), hof);
+        // The CSV in the German spreadsheet form, to be opened by a double click.
+        const std::string soll = name.endsWith(".csv")
+                                     ? DatenCsv(w->zustand(), hof, CsvForm::Tabelle)
+                                     : DatenText(w->zustand(), hof);
         QCOMPARE(dateiLesen(datei), QByteArray::fromStdString(soll));
+        if (name.endsWith(".csv"))
+            QVERIFY(dateiLesen(datei).startsWith("\xEF\xBB\xBF"
+                                                 "Abschnitt;"));
     }
 
     void bildKopieren() {
