@@ -126,6 +126,12 @@ int bild(int argc, char** argv, const std::vector<std::string>& args) {
     if (texte) auswahl.setze(Kennung::mnuTexte, true);
     if (dick) auswahl.setze(Kennung::mnuDickeLinien, true);
 
+    // A picture that cannot show the triangle is refused, never written blank.
+    const auto hindernis = [](const std::string& grund) {
+        std::cerr << grund << "\n";
+        return 1;
+    };
+    if (const std::string grund = ZeichenHindernis(f); !grund.empty()) return hindernis(grund);
     Zustand z;
     if (!dreieckRechnen(z, f)) return 1;
 
@@ -140,6 +146,8 @@ int bild(int argc, char** argv, const std::vector<std::string>& args) {
     Ansicht v(static_cast<float>(breite), static_cast<int16_t>(hoehe));
     v.Zoomfaktor = dok && !zoomGegeben ? static_cast<float>(dok->zoom) : ZoomAusText(zoomText);
     v.MinMax(z.dreieck);
+    if (const std::string grund = ZeichenHindernis(v, z.dreieck); !grund.empty())
+        return hindernis(grund);
     const Zeichnung zg{v, z, auswahl, !f.RHof.empty(),
                        dok ? EtcZusatzpunkte(EtcBerechnen(z.dreieck), dok->etc) : Zusatzpunkte{}};
     const QString fehler =

@@ -201,6 +201,57 @@ class TestFenster : public QObject {
         QCOMPARE(meldungen.texte.size(), size_t(1));
     }
 
+    // "Zeichnen" says once why the picture cannot show a triangle. Numbers too large are
+    // refused before computing: results and picture stay. A triangle the view cannot show is
+    // computed, and its picture cleared rather than left showing the one before: in the view
+    // kept from the last triangle it is below one pixel, after "Neu" its own view fails.
+    void unsichtbaresDreieckGemeldet() {
+        const struct {
+            std::initializer_list<const char*> ecken;
+            bool neu;
+            const char* grund;
+            bool bildBleibt;
+        } faelle[] = {
+            {{"0", "0", "1e-308", "0", "0", "1e-308"},
+             false,
+             "Das Dreieck kann nicht gezeichnet werden: im Bild wäre es kleiner als ein Pixel.",
+             false},
+            {{"0", "0", "1e-308", "0", "0", "1e-308"},
+             true,
+             "Das Dreieck kann nicht gezeichnet werden: seine Zahlen sind für den Bildausschnitt "
+             "zu klein.",
+             false},
+            {{"0", "0", "1e308", "0", "0", "3"},
+             false,
+             "Die Zahl „1e308“ ist zu groß zum Zeichnen",
+             true},
+        };
+        Hauptfenster w(&meldungen);
+        for (const auto& f : faelle) {
+            dreieck(w, "4", "3");
+            QVERIFY(meldungen.texte.empty());
+            const QImage vorher = w.bild().bitmap().copy();
+            if (f.neu) w.cmdNeu_Click();
+            ecken(w, f.ecken);
+            QCOMPARE(meldungen.texte.size(), size_t(1));
+            QVERIFY2(
+                QString::fromStdString(meldungen.texte[0]).startsWith(QString::fromUtf8(f.grund)),
+                meldungen.texte[0].c_str());
+            meldungen.texte.clear();
+            QImage weiss(vorher.size(), vorher.format());
+            weiss.fill(Qt::white);
+            QCOMPARE(w.bild().bitmap() == weiss, !f.bildBleibt || f.neu);
+            if (f.bildBleibt) {
+                QCOMPARE(w.bild().bitmap(), vorher);
+                QCOMPARE(w.zustand().e.Ru, 2.5);
+            }
+            // The next triangle that can be shown is drawn again.
+            dreieck(w, "4", "3");
+            QVERIFY(meldungen.texte.empty());
+            QVERIFY(w.bild().bitmap() != weiss);
+        }
+    }
+
     void druckInPdfIstEineQuerseiteA4() {
         QTemporaryDir ordner;
         const QString datei = ordner.filePath(QStringLiteral("fenster.pdf"));
