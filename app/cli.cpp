@@ -21,7 +21,7 @@ const char* const NUTZUNG =
     "  ortholux-cli bild  (--ecken ... | --seiten ... | --winkel ... | --datei DATEI.ortholux)\n"
     "                     [--r R] --ausgabe DATEI.png|DATEI.svg|DATEI.pdf [--groesse BxH]\n"
     "                     [--dichte 1|2] [--zoom Z] [--alles] [--auswahl mnuName,...]\n"
-    "                     [--gitter] [--achsen] [--texte]\n"
+    "                     [--gitter] [--achsen] [--texte] [--seite a4|a4quer|bild]\n"
     "                     [--dicke-linien]   (doppelt breite Linien und Punkte, größere Texte)\n"
     "  ortholux-cli etc   (--ecken ... | --seiten ... | --winkel ...) [--nummern 1-100]\n"
     "                     [--beziehungen] [--csv]\n"
@@ -29,7 +29,8 @@ const char* const NUTZUNG =
     "Mit --datei gelten Dreieck, r, Auswahl und Zoom des Dokuments; weitere Optionen ändern\n"
     "sie. --csv gibt die Datenübersicht als CSV aus (Abschnitt;Name;x;y;Wert, Dezimalpunkt),\n"
     "--csv-komma für Tabellenprogramme (Dezimalkomma, UTF-8 mit BOM).\n"
-    "--dichte 2: das PNG in doppelter Größe und Schärfe, wie der Bildexport des Fensters.\n";
+    "--dichte 2: das PNG in doppelter Größe und Schärfe, wie der Bildexport des Fensters.\n"
+    "--seite a4|a4quer: das PDF auf A4 hoch oder quer, die Zeichnung mit Rand eingepasst.\n";
 
 class StandardFehler : public Meldungen {
   public:

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -312,4 +313,43 @@ TEST(CliBild, PdfUndSchlechtesDokument) {
     EXPECT_EQ(starten({"bild", "--datei", dok, "--dichte", "3", "--ausgabe", png}, &fehler), 2);
     EXPECT_TRUE(fehler.contains("--dichte")) << fehler.toStdString();
     EXPECT_EQ(starten({"bild", "--datei", "--ausgabe", png}, &fehler), 2);
+}
+
+// --seite puts a PDF on A4 across or upright, or on a page the picture's size (the default);
+// anything else, or a page for another format, is a usage error naming the option.
+TEST(CliBild, PdfSeite) {
+    if (cliPfad().isEmpty()) GTEST_SKIP() << "ortholux-cli not built";
+    QTemporaryDir dir;
+    const QStringList dreieck = {"bild", "--ecken", "0", "0",         "4",
+                                 "0",    "0",       "3", "--groesse", "640x400"};
+    const struct {
+        QStringList weitere;
+        const char* datei;
+        int status;
+        double breite, hoehe; // points of the page
+    } faelle[] = {
+        {{}, "a.pdf", 0, 480, 300},
+        {{"--seite", "bild"}, "a.pdf", 0, 480, 300},
+        {{"--seite", "a4quer"}, "a.pdf", 0, 842, 595},
+        {{"--seite", "a4"}, "a.pdf", 0, 595, 842},
+        {{"--seite", "a5"}, "a.pdf", 2, 0, 0},
+        {{"--seite", "a4"}, "a.png", 2, 0, 0},
+    };
+    for (const auto& f : faelle) {
+        const QString datei = dir.filePath(f.datei);
+        QFile::remove(datei);
+        QString fehler;
+        ASSERT_EQ(starten(dreieck + f.weitere + QStringList{"--ausgabe", datei}, &fehler), f.status)
+            << f.weitere.join(' ').toStdString() << fehler.toStdString();
+        if (f.status != 0) {
+            EXPECT_TRUE(fehler.contains("--seite")) << fehler.toStdString();
+            EXPECT_FALSE(QFileInfo::exists(datei));
+            continue;
+        }
+        const auto m = QRegularExpression("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]")
+                           .match(QString::fromLatin1(dateiLesen(datei)));
+        ASSERT_TRUE(m.hasMatch());
+        EXPECT_NEAR(m.captured(1).toDouble(), f.breite, 1);
+        EXPECT_NEAR(m.captured(2).toDouble(), f.hoehe, 1);
+    }
 }
