@@ -16,19 +16,21 @@ namespace {
 const char* const NUTZUNG =
     "Aufruf:\n"
     "  ortholux-cli daten (--ecken XA YA XB YB XC YC | --seiten A B C | --winkel ALPHA BETA C)\n"
-    "                     [--r R] [--hofstadter-r-punkt] [--csv]\n"
-    "  ortholux-cli daten --datei DATEI.ortholux [weitere Optionen wie oben] [--csv]\n"
+    "                     [--r R] [--hofstadter-r-punkt] [--csv | --csv-komma]\n"
+    "  ortholux-cli daten --datei DATEI.ortholux [weitere Optionen wie oben]\n"
     "  ortholux-cli bild  (--ecken ... | --seiten ... | --winkel ... | --datei DATEI.ortholux)\n"
     "                     [--r R] --ausgabe DATEI.png|DATEI.svg|DATEI.pdf [--groesse BxH]\n"
     "                     [--dichte 1|2] [--zoom Z] [--alles] [--auswahl mnuName,...]\n"
-    "                     [--gitter] [--achsen] [--texte]\n"
+    "                     [--gitter] [--achsen] [--texte] [--seite a4|a4quer|bild]\n"
     "                     [--dicke-linien]   (doppelt breite Linien und Punkte, größere Texte)\n"
     "  ortholux-cli etc   (--ecken ... | --seiten ... | --winkel ...) [--nummern 1-100]\n"
     "                     [--beziehungen] [--csv]\n"
     "  ortholux-cli --version\n"
     "Mit --datei gelten Dreieck, r, Auswahl und Zoom des Dokuments; weitere Optionen ändern\n"
-    "sie. --csv gibt die Datenübersicht als CSV aus (Name;x;y bzw. Name;Wert).\n"
-    "--dichte 2: das PNG in doppelter Größe und Schärfe, wie der Bildexport des Fensters.\n";
+    "sie. --csv gibt die Datenübersicht als CSV aus (Abschnitt;Name;x;y;Wert, Dezimalpunkt),\n"
+    "--csv-komma für Tabellenprogramme (Dezimalkomma, UTF-8 mit BOM).\n"
+    "--dichte 2: das PNG in doppelter Größe und Schärfe, wie der Bildexport des Fensters.\n"
+    "--seite a4|a4quer: das PDF auf A4 hoch oder quer, die Zeichnung mit Rand eingepasst.\n";
 
 class StandardFehler : public Meldungen {
   public:
@@ -109,14 +111,17 @@ int daten(const std::vector<std::string>& args) {
     if (const int status = dokumentAusArgumenten(args, dok)) return status;
     Felder f;
     if (dok) static_cast<Eingabetexte&>(f) = dok->eingabe;
-    bool dreieck = dok.has_value(), hofRP = false, csv = false;
+    bool dreieck = dok.has_value(), hofRP = false, csv = false, komma = false;
     for (size_t i = 1; i < args.size(); ++i) {
         if (args[i] == "--hofstadter-r-punkt") {
             hofRP = true;
             continue;
         }
-        if (args[i] == "--csv") {
+        if (args[i] == "--csv" || args[i] == "--csv-komma") {
+            if (csv && komma != (args[i] == "--csv-komma"))
+                return nutzungsfehler("--csv und --csv-komma schließen einander aus");
             csv = true;
+            komma = args[i] == "--csv-komma";
             continue;
         }
         if (args[i] == "--datei") {
@@ -133,7 +138,8 @@ int daten(const std::vector<std::string>& args) {
     const bool hofPunkt = hofRP || (dok && dok->auswahl.ist(Kennung::mnuHofRP));
     Zustand z;
     if (!dreieckRechnen(z, f)) return 1;
-    std::cout << (csv ? DatenCsv(z, hofPunkt) : DatenText(z, hofPunkt));
+    std::cout << (csv ? DatenCsv(z, hofPunkt, komma ? CsvForm::Tabelle : CsvForm::Punkt)
+                      : DatenText(z, hofPunkt));
     return 0;
 }
 

@@ -11,10 +11,14 @@
 
 #include <clocale>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <sstream>
 
 namespace {
+
+const std::map<std::string, PdfSeite> PDF_SEITEN = {
+    {"bild", PdfSeite::Bild}, {"a4", PdfSeite::A4Hoch}, {"a4quer", PdfSeite::A4Quer}};
 
 bool groesseLesen(const std::string& t, int& breite, int& hoehe) {
     const size_t x = t.find_first_of("xX");
@@ -57,14 +61,14 @@ int bild(int argc, char** argv, const std::vector<std::string>& args) {
     if (dok) static_cast<Eingabetexte&>(f) = dok->eingabe;
     bool dreieck = dok.has_value(), alles = false, gitter = false, achsen = false, texte = false,
          dick = false, zoomGegeben = false;
-    std::string ausgabe, zoomText = "1";
+    std::string ausgabe, zoomText = "1", seiteText;
     std::vector<std::string> namen;
     int breite = 1600, hoehe = 900, dichte = 1;
     for (size_t i = 1; i < args.size(); ++i) {
         const std::string o = args[i];
         const bool hatWert = i + 1 < args.size();
         if ((o == "--groesse" || o == "--zoom" || o == "--ausgabe" || o == "--auswahl" ||
-             o == "--dichte") &&
+             o == "--dichte" || o == "--seite") &&
             hatWert && istOption(args[i + 1]))
             return nutzungsfehler(o + " erwartet einen Wert, nicht die Option " + args[i + 1]);
         if (o == "--datei")
@@ -78,6 +82,10 @@ int bild(int argc, char** argv, const std::vector<std::string>& args) {
             const std::string d = args[++i];
             if (d != "1" && d != "2") return nutzungsfehler("--dichte ist 1 oder 2, nicht " + d);
             dichte = d == "2" ? 2 : 1;
+        } else if (o == "--seite" && hatWert) {
+            seiteText = args[++i];
+            if (!PDF_SEITEN.count(seiteText))
+                return nutzungsfehler("--seite ist a4, a4quer oder bild, nicht " + seiteText);
         } else if (o == "--zoom" && hatWert) {
             zoomText = args[++i];
             zoomGegeben = true;
@@ -113,6 +121,8 @@ int bild(int argc, char** argv, const std::vector<std::string>& args) {
     const QString datei = QString::fromStdString(ausgabe);
     const std::optional<BildFormat> format = BildFormatAus(datei);
     if (!format) return nutzungsfehler("--ausgabe DATEI.png, DATEI.svg oder DATEI.pdf fehlt");
+    if (!seiteText.empty() && *format != BildFormat::Pdf)
+        return nutzungsfehler("--seite gilt nur für PDF");
 
     Auswahl auswahl = dok ? dok->auswahl : Auswahl::Start();
     if (alles) MenueKlick(Kennung::mnuAlles, auswahl);
@@ -126,6 +136,12 @@ int bild(int argc, char** argv, const std::vector<std::string>& args) {
     if (texte) auswahl.setze(Kennung::mnuTexte, true);
     if (dick) auswahl.setze(Kennung::mnuDickeLinien, true);
 
+    // A picture that cannot show the triangle is refused, never written blank.
+    const auto hindernis = [](const std::string& grund) {
+        std::cerr << grund << "\n";
+        return 1;
+    };
+    if (const std::string grund = ZeichenHindernis(f); !grund.empty()) return hindernis(grund);
     Zustand z;
     if (!dreieckRechnen(z, f)) return 1;
 
@@ -140,10 +156,13 @@ int bild(int argc, char** argv, const std::vector<std::string>& args) {
     Ansicht v(static_cast<float>(breite), static_cast<int16_t>(hoehe));
     v.Zoomfaktor = dok && !zoomGegeben ? static_cast<float>(dok->zoom) : ZoomAusText(zoomText);
     v.MinMax(z.dreieck);
+    if (const std::string grund = ZeichenHindernis(v, z.dreieck); !grund.empty())
+        return hindernis(grund);
     const Zeichnung zg{v, z, auswahl, !f.RHof.empty(),
                        dok ? EtcZusatzpunkte(EtcBerechnen(z.dreieck), dok->etc) : Zusatzpunkte{}};
     const QString fehler =
-        BildExportieren(datei, *format, zg, QSize(breite * dichte, hoehe * dichte));
+        BildExportieren(datei, *format, zg, QSize(breite * dichte, hoehe * dichte),
+                        seiteText.empty() ? PdfSeite::Bild : PDF_SEITEN.at(seiteText));
     if (!fehler.isEmpty()) {
         std::cerr << "ortholux-cli: " << fehler.toStdString() << "\n";
         return 1;

@@ -1,8 +1,11 @@
 #include "drawing/ansicht.h"
 
+#include "drawing/grenzen.h"
+
 #include "core/geometrie.h"
 #include "core/zahlen.h"
 
+#include <algorithm>
 #include <cmath>
 
 void Ansicht::MinMax(const Dreieck& d) {
@@ -111,6 +114,47 @@ bool Ansicht::Schieben(Schieberichtung r, int wert, bool& neuZeichnen) {
         hi = hi - t;
     }
     return true;
+}
+
+std::string ZeichenHindernis(const Eingabetexte& eingabe) {
+    for (Eingabefeld feld : Lesefelder(eingabe.modus)) {
+        // Angles beyond any bound are no triangle, which the computation says.
+        if (feld == &Eingabetexte::Alpha || feld == &Eingabetexte::Beta) continue;
+        std::string text = eingabe.*feld;
+        if (std::fabs(ZahlLesen(KommaPunkt(text))) > BILD_MAX_ZAHL)
+            return "Die Zahl „" + eingabe.*feld +
+                   "“ ist zu groß zum Zeichnen: Ecken und Seiten dürfen dem Betrag nach "
+                   "höchstens " +
+                   ZahlText(BILD_MAX_ZAHL) + " sein.";
+    }
+    return {};
+}
+
+std::string ZeichenHindernis(const Ansicht& v, const Dreieck& d) {
+    if (v.BildBreite < 1 || v.BildHoehe < 1) return {};
+    const std::string kein = "Das Dreieck kann nicht gezeichnet werden: ";
+    const std::string zuGross = kein + "seine Zahlen sind für den Bildausschnitt zu groß.";
+    const std::string zuKlein = kein + "seine Zahlen sind für den Bildausschnitt zu klein.";
+    const bool ecken = definiert(d.A) && definiert(d.B) && definiert(d.C);
+    const double groesse = std::max(Max3(d.A.x, d.B.x, d.C.x) - Min3(d.A.x, d.B.x, d.C.x),
+                                    Max3(d.A.y, d.B.y, d.C.y) - Min3(d.A.y, d.B.y, d.C.y));
+    const bool fenster = std::isfinite(v.xMin) && std::isfinite(v.xMax) && std::isfinite(v.yMin) &&
+                         std::isfinite(v.yMax) && std::isfinite(v.WeltBreite) &&
+                         std::isfinite(v.WeltHoehe);
+    if (!ecken || !std::isfinite(groesse) || !fenster) {
+        // Which end of the range: vertices lost to underflow leave only the sides to tell.
+        const double mass = ecken && std::isfinite(groesse) ? groesse : Max3(d.a, d.b, d.c);
+        return mass < 1 ? zuKlein : zuGross;
+    }
+    if (!(v.WeltBreite > 0 && v.WeltHoehe > 0) && std::isnormal(groesse))
+        return kein + "der Zoomfaktor lässt keinen Bildausschnitt übrig.";
+    // Pixels per world unit: beyond double for a window of a few 1e-308.
+    const double s = v.BildL(1);
+    if (!std::isnormal(v.WeltBreite) || !std::isnormal(v.WeltHoehe) || !std::isfinite(s) ||
+        !(s > 0))
+        return zuKlein;
+    if (!(v.BildL(groesse) >= 1)) return kein + "im Bild wäre es kleiner als ein Pixel.";
+    return {};
 }
 
 float ZoomAusText(std::string& text) {

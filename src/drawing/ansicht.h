@@ -4,6 +4,7 @@
 // No Qt.
 
 #include "core/zustand.h"
+#include "pipeline/felder.h"
 
 #include <cstdint>
 #include <string>
@@ -54,6 +55,13 @@ struct Ansicht {
     };
     Abbildung abbildung() const;
 };
+
+// What keeps a picture from showing the triangle, as a German message; empty when nothing does.
+// The input: a coordinate or side the mode reads beyond BILD_MAX_ZAHL, checked before computing.
+std::string ZeichenHindernis(const Eingabetexte& eingabe);
+// The view of a computed triangle: numbers that overflow its window, a window too small for its
+// mapping to be represented, or a whole triangle smaller than one pixel.
+std::string ZeichenHindernis(const Ansicht& v, const Dreieck& d);
 
 // The zoom dialog's text to a factor, after its first comma became a point (written back):
 // 0, no number, or a value beyond single precision give 1.

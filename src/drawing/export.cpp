@@ -21,55 +21,60 @@ QString dateiName(const QString& datei) {
     return QFileInfo(datei).fileName();
 }
 
-// The view drawn k times as large: the world window kept, texts and marks grown as on a screen
-// of k times the pixel density, lines as fine as one pixel of the larger picture.
-Ansicht vergroessert(const Ansicht& v, double k, QSize groesse) {
+// The view for a picture of breite x hoehe pixels: the same world window, fitted to the new size
+// as the window fits it to its own, so that nothing is cut off and no band is left empty; texts
+// and marks grown as on a screen of a higher pixel density, by the ratio of the two scales.
+Ansicht fuerGroesse(const Ansicht& v, double breite, double hoehe) {
     Ansicht w = v;
-    w.BildBreite = static_cast<float>(groesse.width());
-    w.BildHoehe = static_cast<int16_t>(groesse.height());
-    w.Pixeldichte = v.Pixeldichte * k;
+    w.BildBreite = static_cast<float>(breite);
+    w.BildHoehe = static_cast<int16_t>(hoehe);
+    const double k = w.BildL(1) / v.BildL(1);
+    w.Pixeldichte = v.Pixeldichte * (std::isfinite(k) && k > 0 ? k : 1.0);
     return w;
 }
 
 QImage pngBild(const Zeichnung& zg, QSize pixel) {
     const Ansicht& v = zg.ansicht;
-    const QSize eigen(static_cast<int>(v.BildBreite), v.BildHoehe);
-    if (pixel == eigen) return BildRendern(zg);
-    const double k =
-        std::min(double(pixel.width()) / eigen.width(), double(pixel.height()) / eigen.height());
-    const QSize innen(
-        std::clamp(static_cast<int>(std::lround(eigen.width() * k)), 1, pixel.width()),
-        std::clamp(static_cast<int>(std::lround(eigen.height() * k)), 1, pixel.height()));
+    if (pixel == QSize(static_cast<int>(v.BildBreite), v.BildHoehe)) return BildRendern(zg);
     Zeichnung gross = zg;
-    gross.ansicht = vergroessert(v, k, innen);
-    const QImage grossBild = BildRendern(gross);
-    if (innen == pixel) return grossBild;
-    QImage bild(pixel, grossBild.format());
-    bild.fill(Qt::white);
-    QPainter maler(&bild);
-    maler.drawImage(
-        QPoint((pixel.width() - innen.width()) / 2, (pixel.height() - innen.height()) / 2),
-        grossBild);
-    return bild;
+    gross.ansicht = fuerGroesse(v, pixel.width(), pixel.height());
+    return BildRendern(gross);
 }
 
-bool pdfSchreiben(QIODevice& ausgabe, const Zeichnung& zg) {
-    const Ansicht& v = zg.ansicht;
+// An A4 page keeps this much white around the drawing, in millimetres.
+constexpr double A4_RAND_MM = 15;
+
+bool pdfSchreiben(QIODevice& ausgabe, const Zeichnung& zg, PdfSeite seite) {
     QPdfWriter pdf(&ausgabe);
     pdf.setTitle("Ortholux");
     pdf.setCreator("Ortholux");
     // One picture pixel is one pixel at 96 dpi, so that pens and fonts keep their proportions.
     pdf.setResolution(96);
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    pdf.setPageSize(QPageSize(QSizeF(v.BildBreite * 72.0 / 96, v.BildHoehe * 72.0 / 96),
-                              QPageSize::Point, QString(), QPageSize::ExactMatch));
+    Zeichnung blatt = zg;
+    const Ansicht& v = zg.ansicht;
+    if (seite == PdfSeite::Bild) {
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        pdf.setPageSize(QPageSize(QSizeF(v.BildBreite * 72.0 / 96, v.BildHoehe * 72.0 / 96),
+                                  QPageSize::Point, QString(), QPageSize::ExactMatch));
+    } else {
+        const QMarginsF rand(A4_RAND_MM, A4_RAND_MM, A4_RAND_MM, A4_RAND_MM);
+        if (!pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                           seite == PdfSeite::A4Quer ? QPageLayout::Landscape
+                                                                     : QPageLayout::Portrait,
+                                           rand, QPageLayout::Millimeter)))
+            return false;
+        // The painter starts at the margin; the drawing fills what lies inside it.
+        const QRectF innen = pdf.pageLayout().paintRectPixels(96);
+        blatt.ansicht = fuerGroesse(v, std::floor(innen.width()), std::floor(innen.height()));
+    }
     QPainter maler;
     if (!maler.begin(&pdf)) return false;
     Stift stift;
     {
-        Zeichenflaeche f(maler, v.BildBreite, v.BildHoehe, stift);
+        const Ansicht& b = blatt.ansicht;
+        Zeichenflaeche f(maler, b.BildBreite, b.BildHoehe, stift);
         f.loeschen();
-        Darstellen(f, zg);
+        Darstellen(f, blatt);
     }
     return maler.end();
 }
@@ -107,7 +112,8 @@ bool SvgSchreiben(QIODevice& ausgabe, const Zeichnung& zg) {
     return true;
 }
 
-QString BildExportieren(const QString& datei, BildFormat format, const Zeichnung& zg, QSize pixel) {
+QString BildExportieren(const QString& datei, BildFormat format, const Zeichnung& zg, QSize pixel,
+                        PdfSeite seite) {
     const Ansicht& v = zg.ansicht;
     if (v.BildBreite < 1 || v.BildHoehe < 1)
         return QStringLiteral("„%1“: Es gibt noch kein Bild zum Exportieren.")
@@ -132,7 +138,7 @@ QString BildExportieren(const QString& datei, BildFormat format, const Zeichnung
         case BildFormat::Svg:
             return SvgSchreiben(ausgabe, zg);
         case BildFormat::Pdf:
-            return pdfSchreiben(ausgabe, zg);
+            return pdfSchreiben(ausgabe, zg, seite);
         }
         return false;
     });

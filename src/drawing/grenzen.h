@@ -18,3 +18,9 @@ inline constexpr bool BildGroesseMoeglich(long long breite, long long hoehe) {
     return breite >= 1 && hoehe >= 1 && breite <= BILD_MAX_SEITE && hoehe <= BILD_MAX_SEITE &&
            breite * hoehe <= BILD_MAX_PIXEL;
 }
+
+// The largest magnitude of a coordinate or side that is drawn. The view adds margins and the
+// zoom to the triangle's extent, and the computation sums and subtracts such numbers: nearer the
+// end of the doubles' range (about 1.8e308) a picture turns blank or a triangle of far-apart
+// vertices comes out as flat.
+inline constexpr double BILD_MAX_ZAHL = 1e300;

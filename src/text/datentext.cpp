@@ -318,13 +318,27 @@ bool zeileSchreiben(const Zeile& zeile, const Zustand& z, std::string& t) {
 }
 
 // The label of a value without its blanks, parentheses, comma and equals sign:
-// "   , LemoineRadius = " -> "LemoineRadius", " LemoineP(||a->b)(" -> "LemoineP(||a->b)".
+// "   , LemoineRadius = " -> "LemoineRadius", " LemoineP(||a->b)(" -> "LemoineP(||a->b)";
+// a section's title without its colon.
 std::string csvName(std::string vor) {
-    const auto rand = [](char c) { return c == ' ' || c == '(' || c == '=' || c == ','; };
+    const auto rand = [](char c) {
+        return c == ' ' || c == '(' || c == '=' || c == ',' || c == ':';
+    };
     while (!vor.empty() && rand(vor.back())) vor.pop_back();
     size_t anfang = 0;
     while (anfang < vor.size() && rand(vor[anfang])) ++anfang;
     return vor.substr(anfang);
+}
+
+// A field holding the separator or a quote is quoted, its quotes doubled.
+std::string csvFeld(const std::string& text) {
+    if (text.find_first_of(";\"\n") == std::string::npos) return text;
+    std::string t = "\"";
+    for (char c : text) {
+        if (c == '"') t += '"';
+        t += c;
+    }
+    return t + "\"";
 }
 
 } // namespace
@@ -345,16 +359,23 @@ std::string DatenText(const Zustand& z, bool hofstadterRPunkt) {
     return t;
 }
 
-std::string DatenCsv(const Zustand& z, bool hofstadterRPunkt) {
-    std::string t;
+std::string DatenCsv(const Zustand& z, bool hofstadterRPunkt, CsvForm form) {
+    const char dezimal = form == CsvForm::Tabelle ? ',' : '.';
+    // The byte order mark tells a spreadsheet on a double click that the umlauts are UTF-8.
+    std::string t = form == CsvForm::Tabelle ? "\xEF\xBB\xBF" : "";
+    t += "Abschnitt;Name;x;y;Wert\n";
     for (const Abschnitt& a : tabelle()) {
         if (!abschnittGilt(a, hofstadterRPunkt)) continue;
+        const std::string abschnitt = csvFeld(csvName(a.titel));
         for (const Zeile& zeile : a.zeilen) {
             if (!zeileGilt(zeile, z)) continue;
             for (const Stueck& s : zeile.stuecke) {
                 const Wert w = lesen(s.wert, z);
-                t += csvName(s.vor) + ";" + ZahlText(w.p.x, '.');
-                if (w.punkt) t += ";" + ZahlText(w.p.y, '.');
+                t += abschnitt + ";" + csvFeld(csvName(s.vor)) + ";";
+                if (w.punkt)
+                    t += ZahlText(w.p.x, dezimal) + ";" + ZahlText(w.p.y, dezimal) + ";";
+                else
+                    t += ";;" + ZahlText(w.p.x, dezimal);
                 t += "\n";
             }
         }

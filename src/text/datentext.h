@@ -8,6 +8,11 @@
 // hofstadterRPunkt: the menu item "Hofstadter-r-Punkt" is checked. Lines end with "\n".
 std::string DatenText(const Zustand& z, bool hofstadterRPunkt);
 
-// The same values as DatenText for spreadsheets: one line per value, "name;x;y" for a point and
-// "name;value" for a scalar, numbers with a decimal point, UTF-8, lines ending with "\n".
-std::string DatenCsv(const Zustand& z, bool hofstadterRPunkt);
+// Where a CSV goes: scripts read a decimal point; a German spreadsheet opened by a double click
+// wants a decimal comma and the UTF-8 byte order mark in front.
+enum class CsvForm { Punkt, Tabelle };
+
+// The same values as DatenText as CSV: the head "Abschnitt;Name;x;y;Wert", then one row per
+// value with its section's title (without the colon) and its label, a point filling x and y, a
+// length, angle or count filling Wert; separated by semicolons, UTF-8, lines ending with "\n".
+std::string DatenCsv(const Zustand& z, bool hofstadterRPunkt, CsvForm form = CsvForm::Punkt);

@@ -15,10 +15,13 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QVBoxLayout>
 #include <QStandardPaths>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 std::optional<QSize> PngGroesseWaehlen(QSize einfach, QWidget* eltern) {
     QDialog dialog(eltern);
@@ -62,6 +65,40 @@ std::optional<QSize> PngGroesseWaehlen(QSize einfach, QWidget* eltern) {
     return QSize(breite->value(), hoehe->value());
 }
 
+std::optional<PdfSeite> PdfSeiteWaehlen(QSizeF bildMm, QWidget* eltern) {
+    QDialog dialog(eltern);
+    dialog.setWindowTitle(QStringLiteral("PDF-Seite"));
+    auto* spalte = new QVBoxLayout(&dialog);
+    const std::pair<PdfSeite, QString> seiten[] = {
+        {PdfSeite::A4Quer, QStringLiteral("A4 quer, die Zeichnung mit Rand eingepasst")},
+        {PdfSeite::A4Hoch, QStringLiteral("A4 hoch, die Zeichnung mit Rand eingepasst")},
+        {PdfSeite::Bild, QStringLiteral("So groß wie das Bild (%1 × %2 mm)")
+                             .arg(std::lround(bildMm.width()))
+                             .arg(std::lround(bildMm.height()))},
+    };
+    std::vector<std::pair<QRadioButton*, PdfSeite>> knoepfe;
+    for (const auto& [seite, text] : seiten) {
+        auto* k = new QRadioButton(text, &dialog);
+        spalte->addWidget(k);
+        knoepfe.emplace_back(k, seite);
+    }
+    knoepfe.front().first->setChecked(true);
+    auto* leiste = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    leiste->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    QObject::connect(leiste, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(leiste, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    spalte->addWidget(leiste);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    for (const auto& [k, seite] : knoepfe)
+        if (k->isChecked()) return seite;
+    return std::nullopt;
+}
+
+std::optional<PdfSeite> DokumentSteuerung::pdfSeiteFragen(QSizeF bildMm) {
+    if (f_.fensterHaken().pdfSeite) return f_.fensterHaken().pdfSeite();
+    return PdfSeiteWaehlen(bildMm, &w_);
+}
+
 std::optional<QSize> DokumentSteuerung::pngGroesseFragen(QSize einfach) {
     if (f_.fensterHaken().pngGroesse) return f_.fensterHaken().pngGroesse(einfach);
     return PngGroesseWaehlen(einfach, &w_);
@@ -89,6 +126,14 @@ void DokumentSteuerung::bildExportieren() {
     }
     const Ansicht& v = ansicht_;
     QSize pixel(static_cast<int>(v.BildBreite), v.BildHoehe);
+    PdfSeite seite = PdfSeite::Bild;
+    if (*format == BildFormat::Pdf) {
+        // A picture pixel is written as a pixel at 96 dpi.
+        const std::optional<PdfSeite> wahl =
+            pdfSeiteFragen(QSizeF(v.BildBreite, v.BildHoehe) * (25.4 / 96));
+        if (!wahl) return;
+        seite = *wahl;
+    }
     if (*format == BildFormat::Png) {
         // 1x is the picture as laid out on the screen, whatever its pixel density.
         const QSize einfach(
@@ -99,8 +144,8 @@ void DokumentSteuerung::bildExportieren() {
         pixel = *groesse;
     }
     const QString f = BildExportieren(
-        datei, *format, {v, f_.zustand(), f_.figur().auswahl, f_.rGegeben(), f_.etcZusatz()},
-        pixel);
+        datei, *format, {v, f_.zustand(), f_.figur().auswahl, f_.rGegeben(), f_.etcZusatz()}, pixel,
+        seite);
     if (!f.isEmpty()) fehler(f);
 }
 
@@ -109,7 +154,9 @@ void DokumentSteuerung::datenExportieren() {
     if (datei.isEmpty()) return;
     const bool csv = datei.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive);
     const bool hofRP = f_.figur().auswahl.ist(Kennung::mnuHofRP);
-    const std::string text = csv ? DatenCsv(f_.zustand(), hofRP) : DatenText(f_.zustand(), hofRP);
+    // A file for the user's spreadsheet: the German form, opened by a double click.
+    const std::string text =
+        csv ? DatenCsv(f_.zustand(), hofRP, CsvForm::Tabelle) : DatenText(f_.zustand(), hofRP);
     const QString f = DateiSchreiben(datei, [&](QIODevice& aus) {
         return aus.write(text.data(), static_cast<qint64>(text.size())) ==
                static_cast<qint64>(text.size());

@@ -95,6 +95,7 @@ class DokumentSteuerung : public QObject {
   private:
     QString dateiFragen(Dateiwahl art, const QString& vorschlag);
     std::optional<QSize> pngGroesseFragen(QSize einfach);
+    std::optional<PdfSeite> pdfSeiteFragen(QSizeF bildMm);
     QString exportVorschlag(const QString& endung) const;
     void zuletztMerken(const QString& pfad);
     void fehler(const QString& text);
@@ -108,3 +109,7 @@ class DokumentSteuerung : public QObject {
 // The PNG sizes "Bild exportieren…" offers: the picture at 1x (`einfach`), at 2x (the default),
 // or a width and height of one's own. None: cancelled.
 std::optional<QSize> PngGroesseWaehlen(QSize einfach, QWidget* eltern);
+
+// The PDF pages "Bild exportieren…" offers: A4 across (the default) or upright with the drawing
+// fitted, or a page the size of the picture (`bildMm`, in millimetres). None: cancelled.
+std::optional<PdfSeite> PdfSeiteWaehlen(QSizeF bildMm, QWidget* eltern);

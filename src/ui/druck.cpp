@@ -17,67 +17,88 @@ DruckerQuelle standardDrucker() {
 
 namespace {
 
-class Schritte {
-  public:
-    explicit Schritte(Meldungen& m) : m_(m) {}
-    // A failed step is reported and the next one still runs.
-    void operator()(bool gelungen) {
-        if (!gelungen) m_.zeigen(MELDUNG_DRUCK);
-    }
+const char* const AUSWEG_BILD = "Sie können die Zeichnung stattdessen über „Datei“ → „Bild "
+                                "exportieren…“ als PDF speichern.";
+const char* const AUSWEG_DATEN =
+    "Sie können die Datenübersicht stattdessen im Hauptfenster über „Datei“ → „Datenübersicht "
+    "exportieren…“ als Text oder CSV speichern.";
 
-  private:
-    Meldungen& m_;
-};
+QString druckerName(const QPrinter& drucker) {
+    return drucker.printerName().isEmpty()
+               ? QStringLiteral("Der Drucker")
+               : QStringLiteral("Der Drucker „%1“").arg(drucker.printerName());
+}
+
+// One message for the whole attempt: the first cause is the one that matters, the steps after it
+// cannot succeed.
+void melden(Meldungen& meldungen, const QString& grund, const char* ausweg) {
+    const QString text =
+        QStringLiteral("%1 %2 %3")
+            .arg(QString::fromUtf8(MELDUNG_DRUCK), grund, QString::fromUtf8(ausweg));
+    meldungen.zeigen(text.toStdString());
+}
+
+// The printer on A4 in the given orientation, and a painter begun on it; else the message.
+std::unique_ptr<QPrinter> beginnen(const DruckerQuelle& quelle, QPageLayout::Orientation lage,
+                                   QPainter& maler, Meldungen& meldungen, const char* ausweg) {
+    std::unique_ptr<QPrinter> drucker = quelle ? quelle() : nullptr;
+    if (!drucker) {
+        melden(meldungen, QStringLiteral("Es ist kein Drucker eingerichtet."), ausweg);
+        return nullptr;
+    }
+    // A printer without A4 still prints: the content is scaled to its page.
+    drucker->setPageSize(QPageSize(QPageSize::A4));
+    drucker->setPageOrientation(lage);
+    if (!drucker->isValid() || !maler.begin(drucker.get())) {
+        melden(meldungen, druckerName(*drucker) + QStringLiteral(" ist nicht bereit."), ausweg);
+        return nullptr;
+    }
+    return drucker;
+}
+
+bool beenden(QPainter& maler, const QPrinter& drucker, Meldungen& meldungen, const char* ausweg) {
+    if (maler.end()) return true;
+    melden(meldungen,
+           druckerName(drucker) + QStringLiteral(" hat den Druckauftrag nicht angenommen."),
+           ausweg);
+    return false;
+}
 
 } // namespace
 
-void Druck(QWidget& fenster, const DruckerQuelle& quelle, Meldungen& meldungen) {
-    Schritte schritt(meldungen);
-    std::unique_ptr<QPrinter> drucker = quelle ? quelle() : nullptr;
-    schritt(drucker && drucker->setPageSize(QPageSize(QPageSize::A4)));
-    schritt(drucker && drucker->setPageOrientation(QPageLayout::Landscape));
-
-    QWidget* inhalt = &fenster;
+bool Druck(QWidget& fenster, const DruckerQuelle& quelle, Meldungen& meldungen) {
     QPainter maler;
-    if (!drucker || !maler.begin(drucker.get())) {
-        schritt(false);
-        return;
-    }
+    const std::unique_ptr<QPrinter> drucker =
+        beginnen(quelle, QPageLayout::Landscape, maler, meldungen, AUSWEG_BILD);
+    if (!drucker) return false;
     // Painted as vectors at the printer's resolution, scaled to fit the page.
     const QRectF seite = drucker->pageLayout().paintRectPixels(drucker->resolution());
-    const QSize groesse = inhalt->size();
+    const QSize groesse = fenster.size();
     const double faktor =
         std::min(seite.width() / groesse.width(), seite.height() / groesse.height());
     maler.scale(faktor, faktor);
-    inhalt->render(&maler, QPoint(), QRegion(), QWidget::DrawChildren);
-    schritt(maler.end());
+    fenster.render(&maler, QPoint(), QRegion(), QWidget::DrawChildren);
+    return beenden(maler, *drucker, meldungen, AUSWEG_BILD);
 }
 
-void DruckProg(const QString& text, const DruckerQuelle& quelle, Meldungen& meldungen) {
-    Schritte schritt(meldungen);
-    std::unique_ptr<QPrinter> drucker = quelle ? quelle() : nullptr;
-    schritt(drucker && drucker->setPageSize(QPageSize(QPageSize::A4)));
-    schritt(drucker && drucker->setPageOrientation(QPageLayout::Portrait));
+bool DruckProg(const QString& text, const DruckerQuelle& quelle, Meldungen& meldungen) {
+    QPainter maler;
+    const std::unique_ptr<QPrinter> drucker =
+        beginnen(quelle, QPageLayout::Portrait, maler, meldungen, AUSWEG_DATEN);
+    if (!drucker) return false;
     QFont schrift = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     schrift.setPointSizeF(8);
-    schritt(drucker != nullptr);
-
-    QPainter maler;
-    const bool begonnen = drucker && maler.begin(drucker.get());
-    if (begonnen) {
-        maler.setFont(schrift);
-        const QRectF seite = drucker->pageLayout().paintRectPixels(drucker->resolution());
-        const double zeile = maler.fontMetrics().lineSpacing();
-        double y = zeile;
-        for (const QString& z : text.split(QLatin1Char('\n'))) {
-            if (y > seite.height()) {
-                drucker->newPage();
-                y = zeile;
-            }
-            maler.drawText(QPointF(0, y), z);
-            y += zeile;
+    maler.setFont(schrift);
+    const QRectF seite = drucker->pageLayout().paintRectPixels(drucker->resolution());
+    const double zeile = maler.fontMetrics().lineSpacing();
+    double y = zeile;
+    for (const QString& z : text.split(QLatin1Char('\n'))) {
+        if (y > seite.height()) {
+            drucker->newPage();
+            y = zeile;
         }
+        maler.drawText(QPointF(0, y), z);
+        y += zeile;
     }
-    schritt(begonnen);
-    schritt(begonnen && maler.end());
+    return beenden(maler, *drucker, meldungen, AUSWEG_DATEN);
 }

@@ -10,6 +10,7 @@
 class QPrinter;
 class QWidget;
 
+// The start of every message of a failed print; the reason and the way out follow.
 inline const char* const MELDUNG_DRUCK = "Die Form kann nicht gedruckt werden.";
 
 // Hands out the printer to print on; nullptr when there is none. The program asks the system's
@@ -18,8 +19,10 @@ using DruckerQuelle = std::function<std::unique_ptr<QPrinter>()>;
 DruckerQuelle standardDrucker();
 
 // Prints an image of the window's client area (controls and picture) on one A4 landscape page.
-// Each failing step shows the message and printing goes on with the next step.
-void Druck(QWidget& fenster, const DruckerQuelle& quelle, Meldungen& meldungen);
+// A print that fails shows one message: why (no printer, printer not ready, job not taken) and
+// that the picture can be exported as PDF instead. False: not printed.
+bool Druck(QWidget& fenster, const DruckerQuelle& quelle, Meldungen& meldungen);
 
-// Prints a text on A4 portrait in an 8-point font, breaking it into pages; failing steps as above.
-void DruckProg(const QString& text, const DruckerQuelle& quelle, Meldungen& meldungen);
+// Prints a text on A4 portrait in an 8-point font, breaking it into pages; a failure as above,
+// the way out being the export of the data overview.
+bool DruckProg(const QString& text, const DruckerQuelle& quelle, Meldungen& meldungen);

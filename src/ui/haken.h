@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drawing/export.h"
+
 #include <QSize>
 #include <QString>
 
@@ -18,4 +20,6 @@ struct FensterHaken {
     std::function<QString(Dateiwahl)> datei;
     // Instead of the PNG size dialog (`einfach`: the picture at 1x); none when cancelled.
     std::function<std::optional<QSize>(QSize einfach)> pngGroesse;
+    // Instead of the PDF page dialog; none when cancelled.
+    std::function<std::optional<PdfSeite>()> pdfSeite;
 };

@@ -295,6 +295,12 @@ void Hauptfenster::zeichnenLauf(bool drucken, bool melden) {
     eingabeUebernehmen();
     // A step may fail for many points in one run: each text is shown once, after the run.
     MeldungsSammler sammler;
+    // Numbers beyond the picture's range are refused before the computation calls them flat.
+    if (const std::string grund = ZeichenHindernis(f_); !grund.empty()) {
+        sammler.zeigen(grund);
+        if (melden) sammler.weitergeben(*meldungen_);
+        return;
+    }
     z_.meldungen = &sammler;
     Felder f = f_;
     const bool ok = berechnen(f);
@@ -306,14 +312,25 @@ void Hauptfenster::zeichnenLauf(bool drucken, bool melden) {
     // What the computation wrote into the fields the mode does not read follows from the
     // input: the figure keeps it, but it is no step of its own.
     figur_.eingabe = f_;
+    bool gezeichnet = false;
     if (ok) {
-        if (neuZeichnen_) ansicht_.MinMax(z_.dreieck);
-        if (figur_.auswahl.ist(Kennung::mnuBildLöschen)) bild_->loeschen();
-        Darstellen();
-        neuZeichnen_ = false;
+        Ansicht neu = ansicht_;
+        if (neuZeichnen_) neu.MinMax(z_.dreieck);
+        // Never a blank picture for a triangle it cannot show: the reason instead, and no
+        // picture of the previous triangle beside the new results.
+        if (const std::string grund = ZeichenHindernis(neu, z_.dreieck); !grund.empty()) {
+            sammler.zeigen(grund);
+            bildLeeren();
+        } else {
+            ansicht_ = neu;
+            if (figur_.auswahl.ist(Kennung::mnuBildLöschen)) bild_->loeschen();
+            Darstellen();
+            neuZeichnen_ = false;
+            gezeichnet = true;
+        }
     }
     if (melden) sammler.weitergeben(*meldungen_);
-    if (ok && drucken) druckenFallsGewaehlt();
+    if (gezeichnet && drucken) druckenFallsGewaehlt();
 }
 
 bool Hauptfenster::berechnen(Felder& f) {

@@ -56,7 +56,8 @@ TEST(CliDokument, DatenWieDieOptionen) {
     };
     for (const auto& f : faelle) {
         const QString pfad = dateiAnlegen(dir, "f.ortholux", f.dokument);
-        for (const QString& form : {QString(), QStringLiteral("--csv")}) {
+        for (const QString& form :
+             {QString(), QStringLiteral("--csv"), QStringLiteral("--csv-komma")}) {
             QStringList mitDatei = QStringList{"daten", "--datei", pfad} + f.weitere;
             QStringList ohne = QStringList{"daten"} + f.gleich;
             if (!form.isEmpty()) {
@@ -72,12 +73,30 @@ TEST(CliDokument, DatenWieDieOptionen) {
     }
 }
 
+// --csv for scripts (decimal point), --csv-komma for spreadsheets (decimal comma, byte order
+// mark); both begin with the head and name each row's section.
 TEST(CliDokument, CsvStattText) {
-    const Lauf text = starten({"daten", "--ecken", "0", "0", "4", "0", "0", "3"});
-    const Lauf csv = starten({"daten", "--csv", "--ecken", "0", "0", "4", "0", "0", "3"});
-    ASSERT_EQ(csv.status, 0);
-    EXPECT_TRUE(csv.aus.startsWith("A;0;0\nB;4;0\nC;0;3\na;5\n")) << csv.aus.left(80).data();
+    const QStringList dreieck = {"--ecken", "0", "0", "4", "0", "0", "3"};
+    const Lauf text = starten(QStringList{"daten"} + dreieck);
     EXPECT_TRUE(text.aus.startsWith("DATEN DES DREIECKS:"));
+    const QByteArray kopf = "Abschnitt;Name;x;y;Wert\nEcken, Seiten, Winkel, Flächeninhalt;A;0;0;\n";
+    const struct {
+        const char* option;
+        QByteArray anfang, zeile;
+    } faelle[] = {
+        {"--csv", kopf, "\nEcken, Seiten, Winkel, Flächeninhalt;beta;;;36.869897645844\n"},
+        {"--csv-komma", "\xEF\xBB\xBF" + kopf,
+         "\nEcken, Seiten, Winkel, Flächeninhalt;beta;;;36,869897645844\n"},
+    };
+    for (const auto& f : faelle) {
+        const Lauf csv = starten(QStringList{"daten", f.option} + dreieck);
+        ASSERT_EQ(csv.status, 0) << f.option;
+        EXPECT_TRUE(csv.aus.startsWith(f.anfang)) << csv.aus.left(120).data();
+        EXPECT_TRUE(csv.aus.contains(f.zeile)) << f.option;
+    }
+    const Lauf beide = starten(QStringList{"daten", "--csv", "--csv-komma"} + dreieck);
+    EXPECT_EQ(beide.status, 2);
+    EXPECT_TRUE(beide.fehler.contains("--csv-komma")) << beide.fehler.data();
 }
 
 // The message is DokumentLaden's, the one the window shows; nothing goes to standard output.

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -138,6 +139,66 @@ TEST(CliBild, OptionStattZahl) {
     }
 }
 
+// A triangle the picture cannot show is refused with the reason, exit 1 and no file, never
+// written as a blank picture; numbers too large say so rather than "no triangle". The largest
+// and smallest that can be shown are drawn.
+TEST(CliBild, UnsichtbaresDreieckAbgelehnt) {
+    if (cliPfad().isEmpty()) GTEST_SKIP() << "ortholux-cli not built";
+    QTemporaryDir dir;
+    const QString png = dir.filePath("a.png");
+    const struct {
+        const char* name;
+        QStringList dreieck;
+        const char* grund; // empty: drawn
+    } faelle[] = {
+        {"winzige Ecken",
+         {"--ecken", "0", "0", "1e-308", "0", "0", "1e-308"},
+         "seine Zahlen sind für den Bildausschnitt zu klein."},
+        {"winzige Seiten",
+         {"--seiten", "1e-308", "1e-308", "1e-308"},
+         "seine Zahlen sind für den Bildausschnitt zu klein."},
+        {"kleinste Seiten",
+         {"--seiten", "5e-324", "5e-324", "5e-324"},
+         "seine Zahlen sind für den Bildausschnitt zu klein."},
+        {"Zahl zu groß",
+         {"--ecken", "0", "0", "1e308", "0", "0", "3"},
+         "Die Zahl „1e308“ ist zu groß zum Zeichnen"},
+        {"Seite unendlich", {"--seiten", "3", "4", "1e400"}, "„1e400“ ist zu groß zum Zeichnen"},
+        {"Zoom treibt über den Rand",
+         {"--ecken", "0", "0", "1e300", "0", "0", "1e300", "--zoom", "1e10"},
+         "seine Zahlen sind für den Bildausschnitt zu groß."},
+        {"unter einem Pixel",
+         {"--ecken", "0", "0", "4", "0", "0", "3", "--zoom", "1000"},
+         "im Bild wäre es kleiner als ein Pixel."},
+        {"groß", {"--ecken", "0", "0", "1e300", "0", "0", "1e300"}, ""},
+        {"klein", {"--ecken", "0", "0", "1e-300", "0", "0", "1e-300"}, ""},
+        {"gestreckt", {"--ecken", "0", "0", "1e12", "0", "0", "1"}, ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QFile::remove(png);
+        QString fehler;
+        const int status = starten(QStringList{"bild"} + f.dreieck +
+                                       QStringList{"--groesse", "200x150", "--ausgabe", png},
+                                   &fehler);
+        if (*f.grund) {
+            EXPECT_EQ(status, 1);
+            EXPECT_TRUE(fehler.contains(QString::fromUtf8(f.grund))) << fehler.toStdString();
+            EXPECT_FALSE(fehler.contains("kein Dreieck")) << fehler.toStdString();
+            EXPECT_FALSE(QFileInfo::exists(png));
+            continue;
+        }
+        EXPECT_EQ(status, 0) << fehler.toStdString();
+        const QImage bild = QImage(png).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(bild.size(), QSize(200, 150));
+        int farbig = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                farbig += bild.pixel(x, y) != qRgb(255, 255, 255);
+        EXPECT_GT(farbig, 150) << "blank picture";
+    }
+}
+
 // A picture above 64 million pixels is refused at once, saying the limit; one at the limit is
 // drawn (as SVG, which needs no bitmap of that size), and so is a 6000x6000 PNG.
 TEST(CliBild, GroesseHatEineGrenze) {
@@ -252,4 +313,43 @@ TEST(CliBild, PdfUndSchlechtesDokument) {
     EXPECT_EQ(starten({"bild", "--datei", dok, "--dichte", "3", "--ausgabe", png}, &fehler), 2);
     EXPECT_TRUE(fehler.contains("--dichte")) << fehler.toStdString();
     EXPECT_EQ(starten({"bild", "--datei", "--ausgabe", png}, &fehler), 2);
+}
+
+// --seite puts a PDF on A4 across or upright, or on a page the picture's size (the default);
+// anything else, or a page for another format, is a usage error naming the option.
+TEST(CliBild, PdfSeite) {
+    if (cliPfad().isEmpty()) GTEST_SKIP() << "ortholux-cli not built";
+    QTemporaryDir dir;
+    const QStringList dreieck = {"bild", "--ecken", "0", "0",         "4",
+                                 "0",    "0",       "3", "--groesse", "640x400"};
+    const struct {
+        QStringList weitere;
+        const char* datei;
+        int status;
+        double breite, hoehe; // points of the page
+    } faelle[] = {
+        {{}, "a.pdf", 0, 480, 300},
+        {{"--seite", "bild"}, "a.pdf", 0, 480, 300},
+        {{"--seite", "a4quer"}, "a.pdf", 0, 842, 595},
+        {{"--seite", "a4"}, "a.pdf", 0, 595, 842},
+        {{"--seite", "a5"}, "a.pdf", 2, 0, 0},
+        {{"--seite", "a4"}, "a.png", 2, 0, 0},
+    };
+    for (const auto& f : faelle) {
+        const QString datei = dir.filePath(f.datei);
+        QFile::remove(datei);
+        QString fehler;
+        ASSERT_EQ(starten(dreieck + f.weitere + QStringList{"--ausgabe", datei}, &fehler), f.status)
+            << f.weitere.join(' ').toStdString() << fehler.toStdString();
+        if (f.status != 0) {
+            EXPECT_TRUE(fehler.contains("--seite")) << fehler.toStdString();
+            EXPECT_FALSE(QFileInfo::exists(datei));
+            continue;
+        }
+        const auto m = QRegularExpression("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]")
+                           .match(QString::fromLatin1(dateiLesen(datei)));
+        ASSERT_TRUE(m.hasMatch());
+        EXPECT_NEAR(m.captured(1).toDouble(), f.breite, 1);
+        EXPECT_NEAR(m.captured(2).toDouble(), f.hoehe, 1);
+    }
 }

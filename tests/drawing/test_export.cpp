@@ -78,29 +78,44 @@ TEST(Export, PngInEigenerGroesseIstDasBildDesFensters) {
 }
 
 // Twice the size draws as a screen of twice the density does (fine lines, texts and marks
-// twice as large), not the small picture blown up; another aspect is centred on white.
+// twice as large), not the small picture blown up.
 TEST(Export, PngVergroessertWieBeiDoppelterDichte) {
     Figur f;
     Ansicht doppelt = f.v;
     doppelt.BildBreite = 640;
     doppelt.BildHoehe = 400;
     doppelt.Pixeldichte = 2;
-    const QImage erwartet = BildRendern({doppelt, f.z, f.a});
     QTemporaryDir dir;
-    const struct {
-        QSize pixel;
-        QPoint ecke; // where the 640 x 400 picture lands
-    } faelle[] = {{{640, 400}, {0, 0}}, {{640, 600}, {0, 100}}, {{840, 400}, {100, 0}}};
-    for (const auto& fall : faelle) {
-        const QString datei = dir.filePath("b.png");
-        ASSERT_EQ(BildExportieren(datei, BildFormat::Png, f.zeichnung(), fall.pixel), "");
+    const QString datei = dir.filePath("b.png");
+    ASSERT_EQ(BildExportieren(datei, BildFormat::Png, f.zeichnung(), QSize(640, 400)), "");
+    EXPECT_EQ(QImage(datei).convertToFormat(QImage::Format_RGB32),
+              BildRendern({doppelt, f.z, f.a}));
+}
+
+// A size of one's own in another aspect is drawn for that size: no white band beside the figure
+// and no line ending at an invisible edge. The grid covers the picture to all four edges.
+TEST(Export, PngEigeneGroesseOhneBand) {
+    Figur f;
+    f.a.setze(Kennung::mnuGitter, true);
+    QTemporaryDir dir;
+    const QString datei = dir.filePath("b.png");
+    for (const QSize pixel : {QSize(640, 600), QSize(840, 400), QSize(1600, 200), QSize(90, 700)}) {
+        SCOPED_TRACE(pixel.width());
+        ASSERT_EQ(BildExportieren(datei, BildFormat::Png, f.zeichnung(), pixel), "");
         const QImage bild = QImage(datei).convertToFormat(QImage::Format_RGB32);
-        ASSERT_EQ(bild.size(), fall.pixel);
-        EXPECT_EQ(bild.copy(QRect(fall.ecke, erwartet.size())), erwartet) << fall.pixel.width();
-        QImage weiss(fall.pixel, QImage::Format_RGB32);
-        weiss.fill(Qt::white);
-        QPainter(&weiss).drawImage(fall.ecke, erwartet);
-        EXPECT_EQ(bild, weiss) << "margins not white";
+        ASSERT_EQ(bild.size(), pixel);
+        // Grid lines cross each outermost row and column of pixels.
+        const QRect raender[] = {{0, 0, 1, pixel.height()},
+                                 {pixel.width() - 1, 0, 1, pixel.height()},
+                                 {0, 0, pixel.width(), 1},
+                                 {0, pixel.height() - 1, pixel.width(), 1}};
+        for (const QRect& r : raender) {
+            int farbig = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    farbig += bild.pixel(x, y) != qRgb(255, 255, 255);
+            EXPECT_GE(farbig, 2) << "white band at " << r.x() << "," << r.y();
+        }
     }
 }
 
@@ -129,6 +144,42 @@ TEST(Export, SvgUndPdfSindVektoren) {
     EXPECT_TRUE(QRegularExpression("/MediaBox \\[0 0 240(\\.0*)? 150(\\.0*)?\\]")
                     .match(QString::fromLatin1(p))
                     .hasMatch());
+}
+
+// A PDF page the picture's size, or A4 upright or across; on A4 the drawing fills the page
+// inside a margin.
+TEST(Export, PdfSeiten) {
+    Figur f;
+    f.a.setze(Kennung::mnuGitter, true);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("a.pdf");
+    const struct {
+        PdfSeite seite;
+        double breite, hoehe; // points
+    } faelle[] = {
+        {PdfSeite::Bild, 240, 150}, {PdfSeite::A4Hoch, 595, 842}, {PdfSeite::A4Quer, 842, 595}};
+    for (const auto& fall : faelle) {
+        ASSERT_EQ(BildExportieren(pdf, BildFormat::Pdf, f.zeichnung(), {}, fall.seite), "");
+        const QByteArray p = dateiLesen(pdf);
+        const auto m = QRegularExpression("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]")
+                           .match(QString::fromLatin1(p));
+        ASSERT_TRUE(m.hasMatch());
+        EXPECT_NEAR(m.captured(1).toDouble(), fall.breite, 1);
+        EXPECT_NEAR(m.captured(2).toDouble(), fall.hoehe, 1);
+        // The drawing's white area and where it starts: the page less 15 mm (42.5 points) each
+        // side on A4, the whole page otherwise.
+        const QString inhalt = QString::fromLatin1(pdfInhalt(p));
+        const auto lage =
+            QRegularExpression("0\\.75\\d* 0 0 -0\\.75\\d* ([0-9.]+) [0-9.]+ cm").match(inhalt);
+        const auto flaeche =
+            QRegularExpression("\\n0 0 ([0-9.]+) ([0-9.]+) re\\nf\\n").match(inhalt);
+        ASSERT_TRUE(lage.hasMatch() && flaeche.hasMatch()) << inhalt.left(400).toStdString();
+        const double rand = fall.seite == PdfSeite::Bild ? 0 : 42.5;
+        EXPECT_NEAR(lage.captured(1).toDouble(), rand, 1);
+        EXPECT_NEAR(flaeche.captured(1).toDouble() * 0.75, fall.breite - 2 * rand, 1.5);
+        EXPECT_NEAR(flaeche.captured(2).toDouble() * 0.75, fall.hoehe - 2 * rand, 1.5);
+        EXPECT_TRUE(inhalt.contains("BT")) << "no text objects";
+    }
 }
 
 // A failed write names the file and the cause in German and leaves no file behind.

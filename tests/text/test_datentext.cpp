@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -124,49 +125,82 @@ TEST(Datentext, UmfangUndHoehen) {
 
 } // namespace
 
-// The CSV form holds every value of the overview, one per line, in its order; names without
-// the overview's blanks and brackets; numbers with a point, never a comma.
-TEST(Datentext, CsvEinWertJeZeile) {
+// The CSV holds every value of the overview, one row per value in its order, under the head
+// "Abschnitt;Name;x;y;Wert": each row names its section, so that labels the overview repeats in
+// two sections stay apart; names without the overview's blanks and brackets. Scripts get a
+// decimal point, spreadsheets a decimal comma and the UTF-8 byte order mark.
+TEST(Datentext, CsvMitKopfUndAbschnitten) {
+    const std::string bom = "\xEF\xBB\xBF";
     const struct {
         const char* name;
         Zustand z;
         bool hofRP;
-        std::vector<std::string> zeilen; // some lines, in this order
+        CsvForm form;
+        std::vector<std::string> zeilen; // some rows, in this order
     } faelle[] = {
         {"3-4-5",
          rechne({0, 0}, {4, 0}, {0, 3}),
          false,
-         {"A;0;0", "B;4;0", "C;0;3", "a;5", "alpha;90", "beta;36.869897645844", "Umfang;12",
-          "Ma;2;1.5", "Mu;2;1.5", "Ru;2.5", "minimale Summe PA+PB-PC;", "LemoineRadius;",
-          "LemoineP(||a->b);", "ÄquiDetPunkt;"}},
-        {"Hofstadter r", rechne({0, 0}, {7, 0}, {2, 5}, "0.5"), true, {"HofstRP;", "r(Hofst);0.5"}},
+         CsvForm::Punkt,
+         {"Ecken, Seiten, Winkel, Flächeninhalt;A;0;0;",
+          "Ecken, Seiten, Winkel, Flächeninhalt;B;4;0;", "Ecken, Seiten, Winkel, Flächeninhalt;a;;;5",
+          "Ecken, Seiten, Winkel, Flächeninhalt;alpha;;;90",
+          "Ecken, Seiten, Winkel, Flächeninhalt;beta;;;36.869897645844",
+          "Ecken, Seiten, Winkel, Flächeninhalt;Umfang;;;12",
+          "Seitenmitten, Um- und Inkreis;Ma;2;1.5;", "Seitenmitten, Um- und Inkreis;Ru;;;2.5",
+          "1. und 2. Fermatpunkt;minimale Summe PA+PB-PC;;;",
+          "Lemoine-Punkt(e) und -Kreis;LemoineP(||a->b);", "Äqui-Parallelen-Punkt(e);ÄqPa->b;",
+          "Äqui-Isoscelen-Punkt(e);ÄqPa->b;"}},
+        {"3-4-5 für Tabellen",
+         rechne({0, 0}, {4, 0}, {0, 3}),
+         false,
+         CsvForm::Tabelle,
+         {"Ecken, Seiten, Winkel, Flächeninhalt;A;0;0;",
+          "Ecken, Seiten, Winkel, Flächeninhalt;beta;;;36,869897645844",
+          "Seitenmitten, Um- und Inkreis;Ma;2;1,5;"}},
+        {"Hofstadter r",
+         rechne({0, 0}, {7, 0}, {2, 5}, "0.5"),
+         true,
+         CsvForm::Punkt,
+         {"Hofstadters-r-Punkt;HofstRP;", "Hofstadters-r-Punkt;r(Hofst);;;0.5"}},
     };
     for (const auto& f : faelle) {
-        const std::string csv = DatenCsv(f.z, f.hofRP);
+        SCOPED_TRACE(f.name);
+        std::string csv = DatenCsv(f.z, f.hofRP, f.form);
+        const bool tabelle = f.form == CsvForm::Tabelle;
+        ASSERT_EQ(csv.rfind(bom, 0) == 0, tabelle);
+        if (tabelle) csv.erase(0, bom.size());
+        std::vector<std::string> zeilen = zeilenVon(csv);
+        ASSERT_FALSE(zeilen.empty());
+        EXPECT_EQ(zeilen.front(), "Abschnitt;Name;x;y;Wert");
+        zeilen.erase(zeilen.begin());
+
         const std::string text = DatenText(f.z, f.hofRP);
-        const std::vector<std::string> zeilen = zeilenVon(csv);
         const auto werte = std::count(text.begin(), text.end(), '=') + [&] {
             size_t n = 0;
             for (size_t p = text.find(" | "); p != std::string::npos; p = text.find(" | ", p + 1))
                 ++n;
             return static_cast<long>(n);
         }();
-        EXPECT_EQ(static_cast<long>(zeilen.size()), werte) << f.name;
+        EXPECT_EQ(static_cast<long>(zeilen.size()), werte);
         size_t ab = 0;
         for (const std::string& erwartet : f.zeilen) {
             const auto it = std::find_if(zeilen.begin() + ab, zeilen.end(),
                                          [&](const auto& z) { return z.rfind(erwartet, 0) == 0; });
-            ASSERT_NE(it, zeilen.end()) << f.name << ": " << erwartet;
+            ASSERT_NE(it, zeilen.end()) << erwartet;
             ab = it - zeilen.begin();
         }
+        std::set<std::string> namen;
         for (const std::string& z : zeilen) {
-            const auto felder = std::count(z.begin(), z.end(), ';');
-            EXPECT_TRUE(felder == 1 || felder == 2) << z;
-            const std::string zahlen = z.substr(z.find(';') + 1);
-            EXPECT_EQ(zahlen.find(','), std::string::npos) << z;
-            EXPECT_EQ(zahlen.find(' '), std::string::npos) << z;
+            ASSERT_EQ(std::count(z.begin(), z.end(), ';'), 4) << z;
+            const size_t name = z.find(';'), zahlen = z.find(';', name + 1);
+            EXPECT_TRUE(namen.insert(z.substr(0, zahlen)).second) << "twice: " << z;
+            const std::string nummern = z.substr(zahlen + 1);
+            EXPECT_EQ(nummern.find(tabelle ? '.' : ','), std::string::npos) << z;
+            EXPECT_EQ(nummern.find(' '), std::string::npos) << z;
             EXPECT_EQ(z.find("°"), std::string::npos) << z;
             EXPECT_NE(z.front(), ' ') << z;
+            EXPECT_NE(z[name + 1], ' ') << z;
         }
     }
 }

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDialog>
 #include <QDropEvent>
 #include <QFile>
 #include <QLineEdit>
@@ -17,7 +18,9 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 #include <QtTest>
 
@@ -668,7 +671,9 @@ class TestDokument : public QObject {
     // "Bild exportieren…": the format by the name's ending, PNG in the size chosen.
     void bildExportieren_data() {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("faktor"); // PNG: 1 or 2 times, 0 a size of one's own, -1 cancel
+        // PNG: 1 or 2 times, 0 a size of one's own, -1 cancel; PDF: 1 the picture's page, 2 A4
+        // across, 3 A4 upright, -1 cancel.
+        QTest::addColumn<int>("faktor");
         QTest::addColumn<QByteArray>("anfang"); // how the file begins; empty: no file
         QTest::newRow("PNG 1x") << "b.png" << 1 << QByteArray("\x89PNG");
         QTest::newRow("PNG 2x") << "b.png" << 2 << QByteArray("\x89PNG");
@@ -676,6 +681,9 @@ class TestDokument : public QObject {
         QTest::newRow("PNG abgebrochen") << "b.png" << -1 << QByteArray();
         QTest::newRow("SVG") << "b.svg" << 1 << QByteArray("<?xml");
         QTest::newRow("PDF") << "b.pdf" << 1 << QByteArray("%PDF");
+        QTest::newRow("PDF A4 quer") << "b.pdf" << 2 << QByteArray("%PDF");
+        QTest::newRow("PDF A4 hoch") << "b.pdf" << 3 << QByteArray("%PDF");
+        QTest::newRow("PDF abgebrochen") << "b.pdf" << -1 << QByteArray();
         QTest::newRow("unbekannte Endung") << "b.gif" << 1 << QByteArray();
     }
 
@@ -694,14 +702,33 @@ class TestDokument : public QObject {
             if (faktor < 0) return std::nullopt;
             return faktor == 0 ? QSize(300, 200) : einfach * faktor;
         };
+        int pdfGefragt = 0;
+        w->haken.pdfSeite = [&]() -> std::optional<PdfSeite> {
+            ++pdfGefragt;
+            if (faktor < 0) return std::nullopt;
+            return faktor == 2 ? PdfSeite::A4Quer : faktor == 3 ? PdfSeite::A4Hoch : PdfSeite::Bild;
+        };
         w->menueKlick(K::mnuBildExport);
 
+        QCOMPARE(pdfGefragt, name.endsWith(".pdf") ? 1 : 0);
         QCOMPARE(QFile::exists(datei), !anfang.isEmpty());
         QCOMPARE(meldungen.texte.size(), size_t(name.endsWith(".gif") ? 1 : 0));
         if (anfang.isEmpty()) return;
         QVERIFY(dateiLesen(datei).startsWith(anfang));
         const bool png = anfang.contains("PNG");
         QCOMPARE(gefragt, png ? w->bild().bitmap().size() : QSize());
+        if (name.endsWith(".pdf")) {
+            // The page in points: the picture's pixels at 96 dpi, or A4.
+            const QSizeF bild = QSizeF(w->bild().bitmap().size()) * 0.75;
+            const QSizeF seite = faktor == 2   ? QSizeF(842, 595)
+                                 : faktor == 3 ? QSizeF(595, 842)
+                                               : bild;
+            const auto m = QRegularExpression("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]")
+                               .match(QString::fromLatin1(dateiLesen(datei)));
+            QVERIFY(m.hasMatch());
+            QVERIFY(qAbs(m.captured(1).toDouble() - seite.width()) < 1);
+            QVERIFY(qAbs(m.captured(2).toDouble() - seite.height()) < 1);
+        }
         if (!png) return;
         const QImage bild(datei);
         QCOMPARE(bild.size(), faktor == 0 ? QSize(300, 200) : gefragt * faktor);
@@ -709,6 +736,34 @@ class TestDokument : public QObject {
         if (faktor == 1)
             QVERIFY(bild.convertToFormat(QImage::Format_RGB32) ==
                     w->bild().bitmap().convertToFormat(QImage::Format_RGB32));
+    }
+
+    // The PDF page dialog offers A4 across first, A4 upright and the picture's page with its
+    // size in millimetres; cancelled it gives none.
+    void pdfSeiteWaehlen() {
+        const struct {
+            int knopf; // -1: cancel
+            std::optional<PdfSeite> seite;
+        } faelle[] = {
+            {0, PdfSeite::A4Quer}, {1, PdfSeite::A4Hoch}, {2, PdfSeite::Bild}, {-1, std::nullopt}};
+        for (const auto& f : faelle) {
+            QStringList texte;
+            QTimer::singleShot(0, [&] {
+                auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                QVERIFY(d);
+                const auto knoepfe = d->findChildren<QRadioButton*>();
+                for (QRadioButton* k : knoepfe) texte << k->text();
+                QVERIFY(knoepfe.front()->isChecked());
+                if (f.knopf < 0) return d->reject();
+                knoepfe[f.knopf]->click();
+                d->accept();
+            });
+            QCOMPARE(PdfSeiteWaehlen(QSizeF(211.7, 132.3), nullptr), f.seite);
+            QCOMPARE(texte.size(), qsizetype(3));
+            QVERIFY(texte[0].startsWith("A4 quer"));
+            QVERIFY(texte[1].startsWith("A4 hoch"));
+            QVERIFY2(texte[2].contains(QStringLiteral("212 × 132 mm")), qPrintable(texte[2]));
+        }
     }
 
     // The window's 2x PNG of a document is the command line's picture of the same document.
@@ -764,9 +819,14 @@ class TestDokument : public QObject {
             return;
         }
         QVERIFY(meldungen.texte.empty());
-        const std::string soll =
-            name.endsWith(".csv") ? DatenCsv(w->zustand(), hof) : DatenText(w->zustand(), hof);
+        // The CSV in the German spreadsheet form, to be opened by a double click.
+        const std::string soll = name.endsWith(".csv")
+                                     ? DatenCsv(w->zustand(), hof, CsvForm::Tabelle)
+                                     : DatenText(w->zustand(), hof);
         QCOMPARE(dateiLesen(datei), QByteArray::fromStdString(soll));
+        if (name.endsWith(".csv"))
+            QVERIFY(dateiLesen(datei).startsWith("\xEF\xBB\xBF"
+                                                 "Abschnitt;"));
     }
 
     void bildKopieren() {

@@ -157,17 +157,99 @@ class TestFenster : public QObject {
         QVERIFY(d.txtDaten()->toPlainText().contains(QStringLiteral("   Umfang =  12")));
     }
 
-    void ohneDruckerMeldetJederSchritt() {
+    // A print that fails says so once, with its cause and where to go instead.
+    void druckFehlerEineMeldungMitGrund() {
+        QTemporaryDir ordner;
+        const QString fehlt = ordner.filePath(QStringLiteral("fehlt/d.pdf"));
+        const struct {
+            const char* name;
+            DruckerQuelle quelle;
+            const char* grund;
+        } quellen[] = {
+            {"kein Drucker", [] { return std::unique_ptr<QPrinter>(); },
+             "Es ist kein Drucker eingerichtet."},
+            {"nicht bereit",
+             [&] {
+                 auto p = std::make_unique<QPrinter>();
+                 p->setOutputFormat(QPrinter::PdfFormat);
+                 p->setOutputFileName(fehlt);
+                 return p;
+             },
+             "Der Drucker ist nicht bereit."},
+        };
         Hauptfenster w(&meldungen);
-        Druck(
-            *w.centralWidget(), [] { return std::unique_ptr<QPrinter>(); }, meldungen);
-        QCOMPARE(meldungen.texte.size(), size_t(3));
+        for (const auto& q : quellen) {
+            for (const bool daten : {false, true}) {
+                meldungen.texte.clear();
+                const bool gedruckt = daten ? DruckProg(QStringLiteral("Text"), q.quelle, meldungen)
+                                            : Druck(*w.centralWidget(), q.quelle, meldungen);
+                QVERIFY(!gedruckt);
+                QCOMPARE(meldungen.texte.size(), size_t(1));
+                const QString t = QString::fromStdString(meldungen.texte[0]);
+                QVERIFY2(t.startsWith(QStringLiteral("Die Form kann nicht gedruckt werden. ") +
+                                      QString::fromUtf8(q.grund)),
+                         qPrintable(t));
+                QVERIFY2(t.contains(daten ? QStringLiteral("„Datenübersicht exportieren…“")
+                                          : QStringLiteral("„Bild exportieren…“ als PDF")),
+                         qPrintable(t));
+            }
+        }
+        // The data window's "Drucken" likewise.
+        DatenFenster d(w.zustand(), false, meldungen, quellen[0].quelle, nullptr);
         meldungen.texte.clear();
-        DruckProg(
-            QStringLiteral("Text"), [] { return std::unique_ptr<QPrinter>(); }, meldungen);
-        QCOMPARE(meldungen.texte.size(), size_t(5));
-        for (const auto& t : meldungen.texte)
-            QCOMPARE(t, std::string("Die Form kann nicht gedruckt werden."));
+        d.mnuDrucken_Click();
+        QCOMPARE(meldungen.texte.size(), size_t(1));
+    }
+
+    // "Zeichnen" says once why the picture cannot show a triangle. Numbers too large are
+    // refused before computing: results and picture stay. A triangle the view cannot show is
+    // computed, and its picture cleared rather than left showing the one before: in the view
+    // kept from the last triangle it is below one pixel, after "Neu" its own view fails.
+    void unsichtbaresDreieckGemeldet() {
+        const struct {
+            std::initializer_list<const char*> ecken;
+            bool neu;
+            const char* grund;
+            bool bildBleibt;
+        } faelle[] = {
+            {{"0", "0", "1e-308", "0", "0", "1e-308"},
+             false,
+             "Das Dreieck kann nicht gezeichnet werden: im Bild wäre es kleiner als ein Pixel.",
+             false},
+            {{"0", "0", "1e-308", "0", "0", "1e-308"},
+             true,
+             "Das Dreieck kann nicht gezeichnet werden: seine Zahlen sind für den Bildausschnitt "
+             "zu klein.",
+             false},
+            {{"0", "0", "1e308", "0", "0", "3"},
+             false,
+             "Die Zahl „1e308“ ist zu groß zum Zeichnen",
+             true},
+        };
+        Hauptfenster w(&meldungen);
+        for (const auto& f : faelle) {
+            dreieck(w, "4", "3");
+            QVERIFY(meldungen.texte.empty());
+            const QImage vorher = w.bild().bitmap().copy();
+            if (f.neu) w.cmdNeu_Click();
+            ecken(w, f.ecken);
+            QCOMPARE(meldungen.texte.size(), size_t(1));
+            QVERIFY2(
+                QString::fromStdString(meldungen.texte[0]).startsWith(QString::fromUtf8(f.grund)),
+                meldungen.texte[0].c_str());
+            meldungen.texte.clear();
+            QImage weiss(vorher.size(), vorher.format());
+            weiss.fill(Qt::white);
+            QCOMPARE(w.bild().bitmap() == weiss, !f.bildBleibt || f.neu);
+            if (f.bildBleibt) {
+                QCOMPARE(w.bild().bitmap(), vorher);
+                QCOMPARE(w.zustand().e.Ru, 2.5);
+            }
+            // The next triangle that can be shown is drawn again.
+            dreieck(w, "4", "3");
+            QVERIFY(meldungen.texte.empty());
+            QVERIFY(w.bild().bitmap() != weiss);
+        }
     }
 
     void druckInPdfIstEineQuerseiteA4() {
@@ -400,7 +482,8 @@ class TestFenster : public QObject {
         QVERIFY(meldungen.texte.empty());
         w.menueKlick(Kennung::mnuDrucken);
         dreieck(w, "4", "3");
-        QCOMPARE(meldungen.texte.size(), size_t(3));
+        QCOMPARE(meldungen.texte.size(), size_t(1));
+        QVERIFY(QString::fromStdString(meldungen.texte[0]).contains("kein Drucker"));
         QCOMPARE(w.zustand().e.Ru, 2.5);
         // No triangle: nothing is printed.
         meldungen.texte.clear();

@@ -469,8 +469,11 @@ class TestHauptfenster : public QObject {
         w.feld(Hauptfeld::txtxB)->setText(tausend);
         klicke(w, "cmdZeichnen");
         QVERIFY(!meldungen.texte.empty());
+        // Numbers beyond the picture's range are named as too large, not as no triangle.
         for (const auto& t : meldungen.texte)
-            QCOMPARE(t, std::string("Diese Punkte bilden kein Dreieck!"));
+            QVERIFY2(t == "Diese Punkte bilden kein Dreieck!" ||
+                         QString::fromStdString(t).contains(QStringLiteral("zu groß zum Zeichnen")),
+                     t.c_str());
     }
 };
 

@@ -352,6 +352,10 @@ class TestRoboter : public QObject {
             return ordner.filePath(QString::fromLatin1(waehle(namen)));
         };
         w.haken.pngGroesse = [](QSize einfach) { return std::optional<QSize>(einfach); };
+        w.haken.pdfSeite = [this] {
+            return std::optional<PdfSeite>(
+                waehle(std::vector<PdfSeite>{PdfSeite::Bild, PdfSeite::A4Hoch, PdfSeite::A4Quer}));
+        };
     }
 
     static void fensterSchliessen(Hauptfenster& w) {
