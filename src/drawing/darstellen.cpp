@@ -91,7 +91,7 @@ class Lauf {
     }
 
     void gitter();
-    bool gitterRichtung(bool senkrecht, bool einheit);
+    bool gitterRichtung(bool senkrecht, bool einheit, bool zeichnen);
     void achsen();
     void dreieck();
     void eckenBeschriften();
@@ -148,17 +148,23 @@ void Lauf::gitter() {
     f_.farbe(pal(8));
     schrift(10);
     const bool einheit = a_.ist(Kennung::mnuEinheit);
-    // Lines closer than a pixel may already have painted the whole picture grey; the numbers
-    // and lines of the other direction would be grey on grey.
-    if (!gitterRichtung(true, einheit)) gitterRichtung(false, einheit);
+    // Lines closer than a pixel may paint the whole picture grey; the numbers and lines of the
+    // other direction would be grey on grey. Far from the origin the horizontal lines do so while
+    // the vertical ones, in a picture wider than the world, leave a margin: filling the band and
+    // printing its edge numbers first cost about as much as the rest of the drawing.
+    if (gitterRichtung(false, einheit, false))
+        gitterRichtung(false, einheit, true);
+    else if (!gitterRichtung(true, einheit, true))
+        gitterRichtung(false, einheit, true);
 }
 
 // The grid has a line at every whole number from Int(min) - 10 to Int(max) + 10; only the
 // lines and numbers that can reach the picture are visited, so the cost stays bounded by the
 // picture's size. Lines closer than a pixel cover every pixel column between the first and the
 // last one: that band is filled at once, and only numbers reaching out of it are printed.
-// True when the lines of this direction cover the whole picture.
-bool Lauf::gitterRichtung(bool senkrecht, bool einheit) {
+// True when the lines of this direction cover the whole picture; without zeichnen, only that is
+// found out.
+bool Lauf::gitterRichtung(bool senkrecht, bool einheit, bool zeichnen) {
     const double wMin = senkrecht ? v_.xMin : v_.yMin, wMax = senkrecht ? v_.xMax : v_.yMax;
     const double ausdehnung = senkrecht ? breite() : hoehe();
     const double s = v_.BildL(1);
@@ -195,6 +201,7 @@ bool Lauf::gitterRichtung(bool senkrecht, bool einheit) {
     };
 
     if (std::fabs(s) >= 1) {
+        if (!zeichnen) return false;
         for (double i = lo; i <= hi; ++i) {
             const double p = pos(i);
             if (p >= -1 && p <= ausdehnung + 1) linie(p);
@@ -212,6 +219,7 @@ bool Lauf::gitterRichtung(bool senkrecht, bool einheit) {
     }
     b0 = std::max(0.0, b0);
     b1 = std::min(ausdehnung, b1);
+    if (!zeichnen) return b0 <= 0 && b1 >= ausdehnung;
     if (b0 < b1) {
         if (senkrecht)
             f_.flaeche(b0, 0, b1, hoehe());

@@ -393,6 +393,8 @@ TEST(Darstellen, GitterWieDieSchlichteSchleife) {
         {{0, 0}, {3000, 0}, {0, 2000}, false, 0},
         {{-700, 50}, {2500, 80}, {300, 1900}, true, 2},
         {{1e6, 1e6}, {1e6 + 4, 1e6}, {1e6, 1e6 + 3}, true, 0},
+        // The horizontal lines cover the picture, the vertical ones leave a margin.
+        {{0, 0}, {1000, 0}, {0, 3000}, true, 2},
     };
     for (const Fall& f : faelle) {
         Figur t(f.A, f.B, f.C, 900, 600);
