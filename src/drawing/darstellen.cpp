@@ -380,7 +380,7 @@ void Lauf::kreis(const Kreis& k) {
 void Lauf::legende(const Posten& p) {
     if (!a_.ist(Kennung::mnuTexte) || p.legende.empty() || !p.slot.spalte) return;
     if (!gilt(p.textBedingung, z_, r_)) return;
-    f_.farbe(p.textFarbe ? p.textFarbe : p.farbe);
+    f_.farbe(p.textFarbe);
     schrift(8);
     const QPointF pos = SlotPosition(p.slot, v_, text_);
     f_.textPosition(pos.x(), pos.y());

@@ -100,8 +100,56 @@ TEST(Darstellen, LegendeAnIhremPlatz) {
         EXPECT_LE(r.left(), s.x() + 3) << Name(f.name);
         EXPECT_GE(r.top(), 700 - s.y()) << Name(f.name);
         EXPECT_LE(r.bottom(), 700 - s.y() + 13) << Name(f.name);
-        EXPECT_GT(staerksteTinte(mit, r, f.farbe), 0.9) << Name(f.name);
+        EXPECT_GT(staerksteTinte(mit, r, AufWeissLesbar(f.farbe)), 0.9) << Name(f.name);
     }
+}
+
+// The guidelines' own reference points: black on white 21, equal colours 1, the grey that just
+// reaches 4.5:1 and the one just below it.
+TEST(Darstellen, Kontrastverhaeltnis) {
+    const QRgb weiss = qRgb(255, 255, 255);
+    EXPECT_NEAR(Kontrast(qRgb(0, 0, 0), weiss), 21, 1e-9);
+    EXPECT_NEAR(Kontrast(weiss, qRgb(0, 0, 0)), 21, 1e-9);
+    EXPECT_NEAR(Kontrast(pal(12), pal(12)), 1, 1e-12);
+    EXPECT_NEAR(Kontrast(qRgb(118, 118, 118), weiss), 4.54, 0.01);
+    EXPECT_LT(Kontrast(qRgb(119, 119, 119), weiss), 4.5);
+    EXPECT_EQ(AufWeissLesbar(qRgb(119, 119, 119)), qRgb(118, 118, 118));
+    EXPECT_EQ(AufWeissLesbar(pal(1)), pal(1));
+}
+
+// Every legend can be read on white: its text has at least 4.5:1. A colour too light becomes
+// its own hue darkened no more than needed; the item itself keeps its colour (the yellow Gergonne
+// point).
+TEST(Darstellen, LegendenLesbar) {
+    const QRgb weiss = qRgb(255, 255, 255);
+    for (const Posten& p : Katalog()) {
+        if (!p.legende.empty()) {
+            EXPECT_GE(Kontrast(p.textFarbe, weiss), 4.5) << Name(p.id);
+        }
+    }
+    for (QRgb f : {pal(14), pal(7), qRgb(230, 190, 213), pal(12), qRgb(50, 200, 205)}) {
+        const QRgb l = AufWeissLesbar(f);
+        EXPECT_GE(Kontrast(l, weiss), 4.5) << std::hex << f;
+        EXPECT_LT(Kontrast(l, weiss), 4.7) << std::hex << f;
+        const double anteil = double(std::max({qRed(l), qGreen(l), qBlue(l)})) /
+                              std::max({qRed(f), qGreen(f), qBlue(f)});
+        for (int k : {0, 1, 2}) {
+            const int vorher[3] = {qRed(f), qGreen(f), qBlue(f)};
+            const int nachher[3] = {qRed(l), qGreen(l), qBlue(l)};
+            EXPECT_NEAR(nachher[k], vorher[k] * anteil, 1.0) << std::hex << f;
+        }
+    }
+
+    Figur t(A0, B0, C0);
+    t.a = Auswahl();
+    const QImage ohne = t.bildMit({Kennung::mnuGergonne});
+    const QImage mit = t.bildMit({Kennung::mnuGergonne, Kennung::mnuTexte});
+    const QRect r = unterschiede(ohne, mit);
+    ASSERT_FALSE(r.isEmpty());
+    const QRgb text = AufWeissLesbar(pal(14));
+    EXPECT_NE(text, pal(14));
+    EXPECT_GT(staerksteTinte(mit, r, text), 0.9);
+    EXPECT_GT(tinteWelt(mit, t.v, t.z.e.Gergonne, pal(14), 0), 0.95);
 }
 
 TEST(Darstellen, SlotPositionen) {
