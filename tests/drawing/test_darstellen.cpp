@@ -474,6 +474,53 @@ TEST(Darstellen, ZeichnenMaltUeberDasAlteBild) {
     EXPECT_EQ(bild.bitmap(), t.bild());
 }
 
+// "Dicke Linien" switched on and drawn twice over a thin drawing: where legends stood and stand,
+// the picture shows exactly the new drawing, so no small legend stays under the large ones and
+// the large ones are not written twice; the rest of the old figure stays.
+TEST(Darstellen, LegendenZeigenDieseZeichnung) {
+    Figur t({0.3, -0.2}, {7.1, 0.4}, {2.2, 5.3}, 1000, 700);
+    MenueKlick(Kennung::mnuAlles, t.a);
+    Bild bild(1000, 700);
+    auto zeichnen = [&] {
+        Zeichenflaeche f(bild);
+        Darstellen(f, t.zeichnung());
+    };
+    Textzellen duenn, dick;
+    {
+        Zeichenflaeche f(bild);
+        duenn = TextzellenPlanen(f, t.zeichnung());
+    }
+    zeichnen();
+    const QImage vorher = bild.bitmap().copy();
+    t.a.setze(Kennung::mnuDickeLinien, true);
+    {
+        Zeichenflaeche f(bild);
+        dick = TextzellenPlanen(f, t.zeichnung());
+    }
+    const QImage neu = t.bild();
+    int verglichen = 0;
+    // Inside these cells the picture is the new drawing alone.
+    auto wieNeu = [&](const Textzellen& zellen) {
+        for (const QRectF& z : zellen.legenden) {
+            const QRect r(pixel(neu, z.left(), z.bottom()), pixel(neu, z.right(), z.top()));
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x, ++verglichen)
+                    ASSERT_EQ(bild.bitmap().pixel(x, y), neu.pixel(x, y)) << x << " " << y;
+        }
+    };
+    ASSERT_FALSE(duenn.legenden.empty());
+    ASSERT_EQ(duenn.legenden.size(), dick.legenden.size());
+    zeichnen();
+    wieNeu(duenn);
+    // Lines are drawn over themselves again, legends anew.
+    zeichnen();
+    wieNeu(dick);
+    EXPECT_GT(verglichen, 10000);
+    // The thin drawing showed its legends, and its figure outside them stays.
+    EXPECT_NE(groessterUnterschied(vorher, neu), 0);
+    EXPECT_GT(tinteWelt(bild.bitmap(), t.v, t.z.e.Mu, pal(12), 0), 0.9);
+}
+
 } // namespace
 
 namespace {
