@@ -207,9 +207,15 @@ bool Lauf::gitterRichtung(bool senkrecht, bool einheit, bool zeichnen) {
     if (!(lo <= hi)) return false;
 
     // Where a number of this line sits: its top-left corner.
+    // A number under a vertical line is centred on it by its digits and sign; the blank before a
+    // positive number stays aside.
+    const double leer = senkrecht ? f_.textGroesse(QStringLiteral(" ")).width() : 0;
     auto nummer = [&](double i) {
-        f_.textPosition(senkrecht ? pos(i) - d_ : X(0) - 2 * d_, senkrecht ? Y(0) - d_ : pos(i));
-        f_.text(einheitText(static_cast<long long>(i)));
+        const QString t = einheitText(static_cast<long long>(i));
+        const double x = senkrecht ? pos(i) - (f_.textGroesse(t).width() + (i >= 0 ? leer : 0)) / 2
+                                   : X(0) - 2 * d_;
+        f_.textPosition(x, senkrecht ? Y(0) - d_ : pos(i));
+        f_.text(t);
     };
     auto linie = [&](double p) {
         if (senkrecht)
@@ -251,7 +257,7 @@ bool Lauf::gitterRichtung(bool senkrecht, bool einheit, bool zeichnen) {
     const double start = std::max(-rand, std::min(pos(lo), pos(hi)));
     const double ende = std::min(ausdehnung + rand, std::max(pos(lo), pos(hi)));
     for (double p = std::floor(start); p <= ende; ++p) {
-        const double t0 = senkrecht ? p - d_ : p - quer, t1 = t0 + quer;
+        const double t0 = senkrecht ? p - quer / 2 : p - quer, t1 = t0 + quer;
         if (std::max(t0, 0.0) >= b0 && std::min(t1, ausdehnung) <= b1) continue;
         const double i = std::clamp(std::round(welt(p)), lo, hi);
         nummer(i);

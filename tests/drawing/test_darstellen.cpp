@@ -411,7 +411,9 @@ QImage schlichtesGitter(const Ansicht& v, bool einheit) {
              i <= static_cast<long long>(std::floor(v.xMax)) + 10; ++i) {
             f.linie(v.BildX(i), 0, v.BildX(i), v.BildHoehe);
             if (einheit) {
-                f.textPosition(v.BildX(i) - d, v.BildY(0) - d);
+                const double w = f.textGroesse(text(i)).width();
+                const double leer = i >= 0 ? f.textGroesse(" ").width() : 0;
+                f.textPosition(v.BildX(i) - (w + leer) / 2, v.BildY(0) - d);
                 f.text(text(i));
             }
         }
@@ -451,6 +453,32 @@ TEST(Darstellen, GitterWieDieSchlichteSchleife) {
         t.a.setze(Kennung::mnuEinheit, f.einheit);
         EXPECT_LE(groessterUnterschied(t.bild(), schlichtesGitter(t.v, f.einheit)), f.toleranz)
             << f.B.x;
+    }
+}
+
+// The numbers of the x axis stand centred under their grid lines, negative ones with their sign.
+TEST(Darstellen, AchsenzahlenUnterIhrerLinie) {
+    Figur t({-3, 0}, {4, 0}, {0, 3});
+    t.a = Auswahl();
+    t.a.setze(Kennung::mnuGitter, true);
+    t.a.setze(Kennung::mnuEinheit, true);
+    const QImage b = t.bild();
+    const double s = t.v.BildL(1), d = 0.02 * 1000;
+    ASSERT_GT(s, 60);
+    // The band of rows the numbers stand in, clear of the horizontal lines.
+    const int oben = pixel(b, 0, t.v.BildY(0) - d).y() + 1;
+    const int unten = pixel(b, 0, t.v.BildY(0) - d - 13).y() - 1;
+    for (int i : {-2, -1, 1, 2, 3}) {
+        const double x = t.v.BildX(i);
+        int links = 100000, rechts = -1;
+        for (int y = oben; y <= unten; ++y)
+            for (int px = static_cast<int>(x - s / 2); px <= x + s / 2; ++px)
+                if (std::fabs(px + 0.5 - x) > 1.5 && tinte(b.pixel(px, y), pal(8)) > 0.3) {
+                    links = std::min(links, px);
+                    rechts = std::max(rechts, px);
+                }
+        ASSERT_GE(rechts, links) << i;
+        EXPECT_NEAR((links + rechts + 1) / 2.0, x, 1.5) << i;
     }
 }
 
