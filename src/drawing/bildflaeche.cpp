@@ -300,12 +300,45 @@ void Zeichenflaeche::kreis(double x, double y, double r) {
     zeichnen();
 }
 
-void Zeichenflaeche::text(const QString& t) {
-    if (stift_.schrift != schriftPunkte_) {
-        schriftPunkte_ = stift_.schrift;
-        font_ = schrift(schriftPunkte_);
-        metrik_ = QFontMetricsF(font_, maler_.device());
+void Zeichenflaeche::schriftNachziehen() {
+    if (stift_.schrift == schriftPunkte_) return;
+    schriftPunkte_ = stift_.schrift;
+    font_ = schrift(schriftPunkte_);
+    metrik_ = QFontMetricsF(font_, maler_.device());
+}
+
+QSizeF Zeichenflaeche::textGroesse(const QString& t) {
+    schriftNachziehen();
+    if (!texte_) return {metrik_.horizontalAdvance(t), metrik_.height()};
+    // Asked for every legend and label of every drawing: laid out once.
+    const QString schluessel = t + QChar(0x1f) + QString::number(font_.pixelSize());
+    auto it = texte_->masse.constFind(schluessel);
+    if (it == texte_->masse.constEnd()) {
+        if (texte_->masse.size() > 512) texte_->masse.clear();
+        it = texte_->masse.insert(schluessel, {metrik_.horizontalAdvance(t), metrik_.height()});
     }
+    return *it;
+}
+
+void Zeichenflaeche::legendenErneuern(std::vector<QRectF> neu) {
+    for (const QRectF& r : stift_.legenden) {
+        // Whole pixels, and the margin of the rendered text.
+        const QRectF g = QRectF(geraet(r.left(), r.bottom()), geraet(r.right(), r.top()))
+                             .normalized()
+                             .adjusted(-2, -2, 2, 2);
+        const QRectF ganz(QPointF(std::floor(g.left()), std::floor(g.top())),
+                          QPointF(std::ceil(g.right()), std::ceil(g.bottom())));
+        if (raster_)
+            raster_->flaeche(ganz.left(), ganz.top(), ganz.right(), ganz.bottom(),
+                             qRgb(255, 255, 255));
+        else
+            maler_.fillRect(ganz.intersected(QRectF(0, 0, breite_, hoehe_)), Qt::white);
+    }
+    stift_.legenden = std::move(neu);
+}
+
+void Zeichenflaeche::text(const QString& t) {
+    schriftNachziehen();
     const QFontMetricsF& fm = metrik_;
     const double x = stift_.textX, y = stift_.textY;
     stift_.textY = y - fm.height();
@@ -350,6 +383,7 @@ void Zeichenflaeche::text(const QString& t) {
 }
 
 void Zeichenflaeche::loeschen(QRgb farbe) {
+    stift_.legenden.clear();
     if (raster_) raster_->verwerfen();
     maler_.save();
     maler_.setClipping(false);
@@ -410,5 +444,6 @@ Helfer* Bild::helfer() {
 
 void Bild::loeschen() {
     bild_.fill(Qt::white);
+    stift_.legenden.clear();
     treffer_.leeren();
 }

@@ -15,6 +15,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointF>
+#include <QRectF>
+#include <QSizeF>
 #include <QRgb>
 #include <QString>
 
@@ -30,12 +32,16 @@ struct Stift {
     double x = 0.0, y = 0.0;         // current point; not finite: none
     double schrift = 8.25;           // font size in points
     double textX = 0.0, textY = 0.0; // top-left corner of the next text
+    // Where the last drawing wrote its legends: the next one clears them first, so that legends
+    // of another size or of items now off do not stay beneath the new ones.
+    std::vector<QRectF> legenden;
 };
 
 // Texts once laid out and rendered, to be stamped onto raster pictures again and again.
 struct Textspeicher {
     QHash<QString, Stempel> bilder;
     QHash<quint64, Stempel> punkte; // round dots by width, colour and half-pixel phase
+    QHash<QString, QSizeF> masse;   // text cells by text and pixel size
 };
 
 class Bild;
@@ -81,6 +87,12 @@ class Zeichenflaeche {
     void text(const QString& t);
     void loeschen(QRgb farbe = qRgb(255, 255, 255));
 
+    // The cell text() fills with t at the present font size: its advance and line height.
+    QSizeF textGroesse(const QString& t);
+    // Clears the legend cells of the last drawing (picture coordinates, y() the lower edge) to
+    // white and keeps these ones for the next.
+    void legendenErneuern(std::vector<QRectF> neu);
+
     // The plain sans-serif face used for every text of the picture.
     static QFont schrift(double punkte);
 
@@ -89,6 +101,7 @@ class Zeichenflaeche {
     bool imRand(double x, double y, double rand) const;
     void strich(double mx, double my, double hx, double hy);
     void stiftSetzen(int breite);
+    void schriftNachziehen();
 
     std::unique_ptr<QPainter> eigener_;
     QPainter& maler_;

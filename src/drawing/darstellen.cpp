@@ -1,5 +1,6 @@
 #include "drawing/darstellen.h"
 
+#include "drawing/beschriftung.h"
 #include "drawing/farben.h"
 #include "drawing/katalog.h"
 
@@ -25,6 +26,8 @@ class Lauf {
     void alles() {
         // An empty world window (before the first computation) maps nothing, legends included.
         if (!std::isfinite(v_.BildL(1)) || v_.BildL(1) == 0) return;
+        planen();
+        f_.legendenErneuern(zellen_.legenden);
         gitter();
         achsen();
         dreieck();
@@ -35,6 +38,9 @@ class Lauf {
         if (a_.ist(Kennung::mnuIsogonLa)) kurve(IsogonalKurvA);
         for (const Zusatzpunkt& p : zusatz_) zusatzpunkt(p);
     }
+
+    // Where the legends go, and the names beside points placed clear of them and of each other.
+    const Textzellen& planen();
 
   private:
     double X(double x) const { return v_.BildX(x); }
@@ -91,7 +97,7 @@ class Lauf {
     }
 
     void gitter();
-    bool gitterRichtung(bool senkrecht, bool einheit);
+    bool gitterRichtung(bool senkrecht, bool einheit, bool zeichnen);
     void achsen();
     void dreieck();
     void eckenBeschriften();
@@ -99,7 +105,16 @@ class Lauf {
     void posten(const Posten& p);
     void strich(const Strich& s);
     void kreis(const Kreis& k);
+    bool legendeGezeigt(const Posten& p) const;
+    void legendenMessen();
+    // 8 points, grown by the legends' own factor.
+    void legendenSchrift() { f_.schriftGroesse(std::round(8.0 * 96 / 72) * legende_ * 72 / 96); }
     void legende(const Posten& p);
+    // The top-left corner of the next name's cell.
+    QPointF naechsterName() {
+        const QRectF& r = zellen_.namen.at(naechster_++);
+        return {r.left(), r.bottom()};
+    }
     void kurve(void (*rechnen)(const Zustand&, Kurve&));
     void zusatzpunkt(const Zusatzpunkt& p);
 
@@ -114,6 +129,9 @@ class Lauf {
     double text_;
     Trefferliste* t_;
     QString name_; // of what is drawn now, for the hit list
+    Textzellen zellen_;
+    size_t naechster_ = 0; // the next of zellen_.namen
+    double legende_ = 1;   // text factor of the legends (legendenMessen)
 };
 
 // How the menu names an item; the result check boxes by the result they show.
@@ -148,17 +166,23 @@ void Lauf::gitter() {
     f_.farbe(pal(8));
     schrift(10);
     const bool einheit = a_.ist(Kennung::mnuEinheit);
-    // Lines closer than a pixel may already have painted the whole picture grey; the numbers
-    // and lines of the other direction would be grey on grey.
-    if (!gitterRichtung(true, einheit)) gitterRichtung(false, einheit);
+    // Lines closer than a pixel may paint the whole picture grey; the numbers and lines of the
+    // other direction would be grey on grey. Far from the origin the horizontal lines do so while
+    // the vertical ones, in a picture wider than the world, leave a margin: filling the band and
+    // printing its edge numbers first cost about as much as the rest of the drawing.
+    if (gitterRichtung(false, einheit, false))
+        gitterRichtung(false, einheit, true);
+    else if (!gitterRichtung(true, einheit, true))
+        gitterRichtung(false, einheit, true);
 }
 
 // The grid has a line at every whole number from Int(min) - 10 to Int(max) + 10; only the
 // lines and numbers that can reach the picture are visited, so the cost stays bounded by the
 // picture's size. Lines closer than a pixel cover every pixel column between the first and the
 // last one: that band is filled at once, and only numbers reaching out of it are printed.
-// True when the lines of this direction cover the whole picture.
-bool Lauf::gitterRichtung(bool senkrecht, bool einheit) {
+// True when the lines of this direction cover the whole picture; without zeichnen, only that is
+// found out.
+bool Lauf::gitterRichtung(bool senkrecht, bool einheit, bool zeichnen) {
     const double wMin = senkrecht ? v_.xMin : v_.yMin, wMax = senkrecht ? v_.xMax : v_.yMax;
     const double ausdehnung = senkrecht ? breite() : hoehe();
     const double s = v_.BildL(1);
@@ -183,9 +207,15 @@ bool Lauf::gitterRichtung(bool senkrecht, bool einheit) {
     if (!(lo <= hi)) return false;
 
     // Where a number of this line sits: its top-left corner.
+    // A number under a vertical line is centred on it by its digits and sign; the blank before a
+    // positive number stays aside.
+    const double leer = senkrecht ? f_.textGroesse(QStringLiteral(" ")).width() : 0;
     auto nummer = [&](double i) {
-        f_.textPosition(senkrecht ? pos(i) - d_ : X(0) - 2 * d_, senkrecht ? Y(0) - d_ : pos(i));
-        f_.text(einheitText(static_cast<long long>(i)));
+        const QString t = einheitText(static_cast<long long>(i));
+        const double x = senkrecht ? pos(i) - (f_.textGroesse(t).width() + (i >= 0 ? leer : 0)) / 2
+                                   : X(0) - 2 * d_;
+        f_.textPosition(x, senkrecht ? Y(0) - d_ : pos(i));
+        f_.text(t);
     };
     auto linie = [&](double p) {
         if (senkrecht)
@@ -195,6 +225,7 @@ bool Lauf::gitterRichtung(bool senkrecht, bool einheit) {
     };
 
     if (std::fabs(s) >= 1) {
+        if (!zeichnen) return false;
         for (double i = lo; i <= hi; ++i) {
             const double p = pos(i);
             if (p >= -1 && p <= ausdehnung + 1) linie(p);
@@ -212,6 +243,7 @@ bool Lauf::gitterRichtung(bool senkrecht, bool einheit) {
     }
     b0 = std::max(0.0, b0);
     b1 = std::min(ausdehnung, b1);
+    if (!zeichnen) return b0 <= 0 && b1 >= ausdehnung;
     if (b0 < b1) {
         if (senkrecht)
             f_.flaeche(b0, 0, b1, hoehe());
@@ -225,7 +257,7 @@ bool Lauf::gitterRichtung(bool senkrecht, bool einheit) {
     const double start = std::max(-rand, std::min(pos(lo), pos(hi)));
     const double ende = std::min(ausdehnung + rand, std::max(pos(lo), pos(hi)));
     for (double p = std::floor(start); p <= ende; ++p) {
-        const double t0 = senkrecht ? p - d_ : p - quer, t1 = t0 + quer;
+        const double t0 = senkrecht ? p - quer / 2 : p - quer, t1 = t0 + quer;
         if (std::max(t0, 0.0) >= b0 && std::min(t1, ausdehnung) <= b1) continue;
         const double i = std::clamp(std::round(welt(p)), lo, hi);
         nummer(i);
@@ -262,15 +294,13 @@ void Lauf::dreieck() {
 
 void Lauf::eckenBeschriften() {
     if (!a_.ist(Kennung::mnuEckText)) return;
-    const Dreieck& d = z_.dreieck;
     f_.farbe(pal(8));
     schrift(10);
-    f_.textPosition(X(d.A.x) - d_, Y(d.A.y));
-    f_.text("A");
-    f_.textPosition(X(d.B.x) + d_, Y(d.B.y));
-    f_.text("B");
-    f_.textPosition(X(d.C.x), Y(d.C.y) + 2 * d_);
-    f_.text("C");
+    for (const char* n : {"A", "B", "C"}) {
+        const QPointF e = naechsterName();
+        f_.textPosition(e.x(), e.y());
+        f_.text(n);
+    }
 }
 
 void Lauf::verlaengern() {
@@ -369,12 +399,90 @@ void Lauf::kreis(const Kreis& k) {
     }
 }
 
+// Legends grow with the texts only as far as the picture keeps them apart: a column's rows from
+// the top and from the bottom must not meet, nor a column's widest legend reach the next column.
+// They never shrink below the size of thin lines.
+void Lauf::legendenMessen() {
+    legende_ = text_;
+    if (text_ <= v_.Pixeldichte) return;
+    int oben[3] = {0, 0, 0}, unten[3] = {0, 0, 0};
+    double breit[3] = {0, 0, 0};
+    legendenSchrift();
+    for (const Posten& p : Katalog()) {
+        if (!legendeGezeigt(p)) continue;
+        const int s = p.slot.spalte == 'L' ? 0 : p.slot.spalte == 'M' ? 1 : 2;
+        int& zeilen = p.slot.familie == 'T' ? oben[s] : unten[s];
+        zeilen = std::max(zeilen, p.slot.n + 1);
+        breit[s] = std::max(breit[s], f_.textGroesse(QString::fromStdString(p.legende)).width());
+    }
+    double f = text_;
+    const double luecke = 5 * v_.Pixeldichte;
+    const double start[4] = {0, SlotPosition({'M', 'T', 0}, v_).x(),
+                             SlotPosition({'R', 'T', 0}, v_).x(), breite()};
+    for (int s = 0; s < 3; ++s) {
+        if (oben[s] + unten[s] == 0) continue;
+        f = std::min(f, hoehe() / (13.0 * (oben[s] + unten[s]) + 1));
+        // Widths grow with the factor; the left column also starts 5 of it in.
+        const double proEins = breit[s] / text_ + (s == 0 ? 5 : 0);
+        f = std::min(f, (start[s + 1] - start[s] - luecke) / proEins);
+    }
+    legende_ = std::max(f, v_.Pixeldichte);
+}
+
+// Mirrors posten(): a row of marks given by circles, none of which is one, shows no legend.
+bool Lauf::legendeGezeigt(const Posten& p) const {
+    if (!a_.ist(p.id) || !gilt(p.bedingung, z_, r_)) return false;
+    if (!a_.ist(Kennung::mnuTexte) || p.legende.empty() || !p.slot.spalte) return false;
+    if (!gilt(p.textBedingung, z_, r_)) return false;
+    if (p.form != Form::Marken) return true;
+    bool kreise = false;
+    for (const Element& e : p.elemente) {
+        if (!gilt(e.bedingung, z_, r_) || !e.kreis.gesetzt()) continue;
+        if (e.kreis.wert(z_).istKreis()) return true;
+        kreise = true;
+    }
+    return !kreise;
+}
+
+const Textzellen& Lauf::planen() {
+    zellen_ = {};
+    naechster_ = 0;
+    legendenMessen();
+    legendenSchrift();
+    for (const Posten& p : Katalog()) {
+        if (!legendeGezeigt(p)) continue;
+        const QRectF z = Textzelle(SlotPosition(p.slot, v_, legende_),
+                                   f_.textGroesse(QString::fromStdString(p.legende)));
+        // Items that share a legend write it once on one place.
+        if (std::find(zellen_.legenden.begin(), zellen_.legenden.end(), z) ==
+            zellen_.legenden.end())
+            zellen_.legenden.push_back(z);
+    }
+    std::vector<Beschriftung> namen;
+    schrift(10);
+    if (a_.ist(Kennung::mnuEckText)) {
+        const Dreieck& d = z_.dreieck;
+        const std::tuple<const char*, Punkt, double, double> ecken[] = {
+            {"A", d.A, -d_, 0}, {"B", d.B, d_, 0}, {"C", d.C, 0, 2 * d_}};
+        for (const auto& [n, p, dx, dy] : ecken)
+            namen.push_back({{X(p.x), Y(p.y)}, f_.textGroesse(n), {X(p.x) + dx, Y(p.y) + dy}, d_});
+    }
+    const double em = Zeichenflaeche::schrift(punkte(10)).pixelSize();
+    const double abstand = Markenbreite(v_, a_) / 2.0 + 2 * stift_;
+    for (const Zusatzpunkt& p : zusatz_) {
+        if (!definiert(p.p) || p.text.isEmpty()) continue;
+        const double x = X(p.p.x), y = Y(p.p.y);
+        namen.push_back({{x, y}, f_.textGroesse(p.text), {x + abstand, y + 0.8 * em}, abstand});
+    }
+    zellen_.namen = BeschriftungenPlatzieren(namen, zellen_.legenden, {breite(), hoehe()});
+    return zellen_;
+}
+
 void Lauf::legende(const Posten& p) {
-    if (!a_.ist(Kennung::mnuTexte) || p.legende.empty() || !p.slot.spalte) return;
-    if (!gilt(p.textBedingung, z_, r_)) return;
-    f_.farbe(p.textFarbe ? p.textFarbe : p.farbe);
-    schrift(8);
-    const QPointF pos = SlotPosition(p.slot, v_, text_);
+    if (!legendeGezeigt(p)) return;
+    f_.farbe(p.textFarbe);
+    legendenSchrift();
+    const QPointF pos = SlotPosition(p.slot, v_, legende_);
     f_.textPosition(pos.x(), pos.y());
     f_.text(QString::fromStdString(p.legende));
 }
@@ -390,8 +498,8 @@ void Lauf::kurve(void (*rechnen)(const Zustand&, Kurve&)) {
     f_.setzePunkte(punkte);
 }
 
-// The label stands at the upper right of the mark, in the size of the vertex labels, its baseline
-// about at the point's height.
+// The label stands where planen() put it: at first choice right of the mark, in the size of the
+// vertex labels, its baseline about at the point's height.
 void Lauf::zusatzpunkt(const Zusatzpunkt& p) {
     if (!definiert(p.p)) return;
     const int breite = Markenbreite(v_, a_);
@@ -401,8 +509,8 @@ void Lauf::zusatzpunkt(const Zusatzpunkt& p) {
     marke(p.p);
     if (p.text.isEmpty()) return;
     schrift(10);
-    const double em = Zeichenflaeche::schrift(punkte(10)).pixelSize();
-    f_.textPosition(X(p.p.x) + breite / 2.0 + 2 * stift_, Y(p.p.y) + 0.8 * em);
+    const QPointF e = naechsterName();
+    f_.textPosition(e.x(), e.y());
     f_.text(p.text);
 }
 
@@ -432,6 +540,10 @@ double Textfaktor(const Ansicht& v, const Auswahl& a) {
 
 void Darstellen(Zeichenflaeche& f, const Zeichnung& zg, Trefferliste* treffer) {
     Lauf(f, zg, treffer).alles();
+}
+
+Textzellen TextzellenPlanen(Zeichenflaeche& f, const Zeichnung& zg) {
+    return Lauf(f, zg, nullptr).planen();
 }
 
 QImage BildRendern(const Zeichnung& zg) {

@@ -15,6 +15,14 @@
 // too.
 void Darstellen(Zeichenflaeche& f, const Zeichnung& zg, Trefferliste* treffer = nullptr);
 
+// Where a drawing writes the names beside its points (vertices first, then the extra points) and
+// its legends, in picture coordinates with y() the lower edge: the names as the label placer
+// (drawing/beschriftung.h) set them clear of the legends, of each other and of the edges.
+struct Textzellen {
+    std::vector<QRectF> namen, legenden;
+};
+Textzellen TextzellenPlanen(Zeichenflaeche& f, const Zeichnung& zg);
+
 // Top-left corner of a legend slot in picture coordinates. The slots' offsets grow with the
 // texts (textfaktor, see Textfaktor), so that larger legends keep apart.
 struct Slot;

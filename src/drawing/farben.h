@@ -15,3 +15,12 @@ constexpr QRgb pal(int index) {
 }
 
 QColor paletteFarbe(int index);
+
+// The contrast ratio of two colours as the Web Content Accessibility Guidelines define it, from
+// the relative luminances of both: 1 (equal) to 21 (black on white).
+double Kontrast(QRgb a, QRgb b);
+
+// The colour itself if it stands out from white by at least 4.5:1, the guidelines' ratio for
+// text; else the same hue darkened just enough for that (yellow and light grey are unreadable as
+// text on the white picture).
+QRgb AufWeissLesbar(QRgb farbe);

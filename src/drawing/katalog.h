@@ -98,7 +98,9 @@ struct Posten {
     Slot slot;
     Bedingung bedingung = Bedingung::Immer;
     Bedingung textBedingung = Bedingung::Immer;
-    QRgb textFarbe = 0; // 0: the item's colour
+    // The legend's colour; registered as 0 for the item's colour. In Katalog() it is always set
+    // and dark enough to read on white (AufWeissLesbar), while the lines keep `farbe`.
+    QRgb textFarbe = 0;
 };
 
 // Every row in drawing order: lines, derived triangles, circles, centres, points.

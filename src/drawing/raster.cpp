@@ -413,6 +413,19 @@ void Raster::flaecheZeichnen(Zeilen z, double x0, double y0, double x1, double y
         vorholen(bits_, (j + VORAUS) * zeile_ + i0 * 4);
         QRgb* zeile = reinterpret_cast<QRgb*>(bits_ + j * zeile_);
         const uint32_t my = teil(j, y0, y1);
+        if (my >= EINS && i1 - i0 > 1) {
+            // A fully covered row (a grid whose lines lie closer than a pixel fills the whole
+            // picture) is plain stores between its two edge pixels.
+            for (int i : {i0, i1}) {
+                const uint32_t a = teil(i, x0, x1) * my >> 8;
+                if (a >= EINS)
+                    zeile[i] = voll;
+                else
+                    mischen(zeile[i], a, farbe);
+            }
+            std::fill(zeile + i0 + 1, zeile + i1, voll);
+            continue;
+        }
         for (int i = i0; i <= i1; ++i) {
             const uint32_t a = (i == i0 || i == i1) ? teil(i, x0, x1) * my >> 8 : my;
             if (a >= EINS)

@@ -235,7 +235,9 @@ const std::vector<Posten>& Katalog() {
                 return x.eintrag.id == k && x.posten;
             });
             if (r == reg.end()) throw std::logic_error("drawn entry without catalogue row");
-            l.push_back(*r->posten);
+            Posten p = *r->posten;
+            p.textFarbe = AufWeissLesbar(p.textFarbe ? p.textFarbe : p.farbe);
+            l.push_back(std::move(p));
         }
         return l;
     }();

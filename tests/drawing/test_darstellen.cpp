@@ -100,8 +100,56 @@ TEST(Darstellen, LegendeAnIhremPlatz) {
         EXPECT_LE(r.left(), s.x() + 3) << Name(f.name);
         EXPECT_GE(r.top(), 700 - s.y()) << Name(f.name);
         EXPECT_LE(r.bottom(), 700 - s.y() + 13) << Name(f.name);
-        EXPECT_GT(staerksteTinte(mit, r, f.farbe), 0.9) << Name(f.name);
+        EXPECT_GT(staerksteTinte(mit, r, AufWeissLesbar(f.farbe)), 0.9) << Name(f.name);
     }
+}
+
+// The guidelines' own reference points: black on white 21, equal colours 1, the grey that just
+// reaches 4.5:1 and the one just below it.
+TEST(Darstellen, Kontrastverhaeltnis) {
+    const QRgb weiss = qRgb(255, 255, 255);
+    EXPECT_NEAR(Kontrast(qRgb(0, 0, 0), weiss), 21, 1e-9);
+    EXPECT_NEAR(Kontrast(weiss, qRgb(0, 0, 0)), 21, 1e-9);
+    EXPECT_NEAR(Kontrast(pal(12), pal(12)), 1, 1e-12);
+    EXPECT_NEAR(Kontrast(qRgb(118, 118, 118), weiss), 4.54, 0.01);
+    EXPECT_LT(Kontrast(qRgb(119, 119, 119), weiss), 4.5);
+    EXPECT_EQ(AufWeissLesbar(qRgb(119, 119, 119)), qRgb(118, 118, 118));
+    EXPECT_EQ(AufWeissLesbar(pal(1)), pal(1));
+}
+
+// Every legend can be read on white: its text has at least 4.5:1. A colour too light becomes
+// its own hue darkened no more than needed; the item itself keeps its colour (the yellow Gergonne
+// point).
+TEST(Darstellen, LegendenLesbar) {
+    const QRgb weiss = qRgb(255, 255, 255);
+    for (const Posten& p : Katalog()) {
+        if (!p.legende.empty()) {
+            EXPECT_GE(Kontrast(p.textFarbe, weiss), 4.5) << Name(p.id);
+        }
+    }
+    for (QRgb f : {pal(14), pal(7), qRgb(230, 190, 213), pal(12), qRgb(50, 200, 205)}) {
+        const QRgb l = AufWeissLesbar(f);
+        EXPECT_GE(Kontrast(l, weiss), 4.5) << std::hex << f;
+        EXPECT_LT(Kontrast(l, weiss), 4.7) << std::hex << f;
+        const double anteil = double(std::max({qRed(l), qGreen(l), qBlue(l)})) /
+                              std::max({qRed(f), qGreen(f), qBlue(f)});
+        for (int k : {0, 1, 2}) {
+            const int vorher[3] = {qRed(f), qGreen(f), qBlue(f)};
+            const int nachher[3] = {qRed(l), qGreen(l), qBlue(l)};
+            EXPECT_NEAR(nachher[k], vorher[k] * anteil, 1.0) << std::hex << f;
+        }
+    }
+
+    Figur t(A0, B0, C0);
+    t.a = Auswahl();
+    const QImage ohne = t.bildMit({Kennung::mnuGergonne});
+    const QImage mit = t.bildMit({Kennung::mnuGergonne, Kennung::mnuTexte});
+    const QRect r = unterschiede(ohne, mit);
+    ASSERT_FALSE(r.isEmpty());
+    const QRgb text = AufWeissLesbar(pal(14));
+    EXPECT_NE(text, pal(14));
+    EXPECT_GT(staerksteTinte(mit, r, text), 0.9);
+    EXPECT_GT(tinteWelt(mit, t.v, t.z.e.Gergonne, pal(14), 0), 0.95);
 }
 
 TEST(Darstellen, SlotPositionen) {
@@ -363,7 +411,9 @@ QImage schlichtesGitter(const Ansicht& v, bool einheit) {
              i <= static_cast<long long>(std::floor(v.xMax)) + 10; ++i) {
             f.linie(v.BildX(i), 0, v.BildX(i), v.BildHoehe);
             if (einheit) {
-                f.textPosition(v.BildX(i) - d, v.BildY(0) - d);
+                const double w = f.textGroesse(text(i)).width();
+                const double leer = i >= 0 ? f.textGroesse(" ").width() : 0;
+                f.textPosition(v.BildX(i) - (w + leer) / 2, v.BildY(0) - d);
                 f.text(text(i));
             }
         }
@@ -393,6 +443,8 @@ TEST(Darstellen, GitterWieDieSchlichteSchleife) {
         {{0, 0}, {3000, 0}, {0, 2000}, false, 0},
         {{-700, 50}, {2500, 80}, {300, 1900}, true, 2},
         {{1e6, 1e6}, {1e6 + 4, 1e6}, {1e6, 1e6 + 3}, true, 0},
+        // The horizontal lines cover the picture, the vertical ones leave a margin.
+        {{0, 0}, {1000, 0}, {0, 3000}, true, 2},
     };
     for (const Fall& f : faelle) {
         Figur t(f.A, f.B, f.C, 900, 600);
@@ -401,6 +453,32 @@ TEST(Darstellen, GitterWieDieSchlichteSchleife) {
         t.a.setze(Kennung::mnuEinheit, f.einheit);
         EXPECT_LE(groessterUnterschied(t.bild(), schlichtesGitter(t.v, f.einheit)), f.toleranz)
             << f.B.x;
+    }
+}
+
+// The numbers of the x axis stand centred under their grid lines, negative ones with their sign.
+TEST(Darstellen, AchsenzahlenUnterIhrerLinie) {
+    Figur t({-3, 0}, {4, 0}, {0, 3});
+    t.a = Auswahl();
+    t.a.setze(Kennung::mnuGitter, true);
+    t.a.setze(Kennung::mnuEinheit, true);
+    const QImage b = t.bild();
+    const double s = t.v.BildL(1), d = 0.02 * 1000;
+    ASSERT_GT(s, 60);
+    // The band of rows the numbers stand in, clear of the horizontal lines.
+    const int oben = pixel(b, 0, t.v.BildY(0) - d).y() + 1;
+    const int unten = pixel(b, 0, t.v.BildY(0) - d - 13).y() - 1;
+    for (int i : {-2, -1, 1, 2, 3}) {
+        const double x = t.v.BildX(i);
+        int links = 100000, rechts = -1;
+        for (int y = oben; y <= unten; ++y)
+            for (int px = static_cast<int>(x - s / 2); px <= x + s / 2; ++px)
+                if (std::fabs(px + 0.5 - x) > 1.5 && tinte(b.pixel(px, y), pal(8)) > 0.3) {
+                    links = std::min(links, px);
+                    rechts = std::max(rechts, px);
+                }
+        ASSERT_GE(rechts, links) << i;
+        EXPECT_NEAR((links + rechts + 1) / 2.0, x, 1.5) << i;
     }
 }
 
@@ -422,6 +500,53 @@ TEST(Darstellen, ZeichnenMaltUeberDasAlteBild) {
     zeichnen();
     EXPECT_EQ(tinteWelt(bild.bitmap(), t.v, p, pal(3)), 0);
     EXPECT_EQ(bild.bitmap(), t.bild());
+}
+
+// "Dicke Linien" switched on and drawn twice over a thin drawing: where legends stood and stand,
+// the picture shows exactly the new drawing, so no small legend stays under the large ones and
+// the large ones are not written twice; the rest of the old figure stays.
+TEST(Darstellen, LegendenZeigenDieseZeichnung) {
+    Figur t({0.3, -0.2}, {7.1, 0.4}, {2.2, 5.3}, 1000, 700);
+    MenueKlick(Kennung::mnuAlles, t.a);
+    Bild bild(1000, 700);
+    auto zeichnen = [&] {
+        Zeichenflaeche f(bild);
+        Darstellen(f, t.zeichnung());
+    };
+    Textzellen duenn, dick;
+    {
+        Zeichenflaeche f(bild);
+        duenn = TextzellenPlanen(f, t.zeichnung());
+    }
+    zeichnen();
+    const QImage vorher = bild.bitmap().copy();
+    t.a.setze(Kennung::mnuDickeLinien, true);
+    {
+        Zeichenflaeche f(bild);
+        dick = TextzellenPlanen(f, t.zeichnung());
+    }
+    const QImage neu = t.bild();
+    int verglichen = 0;
+    // Inside these cells the picture is the new drawing alone.
+    auto wieNeu = [&](const Textzellen& zellen) {
+        for (const QRectF& z : zellen.legenden) {
+            const QRect r(pixel(neu, z.left(), z.bottom()), pixel(neu, z.right(), z.top()));
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x, ++verglichen)
+                    ASSERT_EQ(bild.bitmap().pixel(x, y), neu.pixel(x, y)) << x << " " << y;
+        }
+    };
+    ASSERT_FALSE(duenn.legenden.empty());
+    ASSERT_EQ(duenn.legenden.size(), dick.legenden.size());
+    zeichnen();
+    wieNeu(duenn);
+    // Lines are drawn over themselves again, legends anew.
+    zeichnen();
+    wieNeu(dick);
+    EXPECT_GT(verglichen, 10000);
+    // The thin drawing showed its legends, and its figure outside them stays.
+    EXPECT_NE(groessterUnterschied(vorher, neu), 0);
+    EXPECT_GT(tinteWelt(bild.bitmap(), t.v, t.z.e.Mu, pal(12), 0), 0.9);
 }
 
 } // namespace
