@@ -53,7 +53,7 @@ bool dreieckArgument(const std::vector<std::string>& args, size_t& i, Felder& f,
                      std::string& grund) {
     const std::string o = args[i];
     grund = "unbekanntes oder unvollständiges Argument: " + o;
-    auto werte = [&](const std::vector<std::string*>& ziele) {
+    auto werte = [&](const std::vector<Eingabefeld>& ziele) {
         for (size_t k = 1; k <= ziele.size(); ++k)
             if (i + k < args.size() && istOption(args[i + k])) {
                 grund = o + " erwartet " + std::to_string(ziele.size()) +
@@ -62,20 +62,24 @@ bool dreieckArgument(const std::vector<std::string>& args, size_t& i, Felder& f,
                 return false;
             }
         if (i + ziele.size() >= args.size()) return false;
-        for (std::string* ziel : ziele) *ziel = args[++i];
+        for (Eingabefeld ziel : ziele) {
+            f.*ziel = args[++i];
+            if (!Lesbar(f.*ziel)) {
+                grund = KeineZahlMeldung(f.*ziel, Feldname(ziel));
+                return false;
+            }
+        }
         return true;
     };
     // The values go into the fields the mode reads, in their order.
     auto modus = [&](Eingabemodus m) {
         f.modus = m;
-        std::vector<std::string*> ziele;
-        for (Eingabefeld feld : Lesefelder(m)) ziele.push_back(&(f.*feld));
-        return werte(ziele);
+        return werte(Lesefelder(m));
     };
     if (o == "--ecken") return modus(Eingabemodus::Punkte);
     if (o == "--seiten") return modus(Eingabemodus::Seiten);
     if (o == "--winkel") return modus(Eingabemodus::Winkel);
-    if (o == "--r") return werte({&f.RHof});
+    if (o == "--r") return werte({&Eingabetexte::RHof});
     return false;
 }
 
@@ -143,11 +147,25 @@ int daten(const std::vector<std::string>& args) {
     return 0;
 }
 
+// One triangle per call: of two, the later would silently win.
+std::string zweiDreiecke(const std::vector<std::string>& args) {
+    std::string erstes;
+    for (const std::string& a : args) {
+        if (a != "--ecken" && a != "--seiten" && a != "--winkel") continue;
+        const std::string wie = " – das Dreieck wird nur einmal angegeben";
+        if (erstes == a) return a + " steht zweimal" + wie;
+        if (!erstes.empty()) return erstes + " und " + a + " zusammen" + wie;
+        erstes = a;
+    }
+    return "";
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) return nutzungsfehler("");
+    if (const std::string grund = zweiDreiecke(args); !grund.empty()) return nutzungsfehler(grund);
     if (args[0] == "daten") return daten(args);
     if (args[0] == "bild") return bild(argc, argv, args);
     if (args[0] == "etc") return etc(args);

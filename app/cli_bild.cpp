@@ -20,18 +20,28 @@ namespace {
 const std::map<std::string, PdfSeite> PDF_SEITEN = {
     {"bild", PdfSeite::Bild}, {"a4", PdfSeite::A4Hoch}, {"a4quer", PdfSeite::A4Quer}};
 
-bool groesseLesen(const std::string& t, int& breite, int& hoehe) {
+// "BxH" in whole pixels, each side from 1 to BILD_MAX_SEITE. Empty: read; else why not.
+std::string groesseLesen(const std::string& t, int& breite, int& hoehe) {
+    const auto ganz = [](const std::string& z) {
+        return !z.empty() && z.size() <= 9 &&
+               z.find_first_not_of("0123456789") == std::string::npos;
+    };
     const size_t x = t.find_first_of("xX");
-    if (x == std::string::npos) return false;
-    try {
-        size_t n1 = 0, n2 = 0;
-        breite = std::stoi(t.substr(0, x), &n1);
-        hoehe = std::stoi(t.substr(x + 1), &n2);
-        if (n1 != x || n2 != t.size() - x - 1) return false;
-    } catch (const std::exception&) {
-        return false;
-    }
-    return breite >= 1 && breite <= BILD_MAX_SEITE && hoehe >= 1 && hoehe <= BILD_MAX_SEITE;
+    if (x == std::string::npos || !ganz(t.substr(0, x)) || !ganz(t.substr(x + 1)))
+        return "„" + t + "“ in --groesse ist keine Größe wie 1600x900 (Breite x Höhe in Pixeln)";
+    breite = std::stoi(t.substr(0, x));
+    hoehe = std::stoi(t.substr(x + 1));
+    if (breite < 1 || breite > BILD_MAX_SEITE || hoehe < 1 || hoehe > BILD_MAX_SEITE)
+        return "ungültige Größe: " + t;
+    return "";
+}
+
+// A number option's text, as a field is read. Empty: read; else why not.
+std::string zahlOption(const std::string& option, const std::string& text, double& wert) {
+    if (!Lesbar(text)) return KeineZahlMeldung(text, option);
+    std::string t = text;
+    wert = ZahlLesen(KommaPunkt(t));
+    return "";
 }
 
 // One name of --auswahl: a switch or check box (a leading minus clears it), or a select-all or
@@ -61,7 +71,8 @@ int bild(int argc, char** argv, const std::vector<std::string>& args) {
     if (dok) static_cast<Eingabetexte&>(f) = dok->eingabe;
     bool dreieck = dok.has_value(), alles = false, gitter = false, achsen = false, texte = false,
          dick = false, zoomGegeben = false;
-    std::string ausgabe, zoomText = "1", seiteText;
+    std::string ausgabe, seiteText;
+    float zoom = 1;
     std::vector<std::string> namen;
     int breite = 1600, hoehe = 900, dichte = 1;
     for (size_t i = 1; i < args.size(); ++i) {
@@ -76,18 +87,26 @@ int bild(int argc, char** argv, const std::vector<std::string>& args) {
         else if (o == "--ausgabe" && hatWert)
             ausgabe = args[++i];
         else if (o == "--groesse" && hatWert) {
-            if (!groesseLesen(args[++i], breite, hoehe))
-                return nutzungsfehler("ungültige Größe: " + args[i]);
+            if (const std::string grund = groesseLesen(args[++i], breite, hoehe); !grund.empty())
+                return nutzungsfehler(grund);
         } else if (o == "--dichte" && hatWert) {
             const std::string d = args[++i];
-            if (d != "1" && d != "2") return nutzungsfehler("--dichte ist 1 oder 2, nicht " + d);
-            dichte = d == "2" ? 2 : 1;
+            double wert = 0;
+            if (const std::string grund = zahlOption(o, d, wert); !grund.empty())
+                return nutzungsfehler(grund);
+            if (wert != 1 && wert != 2) return nutzungsfehler("--dichte ist 1 oder 2, nicht " + d);
+            dichte = wert == 2 ? 2 : 1;
         } else if (o == "--seite" && hatWert) {
             seiteText = args[++i];
             if (!PDF_SEITEN.count(seiteText))
                 return nutzungsfehler("--seite ist a4, a4quer oder bild, nicht " + seiteText);
         } else if (o == "--zoom" && hatWert) {
-            zoomText = args[++i];
+            std::string text = args[++i];
+            if (!Lesbar(text)) return nutzungsfehler(KeineZahlMeldung(text, o));
+            // The dialog's rule: 0 and empty give 1.
+            const std::optional<float> z = ZoomAusText(text);
+            if (!z) return nutzungsfehler(ZoomMeldung("--zoom"));
+            zoom = *z;
             zoomGegeben = true;
         } else if (o == "--alles")
             alles = true;
@@ -154,7 +173,7 @@ int bild(int argc, char** argv, const std::vector<std::string>& args) {
     }
 
     Ansicht v(static_cast<float>(breite), static_cast<int16_t>(hoehe));
-    v.Zoomfaktor = dok && !zoomGegeben ? static_cast<float>(dok->zoom) : ZoomAusText(zoomText);
+    v.Zoomfaktor = dok && !zoomGegeben ? static_cast<float>(dok->zoom) : zoom;
     v.MinMax(z.dreieck);
     if (const std::string grund = ZeichenHindernis(v, z.dreieck); !grund.empty())
         return hindernis(grund);

@@ -1,6 +1,7 @@
 // `ortholux-cli etc`: the encyclopedia's centres of a triangle, and the lines they lie on.
 #include "cli_befehle.h"
 
+#include "core/geometrie.h"
 #include "core/zahlen.h"
 #include "etc/etc.h"
 
@@ -53,8 +54,11 @@ std::string lageText(const EtcWert& w) {
     return w.lage == EtcLage::Unendlich ? IM_UNENDLICHEN : UNDEFINIERT;
 }
 
-void zentrenSchreiben(const EtcWerte& werte, const std::vector<bool>& gewaehlt, bool csv) {
+// seite: the triangle's longest side, against which a coordinate is zero up to rounding.
+void zentrenSchreiben(const EtcWerte& werte, double seite, const std::vector<bool>& gewaehlt,
+                      bool csv) {
     const auto& zentren = EtcZentren();
+    auto zahl = [&](double v) { return ZahlText(NullGerundet(v, seite)); };
     if (csv) std::cout << "nummer;name;deutsch;x;y\n";
     for (int n = 1; n <= ETC_ANZAHL; ++n) {
         if (!gewaehlt[n]) continue;
@@ -63,8 +67,7 @@ void zentrenSchreiben(const EtcWerte& werte, const std::vector<bool>& gewaehlt, 
         const bool endlich = w.lage == EtcLage::Endlich;
         if (csv) {
             std::cout << n << ";" << z.name << ";" << z.deutsch << ";"
-                      << (endlich ? ZahlText(w.p.x) + ";" + ZahlText(w.p.y) : lageText(w) + ";")
-                      << "\n";
+                      << (endlich ? zahl(w.p.x) + ";" + zahl(w.p.y) : lageText(w) + ";") << "\n";
             continue;
         }
         std::string name = z.name;
@@ -73,7 +76,7 @@ void zentrenSchreiben(const EtcWerte& werte, const std::vector<bool>& gewaehlt, 
         nummer.resize(8, ' ');
         std::cout << nummer << name;
         if (endlich)
-            std::cout << "   x = " << ZahlText(w.p.x) << "   y = " << ZahlText(w.p.y) << "\n";
+            std::cout << "   x = " << zahl(w.p.x) << "   y = " << zahl(w.p.y) << "\n";
         else
             std::cout << "   " << lageText(w) << "\n";
     }
@@ -160,7 +163,8 @@ int etc(const std::vector<std::string>& args) {
     if (!dreieck) return nutzungsfehler("kein Dreieck angegeben");
     Zustand z;
     if (!dreieckRechnen(z, f)) return 1;
-    zentrenSchreiben(EtcBerechnen(z.dreieck), gewaehlt, csv);
+    const Dreieck& d = z.dreieck;
+    zentrenSchreiben(EtcBerechnen(d), Max3(d.a, d.b, d.c), gewaehlt, csv);
     if (beziehungen) beziehungenSchreiben(z, gewaehlt, csv);
     return 0;
 }

@@ -20,13 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
     }
     if (!l.fehler.isEmpty()) std::abort();
     // What was read is written and read again unchanged.
-    const QByteArray geschrieben = DokumentText(l.dok);
+    const QByteArray geschrieben = DokumentText(l.figur);
     const DokumentLesung wieder = DokumentLesen(geschrieben, name);
-    if (!wieder.ok || !wieder.hinweise.isEmpty() || DokumentText(wieder.dok) != geschrieben)
+    if (!wieder.ok || !wieder.hinweise.isEmpty() || DokumentText(wieder.figur) != geschrieben)
         std::abort();
-    if (!(wieder.dok.auswahl == l.dok.auswahl) || wieder.dok.zoom != l.dok.zoom ||
-        wieder.dok.etc != l.dok.etc || wieder.dok.felder.RHof != l.dok.felder.RHof ||
-        wieder.dok.felder.xA != l.dok.felder.xA || wieder.dok.felder.modus != l.dok.felder.modus)
-        std::abort();
+    if (!(wieder.figur == l.figur)) std::abort();
     return 0;
 }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,16 @@ void zahlPruefen(const std::string& text) {
             std::abort();
     }
     if (ZahlSpalte(v).empty()) std::abort();
+    // What the program writes into a field, its strict check takes as a number again.
+    if (std::isfinite(v) && (!IstZahl(ZahlText(v, '.')) || !Lesbar(ZahlText(v, ',')))) std::abort();
+    // What the strict check takes as a decimal number, the reader reads whole, as strtod does.
+    if (IstZahl(t) && t.find('&') == std::string::npos) {
+        std::string c = t;
+        for (char& ch : c)
+            if (ch == 'D' || ch == 'd') ch = 'E';
+        const double w = std::strtod(c.c_str(), nullptr);
+        if (!(w == v || std::fabs(w - v) <= 1e-15 * std::fabs(v) + 1e-300)) std::abort();
+    }
 }
 
 // Compares the construction results bit by bit, undefined values included.
@@ -74,10 +85,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
     if (!EinlesenUndBerechnen(z, vorher)) std::abort();
     const Ergebnisse alt = z.e;
 
+    // A text that is no number is refused with its field's message and nothing read.
+    const Felder getippt = f;
+    const std::optional<Eingabefeld> keineZahl = KeineZahl(f);
     const bool ok = EinlesenUndBerechnen(z, f);
     if (ok == z.lauf.Abbruch) std::abort();
     if (!ok && !gleich(alt, z.e)) std::abort();
-    if (!ok && z.lauf.Meldung != MELDUNG_KEIN_DREIECK) std::abort();
+    const std::string meldung = keineZahl
+                                    ? KeineZahlMeldung(getippt.*(*keineZahl), Feldname(*keineZahl))
+                                    : MELDUNG_KEIN_DREIECK;
+    if (!ok && z.lauf.Meldung != meldung) std::abort();
+    if (keineZahl && (ok || !(static_cast<const Eingabetexte&>(f) == getippt))) std::abort();
 
     const std::string text = DatenText(z, hofstadterRPunkt);
     if (text.empty() || text.back() != '\n') std::abort();

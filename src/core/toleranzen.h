@@ -51,6 +51,10 @@ inline constexpr double SODDY_GERADE = 1e-12;
 // input, and the points form no triangle.
 inline constexpr double FLACH = 1e-14;
 
+// Relative to the triangle's longest side (coordinates, lengths), its square (areas) or 180
+// degrees (angles): a value this small is shown as 0.
+inline constexpr double NULL_ANZEIGE = 1e-12;
+
 // Absolute, in device pixels: a line whose ends differ by this little across an axis runs
 // along that axis in the drawing (noise of 1e-16 must not change a picture).
 inline constexpr double ACHSE_PIXEL = 1e-6;

@@ -1,5 +1,7 @@
 #include "core/zahlen.h"
 
+#include "core/toleranzen.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -173,23 +175,69 @@ std::string ZahlText(double v, char dezimal) {
 }
 
 std::string ZahlSpalte(double v) {
-    if (!std::isfinite(v)) return std::string(" ") + UNDEFINIERT;
-    char puffer[40] = {' '};
-    size_t n = allgemein(v, puffer + 1, sizeof puffer - 1) + 1;
-    char* text = puffer;
-    if (puffer[1] == '-') {
-        ++text;
-        --n;
-        // "-0.25" loses its 0: "-.25".
-        if (text[1] == '0' && text[2] == '.') {
-            text[1] = '-';
-            ++text;
-            --n;
-        }
-    } else if (puffer[1] == '0' && puffer[2] == '.') {
-        puffer[1] = ' ';
-        ++text;
-        --n;
+    std::string t = ZahlText(v);
+    if (t[0] != '-') t.insert(t.begin(), ' ');
+    return t;
+}
+
+namespace {
+
+bool ziffer(char ch) {
+    return ch >= '0' && ch <= '9';
+}
+
+bool hexZiffer(char ch) {
+    return ziffer(ch) || (ch >= 'a' && ch <= 'f') || (ch >= 'A' && ch <= 'F');
+}
+
+bool oktalZiffer(char ch) {
+    return ch >= '0' && ch <= '7';
+}
+
+} // namespace
+
+bool IstZahl(const std::string& t) {
+    size_t i = 0, ende = t.size();
+    blanksUeberspringen(t, i);
+    while (ende > i && istBlank(t[ende - 1])) --ende;
+    // How many characters from i on pass, i moved past them.
+    auto folge = [&](bool (*passt)(char)) {
+        const size_t anfang = i;
+        while (i < ende && passt(t[i])) ++i;
+        return i - anfang;
+    };
+    if (i < ende && t[i] == '&') {
+        if (i + 1 >= ende) return false;
+        const char art = t[i + 1];
+        i += 2;
+        if (art == 'H' || art == 'h') return folge(hexZiffer) > 0 && i == ende;
+        if (art == 'O' || art == 'o') return folge(oktalZiffer) > 0 && i == ende;
+        return false;
     }
-    return std::string(text, n);
+    if (i < ende && (t[i] == '+' || t[i] == '-')) ++i;
+    size_t stellen = folge(ziffer);
+    if (i < ende && t[i] == '.') {
+        ++i;
+        stellen += folge(ziffer);
+    }
+    if (stellen == 0) return false;
+    if (i < ende && (t[i] == 'E' || t[i] == 'e' || t[i] == 'D' || t[i] == 'd')) {
+        ++i;
+        if (i < ende && (t[i] == '+' || t[i] == '-')) ++i;
+        if (folge(ziffer) == 0) return false;
+    }
+    return i == ende;
+}
+
+bool IstLeer(const std::string& t) {
+    size_t i = 0;
+    blanksUeberspringen(t, i);
+    return i == t.size();
+}
+
+double NullGerundet(double v, double bezug) {
+    const bool klein =
+        std::isfinite(bezug) && std::fabs(v) < toleranz::NULL_ANZEIGE * std::fabs(bezug);
+    if (klein || v == 0) return 0.0;
+    return v;
 }

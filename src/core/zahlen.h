@@ -13,10 +13,22 @@ std::string KommaPunkt(std::string& t);
 // Magnitudes beyond double give +-infinity.
 double ZahlLesen(const std::string& t);
 
+// The text is wholly one number as ZahlLesen reads it, blanks around it allowed: a sign, digits
+// with at most one point, an E or D exponent with its digits, or an &H / &O integer. "2.5.1",
+// "2x", "1/2", "1 2", "3E" and a text of blanks only are none.
+bool IstZahl(const std::string& t);
+// Empty or blanks only: a field left empty, which reads as 0.
+bool IstLeer(const std::string& t);
+
+// A value as it is shown: 0 where its size is below toleranz::NULL_ANZEIGE of `bezug` (the
+// triangle's longest side for coordinates and lengths, its square for areas, 180 for angles),
+// and -0 as 0; rounding noise such as -2.2E-16 is no value anyone computed.
+double NullGerundet(double v, double bezug);
+
 // General text form: up to 15 significant digits, no leading blank, the given decimal separator;
 // "undefiniert" for a value that is not finite.
 std::string ZahlText(double v, char dezimal = '.');
 
-// Sign-column form: a blank before non-negative values, no 0 before the point, always a point;
+// Sign-column form: ZahlText with a blank before values that are not negative;
 // " undefiniert" for a value that is not finite.
 std::string ZahlSpalte(double v);

@@ -1,5 +1,6 @@
 #include "dokument/dokument.h"
 
+#include "drawing/ansicht.h"
 #include "drawing/datei.h"
 #include "etc/etc.h"
 
@@ -14,7 +15,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <array>
-#include <cfloat>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -31,20 +31,11 @@ struct FeldSchluessel {
     const char* name;
     Eingabefeld text;
 };
-const std::array<FeldSchluessel, 12> FELDER = {{
-    {"xA", &Eingabetexte::xA},
-    {"yA", &Eingabetexte::yA},
-    {"xB", &Eingabetexte::xB},
-    {"yB", &Eingabetexte::yB},
-    {"xC", &Eingabetexte::xC},
-    {"yC", &Eingabetexte::yC},
-    {"aa", &Eingabetexte::aa},
-    {"bb", &Eingabetexte::bb},
-    {"cc", &Eingabetexte::cc},
-    {"Alpha", &Eingabetexte::Alpha},
-    {"Beta", &Eingabetexte::Beta},
-    {"Gamma", &Eingabetexte::Gamma},
-}};
+const std::vector<FeldSchluessel> FELDER = [] {
+    std::vector<FeldSchluessel> t;
+    for (Eingabefeld f : AlleEingabefelder()) t.push_back({Feldname(f), f});
+    return t;
+}();
 
 struct ModusName {
     Eingabemodus modus;
@@ -168,12 +159,9 @@ class Leser {
         }
 
         if (const QJsonValue z = o_.value("zoom"); !z.isUndefined()) {
-            const double w = z.toDouble();
-            if (!z.isDouble() || !std::isfinite(w) || w <= 0 || w > FLT_MAX ||
-                static_cast<float>(w) <= 0)
-                return fehler(QStringLiteral("„zoom“ muss eine positive Zahl sein, wie das "
-                                             "Zoomfenster sie annimmt."));
-            d.zoom = w;
+            if (!z.isDouble() || !Zoomfaktor(z.toDouble()))
+                return fehler(QString::fromStdString(ZoomMeldung("„zoom“")));
+            d.zoom = z.toDouble();
         }
 
         if (const QJsonValue e = o_.value("etc"); !e.isUndefined()) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 void Ansicht::MinMax(const Dreieck& d) {
     xMin = Min3(d.A.x, d.B.x, d.C.x);
@@ -157,11 +158,22 @@ std::string ZeichenHindernis(const Ansicht& v, const Dreieck& d) {
     return {};
 }
 
-float ZoomAusText(std::string& text) {
+std::optional<float> Zoomfaktor(double z) {
+    if (!(z > 0 && z <= std::numeric_limits<float>::max())) return std::nullopt;
+    const auto f = static_cast<float>(z);
+    if (f == 0) return std::nullopt;
+    return f;
+}
+
+std::string ZoomMeldung(const std::string& wer) {
+    return wer + " muss eine positive Zahl bis 3.4E+38 sein.";
+}
+
+std::optional<float> ZoomAusText(std::string& text) {
     KommaPunkt(text);
-    const float z = static_cast<float>(ZahlLesen(text));
-    if (z == 0 || !std::isfinite(z)) return 1.0f;
-    return z;
+    const double z = ZahlLesen(text);
+    if (z == 0) return 1.0f;
+    return Zoomfaktor(z);
 }
 
 namespace {

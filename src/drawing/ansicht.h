@@ -7,6 +7,7 @@
 #include "pipeline/felder.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 enum class Maustaste { Links, Rechts, Andere };
@@ -63,9 +64,17 @@ std::string ZeichenHindernis(const Eingabetexte& eingabe);
 // mapping to be represented, or a whole triangle smaller than one pixel.
 std::string ZeichenHindernis(const Ansicht& v, const Dreieck& d);
 
+// The one rule for a zoom factor, wherever one comes from (the dialog, a document, the command
+// line): a positive number that single precision holds, up to its largest, 3.4E+38. None:
+// negative, 0 also in single precision, or not finite there.
+std::optional<float> Zoomfaktor(double z);
+// Why a factor was refused, `wer` naming where it came from: "<wer> muss eine positive Zahl bis
+// 3.4E+38 sein."
+std::string ZoomMeldung(const std::string& wer);
+
 // The zoom dialog's text to a factor, after its first comma became a point (written back):
-// 0, no number, or a value beyond single precision give 1.
-float ZoomAusText(std::string& text);
+// 0, empty, or a text without a number at its start give 1; else Zoomfaktor of the number.
+std::optional<float> ZoomAusText(std::string& text);
 
 // Integer multiples for the full lines: (Zoomfaktor + 1) * n, rounded halves to even.
 long kPlus1(float zoom, int n);

@@ -6,6 +6,8 @@
 #include "core/zahlen.h"
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -13,10 +15,23 @@ double lesen(std::string& feld) {
     return ZahlLesen(KommaPunkt(feld));
 }
 
-void ungueltig(Zustand& z) {
+void abbrechen(Zustand& z, const std::string& meldung) {
     z.lauf.Abbruch = true;
-    z.lauf.Meldung = MELDUNG_KEIN_DREIECK;
+    z.lauf.Meldung = meldung;
     if (z.meldungen) z.meldungen->zeigen(z.lauf.Meldung);
+}
+
+void ungueltig(Zustand& z) {
+    abbrechen(z, MELDUNG_KEIN_DREIECK);
+}
+
+// A text that is no number is refused before anything is read: the state keeps the last
+// results, and no triangle nobody typed is computed from a part of it.
+bool zahlenPruefen(Zustand& z, const Felder& f) {
+    const std::optional<Eingabefeld> feld = KeineZahl(f);
+    if (!feld) return true;
+    abbrechen(z, KeineZahlMeldung(f.*(*feld), Feldname(*feld)));
+    return false;
 }
 
 // D = 4 * C.y^2, summed term by term in this order: the last digits of C.y depend on it.
@@ -58,7 +73,8 @@ void zurueck(const Rahmen& r, Zustand& z) {
 
 } // namespace
 
-void Einlesen(Zustand& z, Felder& f) {
+bool Einlesen(Zustand& z, Felder& f) {
+    if (!zahlenPruefen(z, f)) return false;
     Dreieck& d = z.dreieck;
     for (Eingabefeld feld : Lesefelder(f.modus)) KommaPunkt(f.*feld);
     if (f.modus == Eingabemodus::Punkte) {
@@ -88,6 +104,7 @@ void Einlesen(Zustand& z, Felder& f) {
         f.yB = ZahlText(d.B.y, f.dezimal);
     }
     d.rHofst = lesen(f.RHof);
+    return true;
 }
 
 void Rechnen(Zustand& z, Eingabemodus modus, bool mitHofstadterR) {
@@ -184,6 +201,8 @@ void Berechnen(Zustand& z, Felder& f) {
 }
 
 bool EinlesenUndBerechnen(Zustand& z, Felder& f) {
+    // Refused before the run flags are cleared: the last results keep theirs.
+    if (!zahlenPruefen(z, f)) return false;
     z.lauf.Abbruch = false;
     z.lauf.FehlerSchnitt = false;
     z.lauf.FehlerIsoDyn = false;

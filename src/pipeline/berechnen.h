@@ -6,7 +6,9 @@
 inline const char* const MELDUNG_KEIN_DREIECK = "Diese Punkte bilden kein Dreieck!";
 
 // Reads the fields the mode reads (Lesefelder), their first comma made a point in the text.
-void Einlesen(Zustand& z, Felder& f);
+// False, with nothing read or changed but the message (z.lauf.Meldung, z.meldungen) and
+// z.lauf.Abbruch, when one of them or the r field holds a text that is no number (KeineZahl).
+bool Einlesen(Zustand& z, Felder& f);
 // The computation alone: fills the state from the triangle Einlesen read, and nothing else.
 // mitHofstadterR: the r field is filled. Messages go to z.meldungen (none: silent), the one way
 // they travel.
@@ -15,5 +17,6 @@ void Rechnen(Zustand& z, Eingabemodus modus, bool mitHofstadterR);
 void Berechnen(Zustand& z, Felder& f);
 
 // Steps 1 to 3 of a press of "Zeichnen": clear the run flags, read, compute.
-// Returns false when the input is no triangle.
+// Returns false when the input is no triangle, or holds a text that is no number; then the
+// state keeps its results and run flags, and the fields stay as they were.
 bool EinlesenUndBerechnen(Zustand& z, Felder& f);

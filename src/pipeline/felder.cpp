@@ -1,8 +1,10 @@
 #include "pipeline/felder.h"
 
+#include "core/geometrie.h"
 #include "core/zahlen.h"
 
 #include <algorithm>
+#include <utility>
 
 bool Eingabetexte::operator==(const Eingabetexte& o) const {
     if (modus != o.modus || RHof != o.RHof) return false;
@@ -40,6 +42,45 @@ bool Liest(Eingabemodus m, Eingabefeld f) {
     return std::find(felder.begin(), felder.end(), f) != felder.end();
 }
 
+const char* Feldname(Eingabefeld f) {
+    using E = Eingabetexte;
+    static const std::pair<Eingabefeld, const char*> namen[] = {
+        {&E::xA, "xA"}, {&E::yA, "yA"},       {&E::xB, "xB"},     {&E::yB, "yB"},
+        {&E::xC, "xC"}, {&E::yC, "yC"},       {&E::aa, "aa"},     {&E::bb, "bb"},
+        {&E::cc, "cc"}, {&E::Alpha, "Alpha"}, {&E::Beta, "Beta"}, {&E::Gamma, "Gamma"},
+        {&E::RHof, "r"}};
+    for (const auto& [feld, name] : namen)
+        if (feld == f) return name;
+    return "";
+}
+
+bool Lesbar(std::string text) {
+    return IstLeer(text) || IstZahl(KommaPunkt(text));
+}
+
+std::optional<Eingabefeld> KeineZahl(const Eingabetexte& e) {
+    for (Eingabefeld f : Lesefelder(e.modus))
+        if (!Lesbar(e.*f)) return f;
+    if (!Lesbar(e.RHof)) return &Eingabetexte::RHof;
+    return std::nullopt;
+}
+
+std::string KeineZahlMeldung(const std::string& text, const std::string& wo) {
+    // A field holds up to a thousand characters; the message shows their start.
+    constexpr size_t ZEICHEN = 40;
+    std::string kurz;
+    size_t zeichen = 0;
+    for (const char ch : text) {
+        const bool folgebyte = (static_cast<unsigned char>(ch) & 0xC0) == 0x80;
+        if (!folgebyte && ++zeichen > ZEICHEN) {
+            kurz += "…";
+            break;
+        }
+        kurz += ch;
+    }
+    return "„" + kurz + "“ in " + wo + " ist keine Zahl.";
+}
+
 namespace {
 
 bool gleichGelesen(std::string x, std::string y) {
@@ -57,7 +98,9 @@ bool GleicheEingabe(const Eingabetexte& x, const Eingabetexte& y) {
 
 void FelderSchreiben(const Zustand& z, Felder& f) {
     const Dreieck& d = z.dreieck;
-    auto text = [&](double v) { return ZahlText(v, f.dezimal); };
+    const double seite = Max3(d.a, d.b, d.c);
+    auto text = [&](double v) { return ZahlText(NullGerundet(v, seite), f.dezimal); };
+    auto winkel = [&](double v) { return ZahlText(NullGerundet(v, 180), f.dezimal); };
     if (z.lauf.stand == Rechenstand::Nichts) return;
     if (f.modus == Eingabemodus::Punkte) {
         f.aa = text(d.a);
@@ -65,7 +108,7 @@ void FelderSchreiben(const Zustand& z, Felder& f) {
         f.cc = text(d.c);
     }
     if (f.modus == Eingabemodus::Winkel) {
-        f.Gamma = text(d.gamma);
+        f.Gamma = winkel(d.gamma);
         f.aa = text(d.a);
         f.bb = text(d.b);
     }
@@ -75,9 +118,9 @@ void FelderSchreiben(const Zustand& z, Felder& f) {
     }
     if (z.lauf.stand != Rechenstand::Fertig) return;
     if (f.modus != Eingabemodus::Winkel) {
-        f.Alpha = text(d.alpha);
-        f.Beta = text(d.beta);
-        f.Gamma = text(d.gamma);
+        f.Alpha = winkel(d.alpha);
+        f.Beta = winkel(d.beta);
+        f.Gamma = winkel(d.gamma);
     }
     const Ergebnisse& e = z.e;
     f.Mux = text(e.Mu.x);
@@ -90,6 +133,6 @@ void FelderSchreiben(const Zustand& z, Felder& f) {
     f.Sy = text(e.S.y);
     f.Hx = text(e.H.x);
     f.Hy = text(e.H.y);
-    f.Area = text(e.Flaecheninhalt);
+    f.Area = ZahlText(NullGerundet(e.Flaecheninhalt, seite * seite), f.dezimal);
     f.MinEntf = text(z.lauf.MinEntfernungssumme);
 }

@@ -2,6 +2,7 @@
 
 #include "core/zustand.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,18 @@ const std::vector<Eingabefeld>& AlleEingabefelder();
 // The fields a mode reads, in the order it reads them: the one table of which mode reads what.
 const std::vector<Eingabefeld>& Lesefelder(Eingabemodus m);
 bool Liest(Eingabemodus m, Eingabefeld f);
+// A field's name as documents, the command line and messages spell it: "xA" to "Gamma", and
+// "r" for the r field.
+const char* Feldname(Eingabefeld f);
+
+// A field's text reads as a number: empty (0), or wholly one number once its first comma
+// became a point.
+bool Lesbar(std::string text);
+// The first field the mode reads, in its order, then the r field, whose text is not Lesbar;
+// none when every one is.
+std::optional<Eingabefeld> KeineZahl(const Eingabetexte& e);
+// "„abc“ in xC ist keine Zahl." for a text and where it stood; a long text is shortened.
+std::string KeineZahlMeldung(const std::string& text, const std::string& wo);
 
 // What a computation writes into the result fields.
 struct Ergebnistexte {

@@ -1,5 +1,6 @@
 #include "text/datentext.h"
 
+#include "core/geometrie.h"
 #include "core/zahlen.h"
 
 #include <cmath>
@@ -43,6 +44,20 @@ struct Wert {
     Punkt p; // a scalar in p.x
 };
 
+// What a value is measured against when it is shown (NullGerundet): angles against 180
+// degrees, the area against the square of the longest side, r as typed against nothing, all
+// else against that side.
+double bezug(const Quelle& q, const Zustand& z) {
+    const Dreieck& d = z.dreieck;
+    const double seite = Max3(d.a, d.b, d.c);
+    for (double D::*w : {&D::alpha, &D::beta, &D::gamma})
+        if (q == Quelle(w)) return 180;
+    if (q == Quelle(&E::omega)) return 180;
+    if (q == Quelle(&E::Flaecheninhalt)) return seite * seite;
+    if (q == Quelle(&D::rHofst)) return 0;
+    return seite;
+}
+
 Wert lesen(const Quelle& q, const Zustand& z) {
     struct Leser {
         const Zustand& z;
@@ -53,7 +68,10 @@ Wert lesen(const Quelle& q, const Zustand& z) {
         Wert operator()(double L::*f) const { return {false, {z.lauf.*f, 0}}; }
         Wert operator()(double (*f)(const Zustand&)) const { return {false, {f(z), 0}}; }
     };
-    return std::visit(Leser{z}, q);
+    Wert w = std::visit(Leser{z}, q);
+    const double b = bezug(q, z);
+    w.p = {NullGerundet(w.p.x, b), NullGerundet(w.p.y, b)};
+    return w;
 }
 
 // The text before a value, the value, the text after it. A point prints as "x | y)", the

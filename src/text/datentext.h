@@ -4,7 +4,8 @@
 
 #include <string>
 
-// The data overview: every computed value, one label per line, numbers in the sign-column form.
+// The data overview: every computed value, one label per line, numbers in the sign-column form;
+// a value that is zero up to rounding is 0 (NullGerundet), here and in DatenCsv.
 // hofstadterRPunkt: the menu item "Hofstadter-r-Punkt" is checked. Lines end with "\n".
 std::string DatenText(const Zustand& z, bool hofstadterRPunkt);
 

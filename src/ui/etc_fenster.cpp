@@ -1,5 +1,6 @@
 #include "ui/etc_fenster.h"
 
+#include "core/geometrie.h"
 #include "core/zahlen.h"
 #include "ui/stil.h"
 
@@ -326,12 +327,16 @@ void EtcFenster::aktualisieren() {
     werte_ = dreieck ? haupt_.etcWerte() : EtcWerte{};
     funde_.reset();
     const char dezimal = haupt_.dezimal();
+    const double seite = Max3(z.dreieck.a, z.dreieck.b, z.dreieck.c);
+    auto text = [&](double v) {
+        return QString::fromStdString(ZahlText(NullGerundet(v, seite), dezimal));
+    };
     for (int i = 0; i < ETC_ANZAHL; ++i) {
         const EtcWert& w = werte_[static_cast<size_t>(i)];
         QString x, y;
         if (dreieck && w.lage == EtcLage::Endlich) {
-            x = QString::fromStdString(ZahlText(w.p.x, dezimal));
-            y = QString::fromStdString(ZahlText(w.p.y, dezimal));
+            x = text(w.p.x);
+            y = text(w.p.y);
         } else if (dreieck) {
             x = w.lage == EtcLage::Unendlich ? QStringLiteral("im Unendlichen")
                                              : QString::fromLatin1(UNDEFINIERT);

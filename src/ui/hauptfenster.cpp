@@ -37,6 +37,10 @@ namespace {
 constexpr std::size_t HINWEIS_ZEILEN = 8;
 
 void hintergrundSetzen(QWidget* w, QRgb farbe) {
+    // Runs for every field at each step of a drag: a palette set anew repaints.
+    if (w->autoFillBackground() && w->palette().color(QPalette::Base) == QColor(farbe) &&
+        w->palette().color(QPalette::Window) == QColor(farbe))
+        return;
     QPalette p = w->palette();
     p.setColor(QPalette::Base, QColor(farbe));
     p.setColor(QPalette::Window, QColor(farbe));
@@ -130,6 +134,7 @@ void Hauptfenster::aufbauen() {
         std::string Felder::*const text = z.text;
         connect(feld, &QLineEdit::textChanged, this, [this, text](const QString& t) {
             if (!schreibt_) f_.*text = t.toStdString();
+            if (zahlMarke_ == static_cast<Eingabefeld>(text)) feldfarbenZeigen(f_.modus);
         });
         connect(feld, &QLineEdit::editingFinished, this, &Hauptfenster::eingabeUebernehmen);
         // Enter in an input field draws, as the button does.
@@ -238,7 +243,23 @@ void Hauptfenster::modusZeigen(Eingabemodus modus) {
         const bool eingabe = Liest(modus, static_cast<Eingabefeld>(z.text));
         QLineEdit* f = felder_.at(z.id);
         if (f->isReadOnly() != !eingabe) f->setReadOnly(!eingabe);
-        hintergrundSetzen(f, eingabe ? WEISS : HELLGELB);
+    }
+    feldfarbenZeigen(modus);
+}
+
+void Hauptfenster::feldfarbenZeigen(Eingabemodus modus) {
+    // The mark goes once its text reads as a number, or the mode no longer reads the field.
+    if (zahlMarke_ && (Lesbar(f_.*(*zahlMarke_)) ||
+                       (*zahlMarke_ != &Eingabetexte::RHof && !Liest(modus, *zahlMarke_))))
+        zahlMarke_.reset();
+    for (const FeldZeile& z : FELDER) {
+        if (z.art == FeldArt::Ergebnis) continue;
+        const auto text = static_cast<Eingabefeld>(z.text);
+        QRgb farbe = z.art == FeldArt::RFeld ? (rWeiss_ ? WEISS : HELLGRAU)
+                     : Liest(modus, text)    ? WEISS
+                                             : HELLGELB;
+        if (zahlMarke_ == text) farbe = FEHLERROT;
+        hintergrundSetzen(felder_.at(z.id), farbe);
     }
 }
 
@@ -250,7 +271,7 @@ void Hauptfenster::felderSchreiben() {
         if (feld->text() != text) feldSchreiben(feld, text);
     }
     schreibt_ = false;
-    hintergrundSetzen(felder_.at(Hauptfeld::txtRHof), rWeiss_ ? WEISS : HELLGRAU);
+    feldfarbenZeigen(f_.modus);
 }
 
 QLineEdit* Hauptfenster::feld(Hauptfeld f) const {
@@ -307,6 +328,7 @@ void Hauptfenster::zeichnenLauf(bool drucken, bool melden) {
     z_.meldungen = nullptr;
     etcWerte_.reset();
     rWeiss_ = HofstadterRGewaehlt(figur_.auswahl);
+    zahlMarke_ = ok ? std::nullopt : KeineZahl(f);
     f_ = f;
     felderSchreiben();
     // What the computation wrote into the fields the mode does not read follows from the

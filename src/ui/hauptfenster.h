@@ -202,6 +202,8 @@ class Hauptfenster : public QMainWindow,
     void eingabeZeigen();
     void modusZeigen(Eingabemodus modus);
     void felderSchreiben();
+    // The input fields' and the r field's backgrounds: open, locked, or marked (zahlMarke_).
+    void feldfarbenZeigen(Eingabemodus modus);
     void schieben(Schieberichtung r, QScrollBar* leiste);
     bool istMenueKuerzel(const QKeyEvent& taste) const;
     // The picture shows no triangle any more.
@@ -264,6 +266,8 @@ class Hauptfenster : public QMainWindow,
     bool neuZeichnen_ = true;
     // The r field's background: white while an r item was checked at the last "Zeichnen".
     bool rWeiss_ = false;
+    // The field whose text the last "Zeichnen" refused as no number, while it still is none.
+    std::optional<Eingabefeld> zahlMarke_;
     // Something was drawn: undo and redo draw their step.
     bool bildBenutzt_ = false;
     QUndoStack stapel_;

@@ -1,5 +1,6 @@
 #include "ui/hauptfenster.h"
 
+#include "core/geometrie.h"
 #include "core/zahlen.h"
 #include "ui/bildfeld.h"
 #include "ui/etc_fenster.h"
@@ -8,7 +9,6 @@
 #include <QUndoCommand>
 
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 
 // One change of the figure: the whole figure before and after. A figure is a few short texts
@@ -157,14 +157,18 @@ void Hauptfenster::eckenUebernehmen(const Punkt (&ecken)[3]) {
     std::string Eingabetexte::*const felder[6] = {&Eingabetexte::xA, &Eingabetexte::yA,
                                                   &Eingabetexte::xB, &Eingabetexte::yB,
                                                   &Eingabetexte::xC, &Eingabetexte::yC};
+    const double seite =
+        Max3(abstand(ecken[0], ecken[1]), abstand(ecken[1], ecken[2]), abstand(ecken[2], ecken[0]));
     for (int i = 0; i < 3; ++i) {
-        neu.eingabe.*felder[2 * i] = ZahlText(ecken[i].x, f_.dezimal);
-        neu.eingabe.*felder[2 * i + 1] = ZahlText(ecken[i].y, f_.dezimal);
+        neu.eingabe.*felder[2 * i] = ZahlText(NullGerundet(ecken[i].x, seite), f_.dezimal);
+        neu.eingabe.*felder[2 * i + 1] = ZahlText(NullGerundet(ecken[i].y, seite), f_.dezimal);
     }
     aendern(neu, QStringLiteral("Dreieck übernehmen"), Aenderung::Kopieren);
 }
 
 void Hauptfenster::zoomSetzen(float zoom, const QString& name) {
+    // A figure the document reader would refuse is never made.
+    if (!Zoomfaktor(zoom)) return meldungen_->zeigen(ZoomMeldung("Der Zoomfaktor"));
     Figur neu = figur_;
     neu.zoom = zoom;
     aendern(neu, name, Aenderung::Zoom);
@@ -173,8 +177,7 @@ void Hauptfenster::zoomSetzen(float zoom, const QString& name) {
 void Hauptfenster::figurOeffnen(const Figur& figur) {
     if (ziehen_.aktiv()) ziehenAbbrechen();
     figur_ = figur;
-    const double zoom = figur.zoom;
-    ansicht_.Zoomfaktor = std::isfinite(zoom) && zoom > 0 ? static_cast<float>(zoom) : 1.0f;
+    ansicht_.Zoomfaktor = Zoomfaktor(figur.zoom).value_or(1.0f);
     eingabeZeigen();
     auswahlZeigen();
     if (etc_) etc_->setzeNummern(figur_.etc);

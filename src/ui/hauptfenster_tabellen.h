@@ -15,6 +15,8 @@
 #include <utility>
 
 constexpr QRgb WEISS = 0xFFFFFF, HELLGELB = 0xFFFFC0, HELLGRAU = 0xE0E0E0, GRAU = 0xC0C0C0;
+// A field whose text "Zeichnen" refused as no number, until the text reads as one.
+constexpr QRgb FEHLERROT = 0xFF9999;
 
 // The twelve input fields: the mode opens some of them (white) and locks the others (light
 // yellow); a double-click clears an open one. The others show results; txtRHof is cleared by a

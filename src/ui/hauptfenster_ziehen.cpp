@@ -93,8 +93,9 @@ void Hauptfenster::ziehenBeginnt() {
     emit ziehenBegonnen();
     eingabeUebernehmen();
     ziehStart_ = ZiehStart{figur_, f_, z_, bild_->bitmap(), bild_->stift(), *gezeichneteEcken_};
+    // An r that is no number was refused: the drag keeps the r of the picture it moves.
     std::string r = figur_.eingabe.RHof;
-    ziehR_ = ZahlLesen(KommaPunkt(r));
+    ziehR_ = Lesbar(r) ? ZahlLesen(KommaPunkt(r)) : z_.dreieck.rHofst;
     picZ_->setCursor(Qt::ClosedHandCursor);
     // Esc ends the drag wherever the focus is (see eventFilter).
     qApp->installEventFilter(this);

@@ -1,5 +1,7 @@
 #include "ui/zoom_fenster.h"
 
+#include "core/zustand.h"
+
 #include <cstdio>
 #include <string>
 
@@ -22,7 +24,8 @@ std::string einfachText(float z, char dezimal) {
 
 } // namespace
 
-ZoomFenster::ZoomFenster(float zoom, char dezimal, QWidget* eltern) : QDialog(eltern), zoom_(zoom) {
+ZoomFenster::ZoomFenster(float zoom, char dezimal, Meldungen& meldungen, QWidget* eltern)
+    : QDialog(eltern), zoom_(zoom), meldungen_(meldungen) {
     setObjectName(QStringLiteral("frmZoom"));
     setWindowTitle(QStringLiteral("Zeichnung"));
     auto* gitter = new QGridLayout(this);
@@ -39,7 +42,9 @@ ZoomFenster::ZoomFenster(float zoom, char dezimal, QWidget* eltern) : QDialog(el
 
 void ZoomFenster::cmdZoomOK_Click() {
     std::string text = txtZoom_->text().toStdString();
-    zoom_ = ZoomAusText(text);
+    const std::optional<float> z = ZoomAusText(text);
     txtZoom_->setText(QString::fromStdString(text));
+    if (!z) return meldungen_.zeigen(ZoomMeldung("Der Zoomfaktor"));
+    zoom_ = *z;
     accept();
 }

@@ -3,6 +3,7 @@
 #include "test_hilfen.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -49,6 +50,96 @@ TEST(Berechnen, KeinDreieckGibtDieMeldungUndAendertNichts) {
         EXPECT_EQ(z.e.Ru, vorher.Ru) << fall.name;
         EXPECT_EQ(z.e.Mi.x, vorher.Mi.x) << fall.name;
     }
+}
+
+// The results a press of "Zeichnen" writes into the fields.
+std::string ergebnisTexte(const Felder& f) {
+    std::string t;
+    for (std::string Ergebnistexte::*e :
+         {&Ergebnistexte::Ru, &Ergebnistexte::Mux, &Ergebnistexte::Muy, &Ergebnistexte::Ri,
+          &Ergebnistexte::Mix, &Ergebnistexte::Miy, &Ergebnistexte::Sx, &Ergebnistexte::Sy,
+          &Ergebnistexte::Hx, &Ergebnistexte::Hy, &Ergebnistexte::Area, &Ergebnistexte::MinEntf})
+        t += f.*e + ";";
+    return t;
+}
+
+// A text that is not wholly a number stops the run before anything is read: one message naming
+// the field and its text as typed; the results, run flags, triangle and fields of the run
+// before stay as they were.
+TEST(Berechnen, TextOhneZahlWirdAbgelehnt) {
+    using M = Eingabemodus;
+    const std::string lang(1000, 'x');
+    const struct {
+        Eingabe eingabe;
+        std::string r;
+        std::string meldung;
+    } faelle[] = {
+        {{"Text in xC", M::Punkte, "0", "0", "4", "0", "abc", "3"},
+         "",
+         "„abc“ in xC ist keine Zahl."},
+        {{"zwei Punkte", M::Punkte, "0", "0", "4", "0", "2.5.1", "3"},
+         "",
+         "„2.5.1“ in xC ist keine Zahl."},
+        {{"das erste Feld", M::Punkte, "2x", "0", "4", "0", "0", "1/2"},
+         "",
+         "„2x“ in xA ist keine Zahl."},
+        {{"zweites Komma", M::Punkte, "0", "0", "4", "0", "0", "2,5,1"},
+         "",
+         "„2,5,1“ in yC ist keine Zahl."},
+        {{"Blank in der Zahl", M::Seiten, "3", "4", "1 2"}, "", "„1 2“ in cc ist keine Zahl."},
+        {{"Seite b", M::Seiten, "3", "1/2", "5"}, "", "„1/2“ in bb ist keine Zahl."},
+        {{"Winkelmodus", M::Winkel, "30", "60°", "10"}, "", "„60°“ in Beta ist keine Zahl."},
+        {{"r", M::Punkte, "0", "0", "4", "0", "0", "3"}, "0.5x", "„0.5x“ in r ist keine Zahl."},
+        {{"langer Text", M::Punkte, "0", "0", "4", "0", lang.c_str(), "3"},
+         "",
+         "„" + std::string(40, 'x') + "…“ in xC ist keine Zahl."},
+    };
+    for (const auto& fall : faelle) {
+        Zustand z;
+        Felder f = felder({"", M::Punkte, "0", "0", "7", "0", "2", "5"});
+        ASSERT_TRUE(EinlesenUndBerechnen(z, f));
+        z.lauf.FehlerSchnitt = true; // a flag of that run, kept with its results
+        const Zustand vorher = z;
+        eintippen(f, fall.eingabe);
+        f.RHof = fall.r;
+        const Felder getippt = f;
+        MeldungsAufzeichner m;
+        z.meldungen = &m;
+        EXPECT_FALSE(EinlesenUndBerechnen(z, f)) << fall.eingabe.name;
+        EXPECT_EQ(m.texte, std::vector<std::string>{fall.meldung}) << fall.eingabe.name;
+        EXPECT_EQ(z.lauf.Meldung, fall.meldung);
+        EXPECT_EQ(std::memcmp(&z.e, &vorher.e, sizeof(Ergebnisse)), 0) << fall.eingabe.name;
+        EXPECT_EQ(z.dreieck.C.x, vorher.dreieck.C.x) << fall.eingabe.name;
+        EXPECT_EQ(z.dreieck.a, vorher.dreieck.a) << fall.eingabe.name;
+        EXPECT_EQ(z.lauf.stand, Rechenstand::Fertig) << fall.eingabe.name;
+        EXPECT_TRUE(z.lauf.FehlerSchnitt) << fall.eingabe.name;
+        EXPECT_TRUE(static_cast<const Eingabetexte&>(f) == getippt) << fall.eingabe.name;
+        EXPECT_EQ(ergebnisTexte(f), ergebnisTexte(getippt)) << fall.eingabe.name;
+        // Einlesen alone refuses the same way.
+        Zustand allein = vorher;
+        EXPECT_FALSE(Einlesen(allein, f)) << fall.eingabe.name;
+        EXPECT_EQ(allein.dreieck.C.x, vorher.dreieck.C.x) << fall.eingabe.name;
+    }
+}
+
+// Only the fields the mode reads count, and the r field; empty and blank fields read as 0.
+TEST(Berechnen, NurGeleseneFelderMuessenZahlenSein) {
+    using M = Eingabemodus;
+    Felder f = felder({"", M::Seiten, "3", " 4 ", "5,0"});
+    f.xC = "abc";
+    f.Gamma = "?";
+    f.Alpha = "";
+    MeldungsAufzeichner m;
+    Zustand z;
+    z.meldungen = &m;
+    EXPECT_TRUE(EinlesenUndBerechnen(z, f));
+    EXPECT_TRUE(m.texte.empty());
+    Felder leer = felder({"", M::Punkte, "", " ", "4", "0", "0", "3"});
+    leer.RHof = "";
+    EXPECT_TRUE(EinlesenUndBerechnen(z, leer));
+    EXPECT_EQ(z.dreieck.A.x, 0);
+    EXPECT_EQ(z.dreieck.A.y, 0);
+    EXPECT_TRUE(m.texte.empty());
 }
 
 TEST(Berechnen, DreiEingabeartenUndUmlauf) {

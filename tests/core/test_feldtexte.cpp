@@ -90,6 +90,29 @@ TEST(Feldtexte, GeschriebenWirdGenauWasVorherGeschriebenWurde) {
          "xA=0;yA=0;xB=1.7E+308;yB=0;xC=undefiniert;yC=undefiniert;aa=1.7E+308;bb=undefiniert;cc=1."
          "7e308;Alpha=30;Beta=120;Gamma=30;Ru=#;Mux=#;Muy=#;Ri=#;Mix=#;Miy=#;Sx=#;Sy=#;Hx=#;Hy=#;"
          "Area=#;MinEntf=#;"},
+        // Zero up to rounding is written as 0: Muy was 1.5E-16, Mux -1.1E-16, and C and the
+        // orthocentre at the right angle -5.9E-16.
+        {{"Seiten 3 4 5", Eingabemodus::Seiten, "3", "4", "5"},
+         "xA=0;yA=0;xB=5;yB=0;xC=3.2;yC=2.4;aa=3;bb=4;cc=5;Alpha=36.869897645844;Beta=53.130102354"
+         "156;Gamma=90;Ru=2.5;Mux=2.5;Muy=0;Ri=1;Mix=3;Miy=1;Sx=2.73333333333333;Sy=0.8;Hx=3.2;Hy="
+         "2.4;Area=6;MinEntf=6.76643256752231;"},
+        {{"Ecken gleichschenklig", Eingabemodus::Punkte, "-0.7", "0", "0.7", "0", "0", "0.3"},
+         "xA=-0.7;yA=0;xB=0.7;yB=0;xC=0;yC=0.3;aa=0.761577310586391;bb=0.761577310586391;cc=1.4;Al"
+         "pha=23.1985905136482;Beta=23.1985905136482;Gamma=133.602818972704;Ru=0.966666666666666;M"
+         "ux=0;Muy=-0.666666666666667;Ri=0.143680391368245;Mix=0;Miy=0.143680391368245;Sx=0;Sy=0.1"
+         ";Hx=0;Hy=1.63333333333333;Area=0.21;MinEntf=1.52315462117278;"},
+        {{"Winkel rechter Winkel bei A", Eingabemodus::Winkel, "90", "45", "3"},
+         "xA=0;yA=0;xB=3;yB=0;xC=0;yC=3;aa=4.24264068711929;bb=3;cc=3;Alpha=90;Beta=45;Gamma=45;Ru"
+         "=2.12132034355964;Mux=1.5;Muy=1.5;Ri=0.878679656440357;Mix=0.878679656440357;Miy=0.87867"
+         "9656440357;Sx=1;Sy=1;Hx=0;Hy=0;Area=4.5;MinEntf=5.79555495773441;"},
+        // A text that is no number: nothing is read, nothing written.
+        {{"Ecken mit Text", Eingabemodus::Punkte, "0", "0", "4", "0", "abc", "3"},
+         "xA=0;yA=0;xB=4;yB=0;xC=abc;yC=3;aa=#;bb=#;cc=#;Alpha=#;Beta=#;Gamma=#;Ru=#;Mux=#;Muy=#;"
+         "Ri=#;Mix=#;Miy=#;Sx=#;Sy=#;Hx=#;Hy=#;Area=#;MinEntf=#;"},
+        {{"Seiten mit Text", Eingabemodus::Seiten, "3,5", "4", "5 cm"},
+         "xA=#;yA=#;xB=#;yB=#;xC=#;yC=#;aa=3,5;bb=4;cc=5 "
+         "cm;Alpha=#;Beta=#;Gamma=#;Ru=#;Mux=#;Muy=#;"
+         "Ri=#;Mix=#;Miy=#;Sx=#;Sy=#;Hx=#;Hy=#;Area=#;MinEntf=#;"},
     };
     for (const Fall& fall : faelle) {
         Felder f;

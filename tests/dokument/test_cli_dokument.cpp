@@ -114,6 +114,16 @@ TEST(CliDokument, SchlechtesDokument) {
         EXPECT_EQ(QString::fromUtf8(l.fehler), DokumentLaden(pfad).fehler + "\n");
         EXPECT_TRUE(l.aus.isEmpty());
     }
+    // A field that holds no number opens, and the computation refuses it: exit 1 with the
+    // window's message, as for any triangle that cannot be drawn.
+    const Lauf text = starten(
+        {"daten", "--datei",
+         dateiAnlegen(dir, "text.ortholux",
+                      R"({"format": "ortholux", "version": 1, "felder": {"xB": "4", "xC": "abc",
+                       "yC": "3"}})")});
+    EXPECT_EQ(text.status, 1);
+    EXPECT_EQ(QString::fromUtf8(text.fehler), QStringLiteral("„abc“ in xC ist keine Zahl.\n"));
+    EXPECT_TRUE(text.aus.isEmpty());
     // Unknown control names are reported and passed over.
     const Lauf l = starten(
         {"daten", "--datei",

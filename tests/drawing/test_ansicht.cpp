@@ -2,6 +2,7 @@
 #include "test_hilfen.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -184,23 +185,43 @@ TEST(Ansicht, SchiebenUmGenauEinenSchritt) {
     EXPECT_EQ(w.xMin, vorher.xMin);
 }
 
+// The dialog's text: 0, empty and no number give 1; what is left goes by the one rule.
 TEST(Ansicht, ZoomDialogText) {
-    const std::pair<const char*, float> faelle[] = {
+    const std::pair<const char*, std::optional<float>> faelle[] = {
         {"2,5", 2.5f},
         {"0.5", 0.5f},
         {"abc", 1.0f},
         {"", 1.0f},
         {"0", 1.0f},
-        {"-2", -2.0f},
-        // Beyond single precision: treated like no number instead of failing.
-        {"1e40", 1.0f}};
+        {"-0", 1.0f},
+        {"1e-400", 1.0f},
+        {"-2", std::nullopt},
+        {"1e39", std::nullopt},
+        {"1e-50", std::nullopt},
+        {"3.4e38", 3.4e38f},
+    };
     for (const auto& [text, z] : faelle) {
         std::string t = text;
-        EXPECT_FLOAT_EQ(ZoomAusText(t), z) << text;
+        EXPECT_EQ(ZoomAusText(t), z) << text;
     }
     std::string t = "2,5";
     ZoomAusText(t);
     EXPECT_EQ(t, "2.5");
+}
+
+// The one rule the dialog, the document reader and the command line share.
+TEST(Ansicht, ZoomfaktorIstPositivUndEndlich) {
+    const double groesster = std::numeric_limits<float>::max();
+    const std::pair<double, bool> faelle[] = {
+        {1, true},      {0.25, true}, {groesster, true}, {1e-45, true},
+        {0, false},     {-1, false},  {-0.0, false},     {groesster * 1.0001, false},
+        {1e-50, false}, {NaN, false}, {HUGE_VAL, false}, {-HUGE_VAL, false},
+    };
+    for (const auto& [z, gilt] : faelle)
+        EXPECT_EQ(Zoomfaktor(z), gilt ? std::optional<float>(static_cast<float>(z)) : std::nullopt)
+            << z;
+    EXPECT_EQ(ZoomMeldung("Der Zoomfaktor"),
+              "Der Zoomfaktor muss eine positive Zahl bis 3.4E+38 sein.");
 }
 
 TEST(Ansicht, VielfacheRundenHalbeZurGeradenZahl) {

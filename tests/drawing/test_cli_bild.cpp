@@ -199,6 +199,60 @@ TEST(CliBild, UnsichtbaresDreieckAbgelehnt) {
     }
 }
 
+// A value that is not wholly a number is a usage error naming it, as the window names a field;
+// so are a zoom factor the rule refuses and a second triangle. No file is written.
+TEST(CliBild, KeineZahlIstEinNutzungsfehler) {
+    if (cliPfad().isEmpty()) GTEST_SKIP() << "ortholux-cli not built";
+    QTemporaryDir dir;
+    const QString png = dir.filePath("nie.png");
+    const QStringList ecken = {"--ecken", "0", "0", "4", "0", "0", "3"};
+    const QStringList bild = QStringList{"bild", "--ausgabe", png} + ecken;
+    struct Fall {
+        QStringList argumente;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {{"daten", "--ecken", "0", "0", "4", "0", "abc", "3"}, "„abc“ in xC ist keine Zahl."},
+        {{"daten", "--ecken", "0", "0", "4", "0", "2.5.1", "3"}, "„2.5.1“ in xC ist keine Zahl."},
+        {{"daten", "--ecken", "2x", "0", "4", "0", "0", "3"}, "„2x“ in xA ist keine Zahl."},
+        {{"daten", "--seiten", "3", "4", "1/2"}, "„1/2“ in cc ist keine Zahl."},
+        {{"etc", "--winkel", "30", "abc", "10"}, "„abc“ in Beta ist keine Zahl."},
+        {QStringList{"daten"} + ecken + QStringList{"--r", "abc"}, "„abc“ in r ist keine Zahl."},
+        {{"bild", "--ausgabe", png, "--seiten", "3", "4", "5,5,5"},
+         "„5,5,5“ in cc ist keine Zahl."},
+        {bild + QStringList{"--zoom", "abc"}, "„abc“ in --zoom ist keine Zahl."},
+        {bild + QStringList{"--zoom", "2.5.1"}, "„2.5.1“ in --zoom ist keine Zahl."},
+        {bild + QStringList{"--zoom", "2x"}, "„2x“ in --zoom ist keine Zahl."},
+        {bild + QStringList{"--zoom", "-1"}, "--zoom muss eine positive Zahl bis 3.4E+38 sein."},
+        {bild + QStringList{"--zoom", "1e39"}, "--zoom muss eine positive Zahl bis 3.4E+38 sein."},
+        {bild + QStringList{"--groesse", "2x"}, "„2x“ in --groesse ist keine Größe"},
+        {bild + QStringList{"--groesse", "2.5.1"}, "„2.5.1“ in --groesse ist keine Größe"},
+        {bild + QStringList{"--groesse", "1/2x100"}, "„1/2x100“ in --groesse ist keine Größe"},
+        {bild + QStringList{"--dichte", "abc"}, "„abc“ in --dichte ist keine Zahl."},
+        {bild + QStringList{"--dichte", "1/2"}, "„1/2“ in --dichte ist keine Zahl."},
+        {QStringList{"daten", "--seiten", "3", "4", "5"} + ecken, "--seiten und --ecken"},
+        {QStringList{"etc", "--winkel", "30", "60", "10", "--seiten", "3", "4", "5"},
+         "--winkel und --seiten"},
+        {bild + ecken, "--ecken steht zweimal"},
+    };
+    for (const Fall& f : faelle) {
+        QProcess p;
+        p.start(cliPfad(), f.argumente);
+        p.waitForFinished(30000);
+        const QString fehler = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_EQ(p.exitCode(), 2) << f.argumente.join(' ').toStdString();
+        EXPECT_TRUE(fehler.contains(QString::fromUtf8(f.meldung))) << fehler.toStdString();
+        EXPECT_TRUE(p.readAllStandardOutput().isEmpty()) << f.argumente.join(' ').toStdString();
+        EXPECT_FALSE(QFileInfo::exists(png)) << f.argumente.join(' ').toStdString();
+    }
+    // Blanks around a number, a decimal comma, and the dialog's 0 for a zoom of 1 are fine.
+    EXPECT_EQ(starten({"daten", "--seiten", " 3 ", "4,0", "5"}), 0);
+    EXPECT_EQ(starten(QStringList{"bild", "--ausgabe", dir.filePath("ja.png"), "--zoom", "0",
+                                  "--dichte", "2.0"} +
+                      ecken),
+              0);
+}
+
 // A picture above 64 million pixels is refused at once, saying the limit; one at the limit is
 // drawn (as SVG, which needs no bitmap of that size), and so is a 6000x6000 PNG.
 TEST(CliBild, GroesseHatEineGrenze) {

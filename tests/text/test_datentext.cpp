@@ -123,6 +123,58 @@ TEST(Datentext, UmfangUndHoehen) {
     EXPECT_NE(std::find(z.begin(), z.end(), "   ha =  2.4   hb =  4   hc =  3"), z.end());
 }
 
+// A triangle typed by two angles and the side between them.
+Zustand rechneWinkel(const char* alpha, const char* beta, const char* c) {
+    Felder f;
+    eintippen(f, {"", Eingabemodus::Winkel, alpha, beta, c});
+    Zustand z;
+    EinlesenUndBerechnen(z, f);
+    return z;
+}
+
+// Values that are zero up to rounding (-1.1E-16 and the like) are shown as 0, in the text and
+// in the CSV; numbers below 1 keep their 0 before the point.
+TEST(Datentext, NullBisAufRundungIstNull) {
+    const struct {
+        const char* name;
+        Zustand z;
+        std::vector<std::string> text, csv; // whole lines
+    } faelle[] = {
+        {"3-4-5",
+         rechne({0, 0}, {4, 0}, {0, 3}),
+         {"   AjMal-BerPktb2 ( 1.74400193985225 |  0)",
+          "   Gergonne ( 0.727272727272727 |  0.818181818181818)", "   AnKcBa ( 4.8 | -0.6)"},
+         {"AjMal-BerPktb2;1.74400193985225;0", "Gergonne;0.727272727272727;0.818181818181818"}},
+        {"gleichschenklig",
+         rechne({-0.7, 0}, {0.7, 0}, {0, 0.3}),
+         {"   Mu ( 0 | -0.666666666666667)     Ru =  0.966666666666666"},
+         {"Mu;0;-0.666666666666667"}},
+        {"rechter Winkel bei A",
+         rechneWinkel("90", "45", "3"),
+         {"   A ( 0 |  0)     B ( 3 |  0)     C ( 0 |  3)", "   H ( 0 |  0)", "   Hb ( 0 |  0)",
+          "   Hc ( 0 |  0)"},
+         {"C;0;3", "H;0;0", "Hb;0;0", "Hc;0;0"}},
+    };
+    for (const auto& f : faelle) {
+        const std::string text = DatenText(f.z, false), csv = DatenCsv(f.z, false);
+        const std::vector<std::string> t = zeilenVon(text), c = zeilenVon(csv);
+        for (const std::string& zeile : f.text)
+            EXPECT_NE(std::find(t.begin(), t.end(), zeile), t.end()) << f.name << ": " << zeile;
+        // A CSV row is "section;name;x;y;value".
+        for (const std::string& zeile : f.csv)
+            EXPECT_TRUE(std::any_of(c.begin(), c.end(),
+                                    [&](const std::string& r) {
+                                        return r.find(";" + zeile + ";") != std::string::npos;
+                                    }))
+                << f.name << ": " << zeile;
+        for (const std::string& aus : {text, csv}) {
+            EXPECT_EQ(aus.find("E-1"), std::string::npos) << f.name;
+            for (const char* falsch : {"(-0 ", " -0 ", ";-0;", ";-0\n", "(.", " .", "-."})
+                EXPECT_EQ(aus.find(falsch), std::string::npos) << f.name << ": " << falsch;
+        }
+    }
+}
+
 } // namespace
 
 // The CSV holds every value of the overview, one row per value in its order, under the head
@@ -143,7 +195,8 @@ TEST(Datentext, CsvMitKopfUndAbschnitten) {
          false,
          CsvForm::Punkt,
          {"Ecken, Seiten, Winkel, Flächeninhalt;A;0;0;",
-          "Ecken, Seiten, Winkel, Flächeninhalt;B;4;0;", "Ecken, Seiten, Winkel, Flächeninhalt;a;;;5",
+          "Ecken, Seiten, Winkel, Flächeninhalt;B;4;0;",
+          "Ecken, Seiten, Winkel, Flächeninhalt;a;;;5",
           "Ecken, Seiten, Winkel, Flächeninhalt;alpha;;;90",
           "Ecken, Seiten, Winkel, Flächeninhalt;beta;;;36.869897645844",
           "Ecken, Seiten, Winkel, Flächeninhalt;Umfang;;;12",

@@ -1,9 +1,11 @@
 // Documents in the main window: the Datei menu, opening and saving, bad files, the title and its
 // change mark, the question before closing, the recent files and dropped files.
 #include "fenster_aufzeichner.h"
+#include "dokument/dokument.h"
 #include "test_dateien.h"
 #include "text/datentext.h"
 #include "ui/hauptfenster.h"
+#include "ui/hauptfenster_tabellen.h"
 
 #include <QAction>
 #include <QApplication>
@@ -333,6 +335,24 @@ class TestDokument : public QObject {
         QVERIFY(w->aktion(K::mnuEulerG)->isChecked());
         QCOMPARE(w->feld(F::txtxB)->text(), QStringLiteral("4"));
         QCOMPARE(w->dokument().pfad(), datei);
+    }
+
+    // A field that holds no number opens as typed: the message comes with the drawing, the
+    // field is marked, and saved again the text is still there.
+    void textOhneZahlOeffnetWieGetippt() {
+        const QString datei = pfad("text.ortholux");
+        schreiben(datei, R"({"format": "ortholux", "version": 1, "eingabe": "ecken",
+            "felder": {"xB": "4", "xC": "abc", "yC": "3"}})");
+        auto w = fenster();
+        QVERIFY(w->dokument().oeffnen(datei));
+        QCOMPARE(meldungen.texte, std::vector<std::string>{"„abc“ in xC ist keine Zahl."});
+        QCOMPARE(w->dokument().pfad(), datei);
+        QVERIFY(!w->isWindowModified());
+        QCOMPARE(w->feld(F::txtxC)->text(), QStringLiteral("abc"));
+        QCOMPARE(w->figur().eingabe.xC, std::string("abc"));
+        QCOMPARE(w->feld(F::txtxC)->palette().color(QPalette::Base), QColor(FEHLERROT));
+        QVERIFY(w->dokument().speichernNach(pfad("wieder.ortholux")));
+        QCOMPARE(DokumentLaden(pfad("wieder.ortholux")).figur.eingabe.xC, std::string("abc"));
     }
 
     // A save that fails: the writer's message, the old file byte for byte, still unsaved.

@@ -1,6 +1,7 @@
 #include "fenster_aufzeichner.h"
 #include "drawing/menue.h"
 #include "ui/hauptfenster.h"
+#include "ui/hauptfenster_tabellen.h"
 #include "core/geometrie.h"
 #include "ui/meldungsbox.h"
 
@@ -233,11 +234,94 @@ class TestHauptfenster : public QObject {
         Hauptfenster w(&meldungen);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        setze(w, {{Hauptfeld::txtxB, "4,5"}, {Hauptfeld::txtyC, "2,5,1"}});
+        setze(w, {{Hauptfeld::txtxB, "4,5"}, {Hauptfeld::txtyC, "2,5"}});
         klicke(w, "cmdZeichnen");
+        QVERIFY(meldungen.texte.empty());
         QCOMPARE(text(w, Hauptfeld::txtxB), QStringLiteral("4.5"));
-        QCOMPARE(text(w, Hauptfeld::txtyC), QStringLiteral("2.5,1"));
+        QCOMPARE(text(w, Hauptfeld::txtyC), QStringLiteral("2.5"));
         QCOMPARE(w.zustand().dreieck.C.y, 2.5);
+    }
+
+    // A text that is no number: "Zeichnen" says so once, marks the field and changes nothing
+    // else; the text stays as typed, and the mark goes as soon as the text is a number.
+    void textOhneZahlWirdMarkiert_data() {
+        QTest::addColumn<Hauptfeld>("feld");
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QString>("richtig");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("abc in xC") << Hauptfeld::txtxC << "abc"
+                                   << "0"
+                                   << "„abc“ in xC ist keine Zahl.";
+        QTest::newRow("2.5.1 in yC") << Hauptfeld::txtyC << "2.5.1"
+                                     << "2.5"
+                                     << "„2.5.1“ in yC ist keine Zahl.";
+        QTest::newRow("zweites Komma") << Hauptfeld::txtxB << "4,5,1"
+                                       << "4,5"
+                                       << "„4,5,1“ in xB ist keine Zahl.";
+        QTest::newRow("r") << Hauptfeld::txtRHof << "1/2"
+                           << ""
+                           << "„1/2“ in r ist keine Zahl.";
+    }
+
+    void textOhneZahlWirdMarkiert() {
+        QFETCH(Hauptfeld, feld);
+        QFETCH(QString, getippt);
+        QFETCH(QString, richtig);
+        QFETCH(QString, meldung);
+        Hauptfenster w(&meldungen);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        setze(w, {{Hauptfeld::txtxB, "4"}, {Hauptfeld::txtyC, "3"}});
+        klicke(w, "cmdZeichnen");
+        QVERIFY(meldungen.texte.empty());
+        const QColor normal = w.feld(feld)->palette().color(QPalette::Base);
+        const QImage bild = w.bild().bitmap();
+        const Zustand vorher = w.zustand();
+        QStringList ergebnisse;
+        for (Hauptfeld e :
+             {Hauptfeld::txtRu, Hauptfeld::txtMux, Hauptfeld::txtaa, Hauptfeld::txtArea})
+            ergebnisse << text(w, e);
+
+        w.feld(feld)->setText(getippt);
+        klicke(w, "cmdZeichnen");
+        QCOMPARE(meldungen.texte, std::vector<std::string>{meldung.toStdString()});
+        QCOMPARE(text(w, feld), getippt);
+        QCOMPARE(w.feld(feld)->palette().color(QPalette::Base), QColor(FEHLERROT));
+        QCOMPARE(w.feld(Hauptfeld::txtxA)->palette().color(QPalette::Base), QColor(Qt::white));
+        QStringList danach;
+        for (Hauptfeld e :
+             {Hauptfeld::txtRu, Hauptfeld::txtMux, Hauptfeld::txtaa, Hauptfeld::txtArea})
+            danach << text(w, e);
+        QCOMPARE(danach, ergebnisse);
+        QCOMPARE(w.zustand().e.Ru, vorher.e.Ru);
+        QCOMPARE(w.zustand().dreieck.C.x, vorher.dreieck.C.x);
+        QVERIFY(w.bild().bitmap() == bild);
+        // Nothing typed is lost: the figure holds the text.
+        for (const FeldZeile& z : FELDER)
+            if (z.id == feld)
+                QCOMPARE(w.figur().eingabe.*static_cast<Eingabefeld>(z.text),
+                         getippt.toStdString());
+
+        // Still no number: still marked. A number (or, for r, nothing): the mark goes at once.
+        w.feld(feld)->setText(getippt + QStringLiteral("x"));
+        QCOMPARE(w.feld(feld)->palette().color(QPalette::Base), QColor(FEHLERROT));
+        w.feld(feld)->setText(richtig);
+        QCOMPARE(w.feld(feld)->palette().color(QPalette::Base), normal);
+        meldungen.texte.clear();
+        klicke(w, "cmdZeichnen");
+        QVERIFY(meldungen.texte.empty());
+    }
+
+    // The mark belongs to a field the mode reads: another mode takes it away.
+    void markeGehtMitDemModus() {
+        Hauptfenster w(&meldungen);
+        w.feld(Hauptfeld::txtxC)->setText(QStringLiteral("abc"));
+        w.cmdZeichnen_Click();
+        QCOMPARE(w.feld(Hauptfeld::txtxC)->palette().color(QPalette::Base), QColor(FEHLERROT));
+        w.optSeit_Click();
+        QCOMPARE(w.feld(Hauptfeld::txtxC)->palette().color(QPalette::Base), QColor(HELLGELB));
+        w.optPkte_Click();
+        QCOMPARE(w.feld(Hauptfeld::txtxC)->palette().color(QPalette::Base), QColor(Qt::white));
     }
 
     void seitenmodusSchreibtEckenZurueck() {
@@ -455,8 +539,21 @@ class TestHauptfenster : public QObject {
         Hauptfenster w(&meldungen);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        const char* texte[] = {"1e400", "&HFFFFFFFFFFFF", "-", "abc", "1e-400", "+", "1e308"};
-        for (const char* t : texte) {
+        const std::string keinDreieck = "Diese Punkte bilden kein Dreieck!";
+        using T = std::vector<std::string>;
+        // Beyond the picture's numbers: said as too large (a part of the message, marked "~").
+        const std::string zuGross = "~zu groß zum Zeichnen";
+        const std::pair<const char*, T> faelle[] = {
+            {"1e400", T{zuGross}},
+            {"&HFFFFFFFFFFFF", T{zuGross}},
+            {"-", T{"„-“ in xB ist keine Zahl."}},
+            {"abc", T{"„abc“ in xB ist keine Zahl."}},
+            {"1e-400", T{keinDreieck}},
+            {"+", T{"„+“ in xB ist keine Zahl."}},
+            {"1e308", T{zuGross}},
+        };
+        for (const auto& [t, meldung] : faelle) {
+            meldungen.texte.clear();
             setze(w, {{Hauptfeld::txtxA, "0"},
                       {Hauptfeld::txtyA, "0"},
                       {Hauptfeld::txtxB, t},
@@ -464,9 +561,23 @@ class TestHauptfenster : public QObject {
                       {Hauptfeld::txtxC, "0"},
                       {Hauptfeld::txtyC, t}});
             klicke(w, "cmdZeichnen");
+            if (!meldung.empty() && meldung.front()[0] == '~') {
+                QCOMPARE(meldungen.texte.size(), size_t(1));
+                QVERIFY2(meldungen.texte.front().find(meldung.front().substr(1)) !=
+                             std::string::npos,
+                         meldungen.texte.front().c_str());
+            } else {
+                QVERIFY2(meldungen.texte == meldung,
+                         qPrintable(QString::fromUtf8(t) + QStringLiteral(": ") +
+                                    QString::fromStdString(meldungen.texte.empty()
+                                                               ? std::string("(keine)")
+                                                               : meldungen.texte.front())));
+            }
         }
+        meldungen.texte.clear();
         QString tausend(1000, QLatin1Char('7'));
         w.feld(Hauptfeld::txtxB)->setText(tausend);
+        w.feld(Hauptfeld::txtyC)->setText(tausend);
         klicke(w, "cmdZeichnen");
         QVERIFY(!meldungen.texte.empty());
         // Numbers beyond the picture's range are named as too large, not as no triangle.

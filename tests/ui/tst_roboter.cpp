@@ -176,6 +176,8 @@ class TestRoboter : public QObject {
             if (ja(70)) {
                 zoom->txtZoom()->setText(text());
                 zoom->cmdZoomOK_Click();
+                // A refused factor keeps the dialog open, as a user would then close it.
+                if (zoom->isVisible()) zoom->reject();
             } else {
                 zoom->reject();
             }

@@ -175,7 +175,7 @@ class TestZeichnen : public QObject {
 
     void zoomDialog() {
         Hauptfenster w(&meldungen);
-        ZoomFenster z(w.ansicht().Zoomfaktor, '.', &w);
+        ZoomFenster z(w.ansicht().Zoomfaktor, '.', meldungen, &w);
         QCOMPARE(z.windowTitle(), QStringLiteral("Zeichnung"));
         QCOMPARE(z.txtZoom()->text(), QStringLiteral("1"));
         z.txtZoom()->setText(QStringLiteral("2,5"));
@@ -191,11 +191,39 @@ class TestZeichnen : public QObject {
         QCOMPARE(w.ansicht().Zoomfaktor, 2.5f);
         QCOMPARE(w.figur().zoom, 2.5);
         QVERIFY(w.neuZeichnen());
-        ZoomFenster wieder(w.ansicht().Zoomfaktor, ',', &w);
+        ZoomFenster wieder(w.ansicht().Zoomfaktor, ',', meldungen, &w);
         QCOMPARE(wieder.txtZoom()->text(), QStringLiteral("2,5"));
         wieder.txtZoom()->setText(QStringLiteral("abc"));
         wieder.cmdZoomOK_Click();
         QCOMPARE(wieder.zoom(), 1.0f);
+        QVERIFY(meldungen.texte.empty());
+    }
+
+    // A negative factor, or one beyond single precision, is said and changes nothing: the
+    // dialog stays open with its factor, and the window takes no such factor either.
+    void zoomDialogLehntAb() {
+        Hauptfenster w(&meldungen);
+        w.zoomSetzen(2);
+        const QString meldung =
+            QStringLiteral("Der Zoomfaktor muss eine positive Zahl bis 3.4E+38 sein.");
+        for (const char* text : {"-1", "-0,5", "1e39"}) {
+            meldungen.texte.clear();
+            ZoomFenster z(w.ansicht().Zoomfaktor, ',', meldungen, &w);
+            z.show();
+            z.txtZoom()->setText(QString::fromLatin1(text));
+            z.cmdZoomOK_Click();
+            QCOMPARE(z.zoom(), 2.0f);
+            QVERIFY(z.isVisible());
+            QCOMPARE(z.result(), int(QDialog::Rejected));
+            QCOMPARE(meldungen.texte, std::vector<std::string>{meldung.toStdString()});
+        }
+        meldungen.texte.clear();
+        const int schritte = w.stapel().count();
+        w.zoomSetzen(-1);
+        QCOMPARE(w.figur().zoom, 2.0);
+        QCOMPARE(w.ansicht().Zoomfaktor, 2.0f);
+        QCOMPARE(w.stapel().count(), schritte);
+        QCOMPARE(meldungen.texte.size(), size_t(1));
     }
 
     void fensterHakenUndHofstadterFeld() {
