@@ -6,6 +6,9 @@
 #include "text/datentext.h"
 #include "ortholux_version.h"
 
+#include <QString>
+#include <QtGlobal>
+
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -162,7 +165,19 @@ std::string zweiDreiecke(const std::vector<std::string>& args) {
 
 } // namespace
 
+namespace {
+
+// Qt's note that it falls back to its own runtime folder says nothing a caller can act on; every
+// other message goes on as before.
+void meldungenFiltern(QtMsgType art, const QMessageLogContext& ort, const QString& text) {
+    if (text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR"))) return;
+    std::cerr << qFormatLogMessage(art, ort, text).toStdString() << '\n';
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    qInstallMessageHandler(meldungenFiltern);
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) return nutzungsfehler("");
     if (const std::string grund = zweiDreiecke(args); !grund.empty()) return nutzungsfehler(grund);

@@ -1,6 +1,8 @@
 // `ortholux-cli bild`: the window's drawing, rendered headless into a PNG, SVG or PDF file.
 #include "cli_befehle.h"
 
+#include <QFileInfo>
+
 #include "core/zahlen.h"
 #include "drawing/export.h"
 #include "drawing/grenzen.h"
@@ -32,7 +34,9 @@ std::string groesseLesen(const std::string& t, int& breite, int& hoehe) {
     breite = std::stoi(t.substr(0, x));
     hoehe = std::stoi(t.substr(x + 1));
     if (breite < 1 || breite > BILD_MAX_SEITE || hoehe < 1 || hoehe > BILD_MAX_SEITE)
-        return "ungültige Größe: " + t;
+        return "„" + t + "“ ist zu groß oder zu klein: je Seite 1 bis " +
+               std::to_string(BILD_MAX_SEITE) + " Pixel, zusammen höchstens " +
+               std::to_string(BILD_MAX_PIXEL / 1'000'000) + " Millionen Pixel";
     return "";
 }
 
@@ -139,7 +143,15 @@ int bild(int argc, char** argv, const std::vector<std::string>& args) {
     if (!dreieck) return nutzungsfehler("kein Dreieck angegeben");
     const QString datei = QString::fromStdString(ausgabe);
     const std::optional<BildFormat> format = BildFormatAus(datei);
-    if (!format) return nutzungsfehler("--ausgabe DATEI.png, DATEI.svg oder DATEI.pdf fehlt");
+    if (ausgabe.empty())
+        return nutzungsfehler("--ausgabe DATEI.png, DATEI.svg oder DATEI.pdf fehlt");
+    if (ausgabe.back() == '/' || QFileInfo(datei).isDir())
+        return nutzungsfehler("„" + ausgabe +
+                              "“ ist ein Ordner: --ausgabe braucht einen Dateinamen wie bild.png");
+    if (!format)
+        return nutzungsfehler("„" + ausgabe +
+                              "“ hat kein bekanntes Bildformat: Bilder werden als .png, .svg oder "
+                              ".pdf geschrieben");
     if (!seiteText.empty() && *format != BildFormat::Pdf)
         return nutzungsfehler("--seite gilt nur für PDF");
 

@@ -93,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
     if (!ok && !gleich(alt, z.e)) std::abort();
     const std::string meldung = keineZahl
                                     ? KeineZahlMeldung(getippt.*(*keineZahl), Feldname(*keineZahl))
-                                    : MELDUNG_KEIN_DREIECK;
+                                    : MeldungKeinDreieck(f.modus);
     if (!ok && z.lauf.Meldung != meldung) std::abort();
     if (keineZahl && (ok || !(static_cast<const Eingabetexte&>(f) == getippt))) std::abort();
 

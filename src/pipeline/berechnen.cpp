@@ -21,8 +21,8 @@ void abbrechen(Zustand& z, const std::string& meldung) {
     if (z.meldungen) z.meldungen->zeigen(z.lauf.Meldung);
 }
 
-void ungueltig(Zustand& z) {
-    abbrechen(z, MELDUNG_KEIN_DREIECK);
+void ungueltig(Zustand& z, Eingabemodus modus) {
+    abbrechen(z, MeldungKeinDreieck(modus));
 }
 
 // A text that is no number is refused before anything is read: the state keeps the last
@@ -130,20 +130,20 @@ void Rechnen(Zustand& z, Eingabemodus modus, bool mitHofstadterR) {
         z.lauf.stand = Rechenstand::Eingabe;
     }
     if (modus == Eingabemodus::Seiten) {
-        if (!(d.a >= 0 && d.b >= 0 && d.c >= 0)) return ungueltig(z);
+        if (!(d.a >= 0 && d.b >= 0 && d.c >= 0)) return ungueltig(z, modus);
         r.exponentSetzen(RahmenExponent({d.a, d.b, d.c}));
         lok.a = std::ldexp(d.a, -r.k);
         lok.b = std::ldexp(d.b, -r.k);
         lok.c = std::ldexp(d.c, -r.k);
         const double D = Dwert(lok.a, lok.b, lok.c);
-        if (!(D > 0)) return ungueltig(z);
+        if (!(D > 0)) return ungueltig(z, modus);
         lok.C.x = (-lok.a * lok.a + lok.b * lok.b + lok.c * lok.c) / (lok.c + lok.c);
         lok.C.y = 0.5 * std::sqrt(D);
         d.C = r.ort(lok.C);
         z.lauf.stand = Rechenstand::Eingabe;
     }
     if (modus == Eingabemodus::Winkel) {
-        if (!(d.alpha >= 0 && d.beta >= 0 && d.alpha + d.beta < 180)) return ungueltig(z);
+        if (!(d.alpha >= 0 && d.beta >= 0 && d.alpha + d.beta < 180)) return ungueltig(z, modus);
         // Everything is formed before anything is written, so a rejected input changes nothing.
         r.exponentSetzen(RahmenExponent({d.c}));
         lok.c = std::ldexp(d.c, -r.k);
@@ -151,7 +151,7 @@ void Rechnen(Zustand& z, Eingabemodus modus, bool mitHofstadterR) {
         lok.b = (lok.c / std::sin(rad(gamma))) * std::sin(rad(d.beta));
         lok.a = (lok.c / std::sin(rad(gamma))) * std::sin(rad(d.alpha));
         const double D = Dwert(lok.a, lok.b, lok.c);
-        if (!(D > 0) || !(d.c > 0)) return ungueltig(z);
+        if (!(D > 0) || !(d.c > 0)) return ungueltig(z, modus);
         d.gamma = gamma;
         d.b = std::ldexp(lok.b, r.k);
         d.a = std::ldexp(lok.a, r.k);
@@ -164,10 +164,10 @@ void Rechnen(Zustand& z, Eingabemodus modus, bool mitHofstadterR) {
 
     const bool endlich = definiert(d.A) && definiert(d.B) && definiert(d.C) && std::isfinite(d.a) &&
                          std::isfinite(d.b) && std::isfinite(d.c);
-    if (!endlich || lok.a == 0 || lok.b == 0 || lok.c == 0) return ungueltig(z);
+    if (!endlich || lok.a == 0 || lok.b == 0 || lok.c == 0) return ungueltig(z, modus);
     // Points collinear within rounding form no triangle.
     const double umlauf = kreuz(lok.B - lok.A, lok.C - lok.B);
-    if (Flach(umlauf, Max3(lok.a, lok.b, lok.c))) return ungueltig(z);
+    if (Flach(umlauf, Max3(lok.a, lok.b, lok.c))) return ungueltig(z, modus);
 
     if (modus != Eingabemodus::Winkel) {
         d.alpha = winkel(lok.B - lok.A, lok.C - lok.A);
@@ -210,4 +210,16 @@ bool EinlesenUndBerechnen(Zustand& z, Felder& f) {
     Einlesen(z, f);
     Berechnen(z, f);
     return !z.lauf.Abbruch;
+}
+
+const char* MeldungKeinDreieck(Eingabemodus modus) {
+    switch (modus) {
+    case Eingabemodus::Seiten:
+        return "Diese Seiten bilden kein Dreieck!";
+    case Eingabemodus::Winkel:
+        return "Diese Winkel bilden kein Dreieck!";
+    case Eingabemodus::Punkte:
+        break;
+    }
+    return MELDUNG_KEIN_DREIECK;
 }

@@ -4,6 +4,8 @@
 #include "pipeline/felder.h"
 
 inline const char* const MELDUNG_KEIN_DREIECK = "Diese Punkte bilden kein Dreieck!";
+// What the input mode typed forms no triangle: the points, the sides or the angles.
+const char* MeldungKeinDreieck(Eingabemodus modus);
 
 // Reads the fields the mode reads (Lesefelder), their first comma made a point in the text.
 // False, with nothing read or changed but the message (z.lauf.Meldung, z.meldungen) and

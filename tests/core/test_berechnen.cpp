@@ -45,7 +45,12 @@ TEST(Berechnen, KeinDreieckGibtDieMeldungUndAendertNichts) {
         z.meldungen = &m;
         EXPECT_FALSE(EinlesenUndBerechnen(z, f)) << fall.name;
         ASSERT_EQ(m.texte.size(), 1u) << fall.name;
-        EXPECT_EQ(m.texte[0], "Diese Punkte bilden kein Dreieck!");
+        // Each mode names what was typed: the points, the sides, the angles.
+        const char* soll = fall.modus == Eingabemodus::Punkte ? "Diese Punkte bilden kein Dreieck!"
+                           : fall.modus == Eingabemodus::Seiten
+                               ? "Diese Seiten bilden kein Dreieck!"
+                               : "Diese Winkel bilden kein Dreieck!";
+        EXPECT_EQ(m.texte[0], soll) << fall.name;
         EXPECT_TRUE(z.lauf.Abbruch);
         EXPECT_EQ(z.e.Ru, vorher.Ru) << fall.name;
         EXPECT_EQ(z.e.Mi.x, vorher.Mi.x) << fall.name;
@@ -245,7 +250,7 @@ TEST(Kommandozeile, StatusUndMeldungen) {
     const std::string cli = ORTHOLUX_CLI;
     int status = -1;
     EXPECT_NE(
-        ausfuehren(cli + " daten --seiten 1 2 3", status).find("Diese Punkte bilden kein Dreieck!"),
+        ausfuehren(cli + " daten --seiten 1 2 3", status).find("Diese Seiten bilden kein Dreieck!"),
         std::string::npos);
     EXPECT_EQ(status, 1);
     const char* falsch[] = {" daten", " daten --ecken 1 2", " daten --seiten 1 2 3 --wer",

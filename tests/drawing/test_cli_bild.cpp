@@ -407,3 +407,38 @@ TEST(CliBild, PdfSeite) {
         EXPECT_NEAR(m.captured(2).toDouble(), f.hoehe, 1);
     }
 }
+
+// A wrong output or size is told what is wrong, not that the option is missing; Qt's note about
+// its runtime folder does not reach stderr.
+TEST(CliBild, AusgabeUndGroesseSagenWasFalschIst) {
+    if (cliPfad().isEmpty()) GTEST_SKIP() << "ortholux-cli not built";
+    QTemporaryDir dir;
+    const QStringList ecken = {"bild", "--ecken", "0", "0", "4", "0", "0", "3"};
+    const struct {
+        QStringList mehr;
+        int status;
+        const char* meldung; // empty: no output on stderr at all
+    } faelle[] = {
+        {{"--ausgabe", dir.filePath("x.gif")}, 2, "hat kein bekanntes Bildformat"},
+        {{"--ausgabe", dir.path() + "/"}, 2, "ist ein Ordner"},
+        {{"--ausgabe", dir.path()}, 2, "ist ein Ordner"},
+        {{"--ausgabe", dir.filePath("a.png"), "--groesse", "100000x100000"},
+         2,
+         "höchstens 64 Millionen Pixel"},
+        {{"--ausgabe", dir.filePath("a.png")}, 0, ""},
+    };
+    for (const auto& f : faelle) {
+        QProcess p;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        p.setProcessEnvironment(umgebung);
+        p.start(cliPfad(), ecken + f.mehr);
+        ASSERT_TRUE(p.waitForFinished(30000));
+        const QString fehler = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_EQ(p.exitCode(), f.status) << f.mehr.join(' ').toStdString();
+        if (*f.meldung)
+            EXPECT_TRUE(fehler.contains(QString::fromUtf8(f.meldung))) << fehler.toStdString();
+        else
+            EXPECT_TRUE(fehler.isEmpty()) << fehler.toStdString();
+    }
+}

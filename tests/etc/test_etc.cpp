@@ -632,7 +632,7 @@ TEST(EtcKommandozeile, ZentrenUndBeziehungen) {
     }
     int status = -1;
     EXPECT_TRUE(
-        enthaelt(ausfuehren("etc --seiten 1 2 3", status), "Diese Punkte bilden kein Dreieck!"));
+        enthaelt(ausfuehren("etc --seiten 1 2 3", status), "Diese Seiten bilden kein Dreieck!"));
     EXPECT_EQ(status, 1);
 }
 
