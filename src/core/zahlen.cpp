@@ -1,5 +1,7 @@
 #include "core/zahlen.h"
 
+#include <algorithm>
+
 #include "core/toleranzen.h"
 
 #include <charconv>
@@ -137,12 +139,12 @@ namespace {
 
 // %.15G with the C library's rules, independent of the C locale: exponent form below 1e-4 and
 // from 1e15, trailing zeros dropped. Written into a buffer: this runs for every result field.
-size_t allgemein(double v, char* puffer, size_t groesse) {
+size_t allgemein(double v, char* puffer, size_t groesse, int stellen) {
     if (v == 0) {
         puffer[0] = '0';
         return 1;
     }
-    const auto r = std::to_chars(puffer, puffer + groesse, v, std::chars_format::general, 15);
+    const auto r = std::to_chars(puffer, puffer + groesse, v, std::chars_format::general, stellen);
     size_t n = static_cast<size_t>(r.ptr - puffer);
     char* e = static_cast<char*>(std::memchr(puffer, 'e', n));
     if (!e) return n;
@@ -165,17 +167,17 @@ size_t allgemein(double v, char* puffer, size_t groesse) {
 
 } // namespace
 
-std::string ZahlText(double v, char dezimal) {
+std::string ZahlText(double v, char dezimal, int stellen) {
     if (!std::isfinite(v)) return UNDEFINIERT;
     char puffer[40];
-    const size_t n = allgemein(v, puffer, sizeof puffer);
+    const size_t n = allgemein(v, puffer, sizeof puffer, std::clamp(stellen, 1, 17));
     char* punkt = static_cast<char*>(std::memchr(puffer, '.', n));
     if (punkt) *punkt = dezimal;
     return std::string(puffer, n);
 }
 
-std::string ZahlSpalte(double v) {
-    std::string t = ZahlText(v);
+std::string ZahlSpalte(double v, int stellen) {
+    std::string t = ZahlText(v, '.', stellen);
     if (t[0] != '-') t.insert(t.begin(), ' ');
     return t;
 }

@@ -27,8 +27,8 @@ double NullGerundet(double v, double bezug);
 
 // General text form: up to 15 significant digits, no leading blank, the given decimal separator;
 // "undefiniert" for a value that is not finite.
-std::string ZahlText(double v, char dezimal = '.');
+std::string ZahlText(double v, char dezimal = '.', int stellen = 15);
 
 // Sign-column form: ZahlText with a blank before values that are not negative;
 // " undefiniert" for a value that is not finite.
-std::string ZahlSpalte(double v);
+std::string ZahlSpalte(double v, int stellen = 15);

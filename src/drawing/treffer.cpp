@@ -26,12 +26,13 @@ bool gleich(const Treffer& a, const Treffer& b) {
            a.y2 == b.y2 && a.pr == b.pr;
 }
 
-QString zahl(double v, char dezimal) {
-    return QString::fromStdString(ZahlText(v, dezimal));
+QString zahl(double v, char dezimal, int stellen) {
+    return QString::fromStdString(ZahlText(v, dezimal, stellen));
 }
 
-QString punktText(Punkt p, char dezimal) {
-    return QStringLiteral("(%1 | %2)").arg(zahl(p.x, dezimal), zahl(p.y, dezimal));
+QString punktText(Punkt p, char dezimal, int stellen) {
+    return QStringLiteral("(%1 | %2)")
+        .arg(zahl(p.x, dezimal, stellen), zahl(p.y, dezimal, stellen));
 }
 
 } // namespace
@@ -118,24 +119,27 @@ std::vector<Treffer> Trefferliste::nahe(double px, double py, double radius) con
     return gefunden;
 }
 
-QString TrefferText(const std::vector<Treffer>& treffer, char dezimal) {
+QString TrefferText(const std::vector<Treffer>& treffer, char dezimal, int stellen) {
     QStringList zeilen;
     for (const Treffer& t : treffer) {
         switch (t.art) {
         case TrefferArt::Punkt:
-            zeilen << t.name + ' ' + punktText(t.p, dezimal);
+            zeilen << t.name + ' ' + punktText(t.p, dezimal, stellen);
             break;
         case TrefferArt::Kreis:
             zeilen << QStringLiteral("%1: M %2, r = %3")
-                          .arg(t.name, punktText(t.p, dezimal), zahl(t.r, dezimal));
+                          .arg(t.name, punktText(t.p, dezimal, stellen),
+                               zahl(t.r, dezimal, stellen));
             break;
         case TrefferArt::Strecke:
             zeilen << QStringLiteral("%1: %2 – %3")
-                          .arg(t.name, punktText(t.p, dezimal), punktText(t.q, dezimal));
+                          .arg(t.name, punktText(t.p, dezimal, stellen),
+                               punktText(t.q, dezimal, stellen));
             break;
         case TrefferArt::Gerade:
             zeilen << QStringLiteral("%1: durch %2 und %3")
-                          .arg(t.name, punktText(t.p, dezimal), punktText(t.q, dezimal));
+                          .arg(t.name, punktText(t.p, dezimal, stellen),
+                               punktText(t.q, dezimal, stellen));
             break;
         }
     }

@@ -60,4 +60,4 @@ class Trefferliste {
 // One line per object: "Umkreismittelpunkt (1,5 | 2)", "Umkreis: M (1,5 | 2), r = 2,5",
 // "Höhen: (0 | 0) – (4 | 0)", "Eulersche Gerade H-F-S-M: durch (0 | 0) und (4 | 0)". Numbers in
 // the given decimal separator's form.
-QString TrefferText(const std::vector<Treffer>& treffer, char dezimal = '.');
+QString TrefferText(const std::vector<Treffer>& treffer, char dezimal = '.', int stellen = 15);

@@ -123,16 +123,19 @@ void FelderSchreiben(const Zustand& z, Felder& f) {
         f.Gamma = winkel(d.gamma);
     }
     const Ergebnisse& e = z.e;
-    f.Mux = text(e.Mu.x);
-    f.Muy = text(e.Mu.y);
-    f.Ru = text(e.Ru);
-    f.Mix = text(e.Mi.x);
-    f.Miy = text(e.Mi.y);
-    f.Ri = text(e.Ri);
-    f.Sx = text(e.S.x);
-    f.Sy = text(e.S.y);
-    f.Hx = text(e.H.x);
-    f.Hy = text(e.H.y);
-    f.Area = ZahlText(NullGerundet(e.Flaecheninhalt, seite * seite), f.dezimal);
-    f.MinEntf = text(z.lauf.MinEntfernungssumme);
+    auto ergebnis = [&](double v) {
+        return ZahlText(NullGerundet(v, seite), f.dezimal, f.stellen);
+    };
+    f.Mux = ergebnis(e.Mu.x);
+    f.Muy = ergebnis(e.Mu.y);
+    f.Ru = ergebnis(e.Ru);
+    f.Mix = ergebnis(e.Mi.x);
+    f.Miy = ergebnis(e.Mi.y);
+    f.Ri = ergebnis(e.Ri);
+    f.Sx = ergebnis(e.S.x);
+    f.Sy = ergebnis(e.S.y);
+    f.Hx = ergebnis(e.H.x);
+    f.Hy = ergebnis(e.H.y);
+    f.Area = ZahlText(NullGerundet(e.Flaecheninhalt, seite * seite), f.dezimal, f.stellen);
+    f.MinEntf = ergebnis(z.lauf.MinEntfernungssumme);
 }

@@ -50,6 +50,9 @@ struct Ergebnistexte {
 // All the main window's fields as texts: what Einlesen reads and Berechnen writes back.
 struct Felder : Eingabetexte, Ergebnistexte {
     char dezimal = '.'; // the locale's decimal separator for the written values
+    // Significant digits of the result fields. The input fields, which a mode may read, keep
+    // all 15.
+    int stellen = 15;
 };
 
 // Two input states hold the same input: the same mode, r text, and texts of the fields that

@@ -317,16 +317,16 @@ bool abschnittGilt(const Abschnitt& a, bool hofstadterRPunkt) {
 }
 
 // The line, or nothing when its rule leaves it out.
-bool zeileSchreiben(const Zeile& zeile, const Zustand& z, std::string& t) {
+bool zeileSchreiben(const Zeile& zeile, const Zustand& z, std::string& t, int stellen) {
     if (!zeileGilt(zeile, z)) return false;
     std::string text;
     for (const Stueck& s : zeile.stuecke) {
         const Wert w = lesen(s.wert, z);
         text += s.vor;
-        text += ZahlSpalte(w.p.x);
+        text += ZahlSpalte(w.p.x, stellen);
         if (w.punkt) {
             text += " | ";
-            text += ZahlSpalte(w.p.y);
+            text += ZahlSpalte(w.p.y, stellen);
             text += ")";
         }
         text += s.nach;
@@ -361,13 +361,13 @@ std::string csvFeld(const std::string& text) {
 
 } // namespace
 
-std::string DatenText(const Zustand& z, bool hofstadterRPunkt) {
+std::string DatenText(const Zustand& z, bool hofstadterRPunkt, int stellen) {
     std::string t;
     for (const Abschnitt& a : tabelle()) {
         if (!abschnittGilt(a, hofstadterRPunkt)) continue;
         std::string zeilen;
         bool eineZeile = false;
-        for (const Zeile& zeile : a.zeilen) eineZeile |= zeileSchreiben(zeile, z, zeilen);
+        for (const Zeile& zeile : a.zeilen) eineZeile |= zeileSchreiben(zeile, z, zeilen, stellen);
         if (a.regel == Abschnittsregel::nurMitZeilen && !eineZeile) continue;
         t += a.titel;
         t += "\n";

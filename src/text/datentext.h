@@ -7,7 +7,8 @@
 // The data overview: every computed value, one label per line, numbers in the sign-column form;
 // a value that is zero up to rounding is 0 (NullGerundet), here and in DatenCsv.
 // hofstadterRPunkt: the menu item "Hofstadter-r-Punkt" is checked. Lines end with "\n".
-std::string DatenText(const Zustand& z, bool hofstadterRPunkt);
+// `stellen`: significant digits, all 15 but in the window that shows fewer at the user's wish.
+std::string DatenText(const Zustand& z, bool hofstadterRPunkt, int stellen = 15);
 
 // Where a CSV goes: scripts read a decimal point; a German spreadsheet opened by a double click
 // wants a decimal comma and the UTF-8 byte order mark in front.

@@ -8,7 +8,7 @@
 #include <QPlainTextEdit>
 
 DatenFenster::DatenFenster(const Zustand& z, bool hofstadterRPunkt, Meldungen& meldungen,
-                           DruckerQuelle drucker, QWidget* eltern)
+                           DruckerQuelle drucker, QWidget* eltern, int stellen)
     : QMainWindow(eltern), meldungen_(meldungen), drucker_(std::move(drucker)) {
     setObjectName(QStringLiteral("frmDaten"));
     setWindowTitle(QStringLiteral("Daten des Dreiecks"));
@@ -35,7 +35,7 @@ DatenFenster::DatenFenster(const Zustand& z, bool hofstadterRPunkt, Meldungen& m
     txtDaten_->setFont(schrift(8.25));
     mittigAufDemSchirm(*this, DATEN_SCHIRM);
 
-    datenText_ = QString::fromStdString(::DatenText(z, hofstadterRPunkt));
+    datenText_ = QString::fromStdString(::DatenText(z, hofstadterRPunkt, stellen));
     txtDaten_->setPlainText(datenText_);
 }
 

@@ -11,8 +11,9 @@ class DatenFenster : public QMainWindow {
     Q_OBJECT
 
   public:
+    // `stellen`: the significant digits the window shows (printing prints what it shows).
     DatenFenster(const Zustand& z, bool hofstadterRPunkt, Meldungen& meldungen,
-                 DruckerQuelle drucker, QWidget* eltern = nullptr);
+                 DruckerQuelle drucker, QWidget* eltern = nullptr, int stellen = 15);
 
     const QString& DatenText() const { return datenText_; }
     QPlainTextEdit* txtDaten() const { return txtDaten_; }

@@ -203,7 +203,7 @@ void Hauptfenster::aufbauen() {
             return x.art == TrefferArt::Punkt && x.name.startsWith(QStringLiteral("Ecke "));
         });
         if (t.size() > HINWEIS_ZEILEN) t.resize(HINWEIS_ZEILEN);
-        return TrefferText(t, f_.dezimal);
+        return TrefferText(t, f_.dezimal, f_.stellen);
     };
     picZ_->dichteGeaendert = [this] { bildAnpassen(); };
 

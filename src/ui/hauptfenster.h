@@ -214,7 +214,14 @@ class Hauptfenster : public QMainWindow,
     void auswahlZeigen();
     void auswahlSetzen(const Auswahl& neu, const QString& name);
     void befehlAusfuehren(Kennung k);
+    void stellenMenueAufbauen();
 
+  public:
+    // Significant digits shown in the result fields, tooltips and data overview (4, 6, 10, 15).
+    void stellenSetzen(int stellen);
+    int stellen() const { return f_.stellen; }
+
+  private:
     // hauptfenster_fenster.cpp: the tool windows and dialogs.
     void oeffneDaten();
     void oeffneDreieckWechseln();

@@ -81,4 +81,3 @@ bool Hauptfenster::eventFilter(QObject* objekt, QEvent* ereignis) {
     }
     return QMainWindow::eventFilter(objekt, ereignis);
 }
-

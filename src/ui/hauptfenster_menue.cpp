@@ -1,11 +1,20 @@
 #include "ui/hauptfenster.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QSettings>
 #include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
 
 namespace {
+
+const QString STELLEN_SCHLUESSEL = QStringLiteral("anzeige/stellen");
+
+// The control name of the entry for n digits.
+QString stellenName(int n) {
+    return QStringLiteral("mnuStellen%1").arg(n);
+}
 
 // The status bar's line for a menu entry: what it does.
 QString Statustipp(const MenueEintrag& e) {
@@ -113,6 +122,39 @@ void Hauptfenster::menueleisteAufbauen() {
     }
     for (const MenueEintrag& e : Menueleiste())
         if (QAction* a = aktion(e.id)) a->setStatusTip(Statustipp(e));
+    stellenMenueAufbauen();
+}
+
+// "Stellen": how many significant digits the result fields, the tooltips and the data overview
+// window show; a setting of this computer, not of the figure. The exports keep all.
+void Hauptfenster::stellenMenueAufbauen() {
+    QMenu* stellen = menue(Kennung::mnuLayout)->addMenu(QStringLiteral("Stellen"));
+    stellen->setObjectName(QStringLiteral("mnuStellen"));
+    auto* gruppe = new QActionGroup(stellen);
+    const int gespeichert = QSettings().value(STELLEN_SCHLUESSEL, 15).toInt();
+    for (const int n : {4, 6, 10, 15}) {
+        QAction* a = stellen->addAction(n == 15 ? QStringLiteral("alle (15)") : QString::number(n));
+        a->setObjectName(stellenName(n));
+        a->setCheckable(true);
+        a->setStatusTip(QStringLiteral("Ergebnisse mit %1 gültigen Ziffern zeigen.").arg(n));
+        gruppe->addAction(a);
+        if (n == gespeichert) a->setChecked(true);
+        connect(a, &QAction::triggered, this, [this, n] { stellenSetzen(n); });
+    }
+    if (!gruppe->checkedAction()) gruppe->actions().back()->setChecked(true);
+    f_.stellen =
+        gruppe->checkedAction() ? gruppe->checkedAction()->objectName().mid(10).toInt() : 15;
+}
+
+void Hauptfenster::stellenSetzen(int stellen) {
+    f_.stellen = stellen;
+    QSettings().setValue(STELLEN_SCHLUESSEL, stellen);
+    if (QAction* a = findChild<QAction*>(stellenName(stellen)))
+        a->setChecked(true);
+    if (z_.lauf.stand != Rechenstand::Nichts) {
+        FelderSchreiben(z_, f_);
+        felderSchreiben();
+    }
 }
 
 QAction* Hauptfenster::aktion(Kennung k) const {

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QAction>
 #include <QtTest>
 
 #include <array>
@@ -103,6 +104,28 @@ class TestHauptfenster : public QObject {
             w.Darstellen();
             QCOMPARE(w.bild().bitmap() == mitHoehen, loeschen);
         }
+    }
+
+    // "Stellen": the result fields show the chosen number of significant digits, the input
+    // fields keep all of theirs; the choice is kept for the next window.
+    void stellenImLayoutMenue() {
+        {
+            Hauptfenster w(&meldungen);
+            w.stellenSetzen(15);
+            ecken(w, "0", "0", "7", "0", "2", "5");
+            w.cmdZeichnen_Click();
+            QCOMPARE(text(w, Hauptfeld::txtRu), QStringLiteral("3.80788655293195"));
+            w.findChild<QAction*>(QStringLiteral("mnuStellen4"))->trigger();
+            QCOMPARE(w.stellen(), 4);
+            QCOMPARE(text(w, Hauptfeld::txtRu), QStringLiteral("3.808"));
+            QCOMPARE(text(w, Hauptfeld::txtaa), QStringLiteral("7.07106781186548"));
+            QVERIFY(w.findChild<QAction*>(QStringLiteral("mnuStellen4"))->isChecked());
+        }
+        Hauptfenster wieder(&meldungen);
+        QCOMPARE(wieder.stellen(), 4);
+        QVERIFY(wieder.findChild<QAction*>(QStringLiteral("mnuStellen4"))->isChecked());
+        wieder.stellenSetzen(15);
+        QVERIFY(wieder.findChild<QAction*>(QStringLiteral("mnuStellen15"))->isChecked());
     }
 
     void startzustand() {
