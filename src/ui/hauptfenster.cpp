@@ -283,29 +283,25 @@ Meldungen& Hauptfenster::meldungen() {
 }
 
 // Each option button is one command: the mode, and for angles the side c of 10.
-void Hauptfenster::optPkte_Click() {
+void Hauptfenster::modusWaehlen(Eingabemodus modus, const QString& name) {
     Figur neu = figur_;
     neu.eingabe = f_;
-    neu.eingabe.modus = Eingabemodus::Punkte;
-    aendern(neu, QStringLiteral("Eingabe über Ecken"), Aenderung::Modus);
+    neu.eingabe.modus = modus;
+    if (modus == Eingabemodus::Winkel) neu.eingabe.cc = "10";
+    aendern(neu, name, Aenderung::Modus);
     modusZeigen(figur_.eingabe.modus);
+}
+
+void Hauptfenster::optPkte_Click() {
+    modusWaehlen(Eingabemodus::Punkte, QStringLiteral("Eingabe über Ecken"));
 }
 
 void Hauptfenster::optSeit_Click() {
-    Figur neu = figur_;
-    neu.eingabe = f_;
-    neu.eingabe.modus = Eingabemodus::Seiten;
-    aendern(neu, QStringLiteral("Eingabe über Seiten"), Aenderung::Modus);
-    modusZeigen(figur_.eingabe.modus);
+    modusWaehlen(Eingabemodus::Seiten, QStringLiteral("Eingabe über Seiten"));
 }
 
 void Hauptfenster::optWink_Click() {
-    Figur neu = figur_;
-    neu.eingabe = f_;
-    neu.eingabe.modus = Eingabemodus::Winkel;
-    neu.eingabe.cc = "10";
-    aendern(neu, QStringLiteral("Eingabe über Winkel"), Aenderung::Modus);
-    modusZeigen(figur_.eingabe.modus);
+    modusWaehlen(Eingabemodus::Winkel, QStringLiteral("Eingabe über Winkel"));
 }
 
 void Hauptfenster::cmdZeichnen_Click() {

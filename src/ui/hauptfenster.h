@@ -201,6 +201,7 @@ class Hauptfenster : public QMainWindow,
     // The figure's input in the fields, the mode in the option buttons and field locks.
     void eingabeZeigen();
     void modusZeigen(Eingabemodus modus);
+    void modusWaehlen(Eingabemodus modus, const QString& name);
     void felderSchreiben();
     // The input fields' and the r field's backgrounds: open, locked, or marked (zahlMarke_).
     void feldfarbenZeigen(Eingabemodus modus);
