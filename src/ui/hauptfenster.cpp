@@ -35,6 +35,8 @@
 namespace {
 
 constexpr std::size_t HINWEIS_ZEILEN = 8;
+// The smallest font a field shrinks to for a long value, in points.
+constexpr double KLEINSTE_SCHRIFT = 5;
 
 void hintergrundSetzen(QWidget* w, QRgb farbe) {
     // Runs for every field at each step of a drag: a palette set anew repaints.
@@ -269,9 +271,23 @@ void Hauptfenster::felderSchreiben() {
         QLineEdit* feld = felder_.at(z.id);
         const QString text = QString::fromStdString(f_.*z.text);
         if (feld->text() != text) feldSchreiben(feld, text);
+        schriftEinpassen(*feld);
     }
     schreibt_ = false;
     feldfarbenZeigen(f_.modus);
+}
+
+// A value longer than its field, in a small window, is shown whole in a smaller font, down to
+// a size that can still be read; where it fits the field keeps the window's font.
+void Hauptfenster::schriftEinpassen(QLineEdit& feld) {
+    const QFont voll = mitte_->font();
+    QFont schrift = voll;
+    const int platz = feld.contentsRect().width() - 8;
+    for (double punkte = voll.pointSizeF(); punkte >= KLEINSTE_SCHRIFT; punkte -= 0.25) {
+        schrift.setPointSizeF(punkte);
+        if (QFontMetrics(schrift).horizontalAdvance(feld.text()) <= platz) break;
+    }
+    if (schrift != feld.font()) feld.setFont(schrift);
 }
 
 QLineEdit* Hauptfenster::feld(Hauptfeld f) const {
@@ -399,6 +415,7 @@ void Hauptfenster::cmdNeu_Click() {
 void Hauptfenster::anordnen() {
     for (const auto& [w, platz] : plaetze_)
         platzieren(*w, platz, mitte_->width(), mitte_->height());
+    for (const auto& [id, feld] : felder_) schriftEinpassen(*feld);
     bildAnpassen();
 }
 

@@ -203,6 +203,7 @@ class Hauptfenster : public QMainWindow,
     void modusZeigen(Eingabemodus modus);
     void modusWaehlen(Eingabemodus modus, const QString& name);
     void felderSchreiben();
+    void schriftEinpassen(QLineEdit& feld);
     // The input fields' and the r field's backgrounds: open, locked, or marked (zahlMarke_).
     void feldfarbenZeigen(Eingabemodus modus);
     void schieben(Schieberichtung r, QScrollBar* leiste);

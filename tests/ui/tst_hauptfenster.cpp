@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QAction>
+#include <QPushButton>
 #include <QtTest>
 
 #include <array>
@@ -126,6 +127,23 @@ class TestHauptfenster : public QObject {
         QVERIFY(wieder.findChild<QAction*>(QStringLiteral("mnuStellen4"))->isChecked());
         wieder.stellenSetzen(15);
         QVERIFY(wieder.findChild<QAction*>(QStringLiteral("mnuStellen15"))->isChecked());
+    }
+
+    // At 800 x 500 every value stays whole: a long one in a smaller font.
+    void kleinesFensterZeigtJedenWert() {
+        Hauptfenster w(&meldungen);
+        w.resize(800, 500);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        ecken(w, "-1234.5678", "0.000123456789", "7.1", "0.4", "2.2", "5.3");
+        w.cmdZeichnen_Click();
+        QCOMPARE(w.size(), QSize(800, 500));
+        for (QLineEdit* f : w.centralWidget()->findChildren<QLineEdit*>())
+            QVERIFY2(f->fontMetrics().horizontalAdvance(f->text()) <= f->contentsRect().width() - 6,
+                     qPrintable(f->objectName() + ": " + f->text()));
+        for (QPushButton* k : w.centralWidget()->findChildren<QPushButton*>())
+            QVERIFY2(k->fontMetrics().horizontalAdvance(k->text()) <= k->width() - 4,
+                     qPrintable(k->text()));
     }
 
     void startzustand() {
