@@ -1,6 +1,7 @@
 #include "etc/ortskurve.h"
 
 #include "etc/etc.h"
+#include "constructions/konstruktionen.h"
 #include "core/geometrie.h"
 #include "pipeline/berechnen.h"
 
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -20,6 +22,7 @@ constexpr double SCHRITT_MIN = 1.0 / 64;
 // Refinement stops after this many samples per uniform one, so that a locus rushing about
 // everywhere cannot stall the picture.
 constexpr int VERFEINERUNG_MAX = 24;
+constexpr double TEILE_MAX = 4;
 
 // The point fields of the results. The perpendiculars' directions and the sums of unit vectors
 // are vectors, no places.
@@ -41,10 +44,49 @@ bool istVektor(const char* name) {
     return false;
 }
 
+constexpr int ALLE_KONSTRUKTIONEN = static_cast<int>(std::size(LAUFFOLGE));
+
+// How many constructions of LAUFFOLGE each field of FELDER needs: the fewest after which it holds
+// the value of the whole run, on the comparison triangle in both orientations. A field that stays
+// undefined there needs them all.
+const std::vector<int>& konstruktionenJeFeld() {
+    static const std::vector<int> bedarf = [] {
+        constexpr size_t n = std::size(FELDER);
+        std::vector<int> b(n, 0);
+        for (bool gespiegelt : {false, true}) {
+            Zustand ganz;
+            ganz.dreieck = EtcVergleichsdreieck();
+            if (gespiegelt) std::swap(ganz.dreieck.B, ganz.dreieck.C);
+            const Dreieck d = ganz.dreieck;
+            Rechnen(ganz, Eingabemodus::Punkte, false);
+            std::vector<bool> fertig(n, false);
+            for (size_t i = 0; i < n; ++i)
+                if (!definiert(ganz.e.*FELDER[i].zeiger)) {
+                    b[i] = ALLE_KONSTRUKTIONEN;
+                    fertig[i] = true;
+                }
+            for (int k = 0; k <= ALLE_KONSTRUKTIONEN; ++k) {
+                Zustand teil;
+                teil.dreieck = d;
+                Rechnen(teil, Eingabemodus::Punkte, false, k);
+                for (size_t i = 0; i < n; ++i) {
+                    const Punkt p = teil.e.*FELDER[i].zeiger, q = ganz.e.*FELDER[i].zeiger;
+                    if (fertig[i] || p.x != q.x || p.y != q.y) continue;
+                    b[i] = std::max(b[i], k);
+                    fertig[i] = true;
+                }
+            }
+        }
+        return b;
+    }();
+    return bedarf;
+}
+
 // Where one locus takes its point: a result field, or X(nummer).
 struct Quelle {
     Punkt Ergebnisse::*feld = nullptr;
     int nummer = 0;
+    int konstruktionen = 0; // of LAUFFOLGE, that the field needs
 };
 
 // "X(n)" with n from 1 to ETC_ANZAHL, written without leading zeros; 0 for any other text.
@@ -60,9 +102,10 @@ int etcNummer(const std::string& name) {
 
 bool quelleFinden(const std::string& name, Quelle& q) {
     if ((q.nummer = etcNummer(name))) return true;
-    for (const Feld& f : FELDER)
-        if (name == f.name && !istVektor(f.name)) {
-            q.feld = f.zeiger;
+    for (size_t i = 0; i < std::size(FELDER); ++i)
+        if (name == FELDER[i].name && !istVektor(FELDER[i].name)) {
+            q.feld = FELDER[i].zeiger;
+            q.konstruktionen = konstruktionenJeFeld()[i];
             return true;
         }
     return false;
@@ -82,7 +125,12 @@ class Rechner {
             bool kreis, double radius)
         : a_(a), quellen_(std::move(quellen)), start_(start), richtung_(richtung), kreis_(kreis),
           radius_(radius) {
-        for (const Quelle& q : quellen_) etc_ = etc_ || q.nummer;
+        for (const Quelle& q : quellen_) {
+            etc_ = etc_ || q.nummer;
+            konstruktionen_ = std::max(konstruktionen_, q.konstruktionen);
+        }
+        // The r of the Hofstadter points was not part of finding out what the fields need.
+        if (a.mitHofstadterR) konstruktionen_ = ALLE_KONSTRUKTIONEN;
         const Bildausschnitt& b = a.bild;
         const double w = b.xMax - b.xMin, h = b.yMax - b.yMin;
         mitBild_ = w > 0 && h > 0 && std::isfinite(w) && std::isfinite(h);
@@ -107,7 +155,8 @@ class Rechner {
         z.dreieck.C = a_.dreieck.C;
         (a_.ecke == 0 ? z.dreieck.A : a_.ecke == 1 ? z.dreieck.B : z.dreieck.C) = p.ecke;
         z.dreieck.rHofst = a_.dreieck.rHofst;
-        Rechnen(z, Eingabemodus::Punkte, a_.mitHofstadterR);
+        // The constructions after the last one the loci need are left out: they cost most.
+        Rechnen(z, Eingabemodus::Punkte, a_.mitHofstadterR, konstruktionen_);
         if (z.lauf.Abbruch || z.lauf.stand != Rechenstand::Fertig) return p;
         p.dreieck = true;
         EtcWerte etc;
@@ -142,31 +191,42 @@ class Rechner {
     bool kreis_;
     double radius_;
     bool etc_ = false, mitBild_ = false;
+    int konstruktionen_ = 0;
     double nahX0_ = 0, nahX1_ = 0, nahY0_ = 0, nahY1_ = 0;
 };
 
-// Whether some locus wants a sample between l and r: it is drawn near the picture there and
-// leaves a gap, or it ends (becomes undefined) in between.
-bool teilen(const Rechner& rechner, const Probe& l, const Probe& r) {
+// How many parts the interval between l and r wants: so many that the widest gap of a locus
+// drawn near the picture would shrink to LUECKE_MAX if the locus ran evenly, two where a locus
+// ends in between, at most TEILE_MAX (a jump is closed in on quickly); 1: none.
+int teile(const Rechner& rechner, const Probe& l, const Probe& r) {
+    double g = 1;
     for (size_t k = 0; k < l.werte.size(); ++k) {
         const Punkt p = l.werte[k], q = r.werte[k];
         if (!rechner.nah(p) && !rechner.nah(q)) continue;
-        if (definiert(p) != definiert(q)) return true;
-        if (rechner.pixel(abstand(p, q)) > LUECKE_MAX) return true;
+        g = std::fmax(g, definiert(p) != definiert(q) ? 2.0
+                                                      : rechner.pixel(abstand(p, q)) / LUECKE_MAX);
     }
-    return false;
+    return g > 1 ? static_cast<int>(std::fmin(std::ceil(g), TEILE_MAX)) : 1;
 }
 
 // The samples strictly between l and r, in order of t, appended to aus (which holds neither).
 void verfeinern(Rechner& rechner, const Probe& l, const Probe& r, int& rest,
                 std::vector<Probe>& aus) {
-    if (rest <= 0 || rechner.pixel(abstand(l.ecke, r.ecke)) <= SCHRITT_MIN) return;
-    if (!teilen(rechner, l, r)) return;
-    --rest;
-    const Probe m = rechner.auswerten(0.5 * (l.t + r.t));
-    verfeinern(rechner, l, m, rest, aus);
-    aus.push_back(m);
-    verfeinern(rechner, m, r, rest, aus);
+    const double schritt = rechner.pixel(abstand(l.ecke, r.ecke));
+    if (rest <= 0 || schritt <= SCHRITT_MIN) return;
+    const int n = teile(rechner, l, r);
+    if (n <= 1) return;
+    std::vector<Probe> mitten;
+    mitten.reserve(static_cast<size_t>(n) - 1);
+    for (int j = 1; j < n; ++j) mitten.push_back(rechner.auswerten(l.t + (r.t - l.t) * j / n));
+    rest -= n - 1;
+    const Probe* links = &l;
+    for (const Probe& m : mitten) {
+        verfeinern(rechner, *links, m, rest, aus);
+        aus.push_back(m);
+        links = &m;
+    }
+    verfeinern(rechner, *links, r, rest, aus);
 }
 
 // The part of the line P + t*D inside the rectangle; false when it misses it.
@@ -195,6 +255,13 @@ Ortskurven fehler(Ortsfehler art, const std::string& meldung) {
 }
 
 } // namespace
+
+std::vector<std::string> Ortspunktnamen() {
+    std::vector<std::string> namen;
+    for (const Feld& f : FELDER)
+        if (!istVektor(f.name)) namen.push_back(f.name);
+    return namen;
+}
 
 bool IstOrtspunkt(const std::string& name) {
     Quelle q;

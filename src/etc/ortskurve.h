@@ -74,5 +74,8 @@ std::string OrtsEingabeFehler(const Ortsanfrage& a);
 // The loci of the request's points; nothing half-computed on an error.
 Ortskurven OrtskurvenBerechnen(const Ortsanfrage& a);
 
+// The result fields the loci accept, in the results' order (X(n) aside).
+std::vector<std::string> Ortspunktnamen();
+
 // A name the loci accept: a point field of the results or X(1) .. X(ETC_ANZAHL).
 bool IstOrtspunkt(const std::string& name);

@@ -2,6 +2,9 @@
 // command line's CSV.
 #include "etc/ortskurve.h"
 
+#include "core/geometrie.h"
+#include "pipeline/berechnen.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -185,6 +188,51 @@ TEST(Ortskurve, BruchImUnendlichen) {
     for (const auto& stueck : k.kurven[0].stuecke)
         for (size_t j = 1; j < stueck.size(); ++j)
             ASSERT_LE(abstand(stueck[j].p, stueck[j - 1].p) * a.bild.pixelJeEinheit, 2.0);
+}
+
+// The loci leave out the constructions after the last one their points need; every point must
+// still be what the whole computation gives for that triangle.
+TEST(Ortskurve, WieDieGanzeRechnung) {
+    const std::vector<std::string> namen = Ortspunktnamen();
+    ASSERT_GT(namen.size(), 140u);
+    for (const Fall& f : faelle()) {
+        SCOPED_TRACE(f.name);
+        Ortsanfrage a = anfrage(f, Bahnart::Kreis, {});
+        a.bahn.mitte = f.d.C;
+        a.bahn.radius = 0.3 * f.seite;
+        a.schritte = 12;
+        a.bild.pixelJeEinheit = 0;
+        for (const std::string& name : namen) {
+            a.punkte = {name};
+            const Ortskurven k = OrtskurvenBerechnen(a);
+            ASSERT_EQ(k.fehler, Ortsfehler::Keiner) << k.meldung;
+            std::vector<Ortsprobe> proben;
+            for (const auto& stueck : k.kurven[0].stuecke)
+                proben.insert(proben.end(), stueck.begin(), stueck.end());
+            size_t j = 0;
+            for (int i = 0; i <= a.schritte; ++i) {
+                const double t = 360.0 * i / a.schritte;
+                Zustand z;
+                z.dreieck = f.d;
+                z.dreieck.C =
+                    a.bahn.mitte + a.bahn.radius * Punkt{std::cos(rad(t)), std::sin(rad(t))};
+                Rechnen(z, Eingabemodus::Punkte, false);
+                Punkt ganz = undefinierterPunkt();
+                z.e.fuerAlle(
+                    [&](const char* n, Punkt& q) {
+                        if (name == n) ganz = q;
+                    },
+                    [](const char*, double&) {});
+                if (z.lauf.Abbruch || !definiert(ganz)) continue;
+                ASSERT_LT(j, proben.size()) << name << " fehlt bei t = " << t;
+                ASSERT_EQ(proben[j].t, t) << name;
+                ASSERT_EQ(proben[j].p.x, ganz.x) << name << " bei t = " << t;
+                ASSERT_EQ(proben[j].p.y, ganz.y) << name << " bei t = " << t;
+                ++j;
+            }
+            EXPECT_EQ(j, proben.size()) << name;
+        }
+    }
 }
 
 TEST(Ortskurve, FalscheAnfragen) {
