@@ -214,8 +214,11 @@ void verfeinern(Rechner& rechner, const Probe& l, const Probe& r, int& rest,
                 std::vector<Probe>& aus) {
     const double schritt = rechner.pixel(abstand(l.ecke, r.ecke));
     if (rest <= 0 || schritt <= SCHRITT_MIN) return;
-    const int n = teile(rechner, l, r);
-    if (n <= 1) return;
+    const int gewuenscht = teile(rechner, l, r);
+    if (gewuenscht <= 1) return;
+    // No part below the smallest step, but halves at least.
+    const int n =
+        static_cast<int>(std::fmin(gewuenscht, std::fmax(2.0, std::floor(schritt / SCHRITT_MIN))));
     std::vector<Probe> mitten;
     mitten.reserve(static_cast<size_t>(n) - 1);
     for (int j = 1; j < n; ++j) mitten.push_back(rechner.auswerten(l.t + (r.t - l.t) * j / n));
