@@ -26,7 +26,8 @@ struct Bahn {
 // What the picture shows of the world, and its scale.
 struct Bildausschnitt {
     double xMin = 0.0, xMax = 0.0, yMin = 0.0, yMax = 0.0;
-    double pixelJeEinheit = 0.0; // 0: no refinement, the uniform samples alone
+    // 0: the uniform samples alone, broken only where a point is undefined
+    double pixelJeEinheit = 0.0;
 };
 
 struct Ortsanfrage {
