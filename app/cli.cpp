@@ -28,12 +28,18 @@ const char* const NUTZUNG =
     "                     [--dicke-linien]   (doppelt breite Linien und Punkte, größere Texte)\n"
     "  ortholux-cli etc   (--ecken ... | --seiten ... | --winkel ...) [--nummern 1-100]\n"
     "                     [--beziehungen] [--csv]\n"
+    "  ortholux-cli ort   (--ecken ... | --seiten ... | --winkel ... | --datei DATEI.ortholux)\n"
+    "                     --ecke A|B|C (--umkreis | --kreis MX MY R | --parallele\n"
+    "                     | --gerade PX PY DX DY) --punkte NAME,NAME,... [--schritte N] --csv\n"
     "  ortholux-cli --version\n"
     "Mit --datei gelten Dreieck, r, Auswahl und Zoom des Dokuments; weitere Optionen ändern\n"
     "sie. --csv gibt die Datenübersicht als CSV aus (Abschnitt;Name;x;y;Wert, Dezimalpunkt),\n"
     "--csv-komma für Tabellenprogramme (Dezimalkomma, UTF-8 mit BOM).\n"
     "--dichte 2: das PNG in doppelter Größe und Schärfe, wie der Bildexport des Fensters.\n"
-    "--seite a4|a4quer: das PDF auf A4 hoch oder quer, die Zeichnung mit Rand eingepasst.\n";
+    "--seite a4|a4quer: das PDF auf A4 hoch oder quer, die Zeichnung mit Rand eingepasst.\n"
+    "ort: die Ortskurven der Punkte (Namen der Datenübersicht wie H, S, FeuerbachM oder X(1)\n"
+    "bis X(100)), während die Ecke die Bahn durchläuft, als CSV punkt;t;x;y; t ist auf Kreisen\n"
+    "der Winkel in Grad, auf Geraden das Vielfache der Richtung im Bild.\n";
 
 class StandardFehler : public Meldungen {
   public:
@@ -184,6 +190,7 @@ int main(int argc, char** argv) {
     if (args[0] == "daten") return daten(args);
     if (args[0] == "bild") return bild(argc, argv, args);
     if (args[0] == "etc") return etc(args);
+    if (args[0] == "ort") return ort(args);
     if (args[0] == "--version") {
         std::cout << "Ortholux " ORTHOLUX_VERSION "\n";
         return 0;

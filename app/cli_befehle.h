@@ -28,3 +28,5 @@ int dokumentAusArgumenten(const std::vector<std::string>& args, std::optional<Fi
 int bild(int argc, char** argv, const std::vector<std::string>& args);
 // `etc`: the encyclopedia's centres of a triangle, and with --beziehungen their relations.
 int etc(const std::vector<std::string>& args);
+// `ort`: the loci of named points while one vertex runs along a path, as CSV.
+int ort(const std::vector<std::string>& args);

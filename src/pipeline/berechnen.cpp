@@ -107,7 +107,7 @@ bool Einlesen(Zustand& z, Felder& f) {
     return true;
 }
 
-void Rechnen(Zustand& z, Eingabemodus modus, bool mitHofstadterR) {
+void Rechnen(Zustand& z, Eingabemodus modus, bool mitHofstadterR, int konstruktionen) {
     Dreieck& d = z.dreieck;
     z.lauf.stand = Rechenstand::Nichts;
 
@@ -189,7 +189,11 @@ void Rechnen(Zustand& z, Eingabemodus modus, bool mitHofstadterR) {
     d = lok;
     z.e.alleUndefiniert();
     l.mitHofstadterR = mitHofstadterR;
-    for (const Konstruktion& k : LAUFFOLGE) k.lauf(z);
+    int gelaufen = 0;
+    for (const Konstruktion& k : LAUFFOLGE) {
+        if (gelaufen++ == konstruktionen) break;
+        k.lauf(z);
+    }
     d = welt;
     zurueck(r, z);
     l.stand = Rechenstand::Fertig;

@@ -14,7 +14,9 @@ bool Einlesen(Zustand& z, Felder& f);
 // The computation alone: fills the state from the triangle Einlesen read, and nothing else.
 // mitHofstadterR: the r field is filled. Messages go to z.meldungen (none: silent), the one way
 // they travel.
-void Rechnen(Zustand& z, Eingabemodus modus, bool mitHofstadterR);
+// konstruktionen >= 0: only the first that many of LAUFFOLGE run, the later fields stay
+// undefined (for callers that need early points of many triangles).
+void Rechnen(Zustand& z, Eingabemodus modus, bool mitHofstadterR, int konstruktionen = -1);
 // Rechnen, then FelderSchreiben.
 void Berechnen(Zustand& z, Felder& f);
 

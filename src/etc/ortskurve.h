@@ -1,0 +1,82 @@
+#pragma once
+
+// Loci: one vertex runs along a path, and every named point leaves its curve. No Qt.
+
+#include "core/zustand.h"
+
+#include <string>
+#include <vector>
+
+// The path of the moving vertex.
+enum class Bahnart {
+    Umkreis,   // the triangle's circumcircle
+    Kreis,     // a circle by centre and radius
+    Parallele, // the line through the vertex parallel to the opposite side
+    Gerade     // a line by point and direction
+};
+
+struct Bahn {
+    Bahnart art = Bahnart::Umkreis;
+    Punkt mitte;         // Kreis
+    double radius = 0.0; // Kreis
+    Punkt punkt;         // Gerade
+    Punkt richtung;      // Gerade
+};
+
+// What the picture shows of the world, and its scale.
+struct Bildausschnitt {
+    double xMin = 0.0, xMax = 0.0, yMin = 0.0, yMax = 0.0;
+    // 0: the uniform samples alone, broken only where a point is undefined
+    double pixelJeEinheit = 0.0;
+};
+
+struct Ortsanfrage {
+    Dreieck dreieck; // A, B, C in world coordinates, and rHofst
+    bool mitHofstadterR = false;
+    int ecke = 2; // 0: A, 1: B, 2: C
+    Bahn bahn;
+    // Names of the data overview's points (the result fields: H, S, Mu, FeuerbachM …) or X(n).
+    std::vector<std::string> punkte;
+    int schritte = 720; // uniform samples before refinement
+    Bildausschnitt bild;
+};
+
+// t: the path parameter; on circles the angle in degrees from the positive x axis at the
+// centre, on lines the multiple of the direction from the line's point.
+struct Ortsprobe {
+    double t;
+    Punkt p;
+};
+
+// One locus, broken where its point is undefined, at infinity, or jumps.
+struct Ortskurve {
+    std::string punkt;
+    std::vector<std::vector<Ortsprobe>> stuecke;
+};
+
+enum class Ortsfehler {
+    Keiner,
+    Eingabe,    // a radius <= 0, a zero direction, an unknown name …
+    KeinDreieck // no sample forms a triangle
+};
+
+struct Ortskurven {
+    Ortsfehler fehler = Ortsfehler::Keiner;
+    std::string meldung;           // German, when fehler is set
+    std::vector<Ortskurve> kurven; // in the order of Ortsanfrage::punkte; empty on an error
+};
+
+inline constexpr int ORTSKURVE_MAX_SCHRITTE = 1'000'000;
+
+// What makes the request itself wrong (no or an unknown name, a radius <= 0, a zero direction,
+// a step count out of range), as a German message; empty when nothing does. Checks no triangle.
+std::string OrtsEingabeFehler(const Ortsanfrage& a);
+
+// The loci of the request's points; nothing half-computed on an error.
+Ortskurven OrtskurvenBerechnen(const Ortsanfrage& a);
+
+// The result fields the loci accept, in the results' order (X(n) aside).
+std::vector<std::string> Ortspunktnamen();
+
+// A name the loci accept: a point field of the results or X(1) .. X(ETC_ANZAHL).
+bool IstOrtspunkt(const std::string& name);
