@@ -2,6 +2,7 @@
 #include "cli_befehle.h"
 
 #include "dokument/dokument.h"
+#include "drawing/ansicht.h"
 #include "pipeline/berechnen.h"
 #include "text/datentext.h"
 #include "ortholux_version.h"
@@ -98,6 +99,16 @@ bool dreieckRechnen(Zustand& z, Felder& f) {
     const bool ok = EinlesenUndBerechnen(z, f);
     z.meldungen = nullptr;
     return ok;
+}
+
+int abgelehnt(const std::string& grund) {
+    std::cerr << grund << "\n";
+    return 1;
+}
+
+bool zeichenbarRechnen(Zustand& z, Felder& f) {
+    if (const std::string grund = ZeichenHindernis(f); !grund.empty()) return !abgelehnt(grund);
+    return dreieckRechnen(z, f);
 }
 
 int dokumentAusArgumenten(const std::vector<std::string>& args, std::optional<Figur>& dok) {

@@ -18,6 +18,11 @@ bool dreieckArgument(const std::vector<std::string>& args, size_t& i, Felder& f,
                      std::string& grund);
 // Reads and computes; messages go to standard error. False: no triangle.
 bool dreieckRechnen(Zustand& z, Felder& f);
+// A triangle to be drawn: numbers beyond what a picture holds are refused first, then as
+// dreieckRechnen. False: refused, the reason on standard error.
+bool zeichenbarRechnen(Zustand& z, Felder& f);
+// The reason on standard error; the exit status 1.
+int abgelehnt(const std::string& grund);
 
 // The document of `--datei F` among args, read before the other options so that they override
 // it. 0: none, or read (skipped names reported on standard error); 1: not readable, its message

@@ -168,13 +168,8 @@ int bild(int argc, char** argv, const std::vector<std::string>& args) {
     if (dick) auswahl.setze(Kennung::mnuDickeLinien, true);
 
     // A picture that cannot show the triangle is refused, never written blank.
-    const auto hindernis = [](const std::string& grund) {
-        std::cerr << grund << "\n";
-        return 1;
-    };
-    if (const std::string grund = ZeichenHindernis(f); !grund.empty()) return hindernis(grund);
     Zustand z;
-    if (!dreieckRechnen(z, f)) return 1;
+    if (!zeichenbarRechnen(z, f)) return 1;
 
     std::unique_ptr<QGuiApplication> app;
     if (!QGuiApplication::instance()) {
@@ -188,7 +183,7 @@ int bild(int argc, char** argv, const std::vector<std::string>& args) {
     v.Zoomfaktor = dok && !zoomGegeben ? static_cast<float>(dok->zoom) : zoom;
     v.MinMax(z.dreieck);
     if (const std::string grund = ZeichenHindernis(v, z.dreieck); !grund.empty())
-        return hindernis(grund);
+        return abgelehnt(grund);
     const Zeichnung zg{v, z, auswahl, !f.RHof.empty(),
                        dok ? EtcZusatzpunkte(EtcBerechnen(z.dreieck), dok->etc) : Zusatzpunkte{}};
     const QString fehler =

@@ -112,18 +112,13 @@ int ort(const std::vector<std::string>& args) {
     if (const std::string grund = OrtsEingabeFehler(a); !grund.empty())
         return nutzungsfehler(grund);
 
-    const auto hindernis = [](const std::string& grund) {
-        std::cerr << grund << "\n";
-        return 1;
-    };
-    if (const std::string grund = ZeichenHindernis(f); !grund.empty()) return hindernis(grund);
     Zustand z;
-    if (!dreieckRechnen(z, f)) return 1;
+    if (!zeichenbarRechnen(z, f)) return 1;
     Ansicht v(BREITE, HOEHE);
     v.Zoomfaktor = dok ? static_cast<float>(dok->zoom) : 1.0f;
     v.MinMax(z.dreieck);
     if (const std::string grund = ZeichenHindernis(v, z.dreieck); !grund.empty())
-        return hindernis(grund);
+        return abgelehnt(grund);
     const double x0 = v.WeltX(0), x1 = v.WeltX(BREITE), y0 = v.WeltY(0), y1 = v.WeltY(HOEHE);
     a.bild = {std::min(x0, x1), std::max(x0, x1), std::min(y0, y1), std::max(y0, y1), v.BildL(1)};
     a.dreieck = z.dreieck;
@@ -131,7 +126,7 @@ int ort(const std::vector<std::string>& args) {
 
     const Ortskurven k = OrtskurvenBerechnen(a);
     if (k.fehler == Ortsfehler::Eingabe) return nutzungsfehler(k.meldung);
-    if (k.fehler == Ortsfehler::KeinDreieck) return hindernis(k.meldung);
+    if (k.fehler == Ortsfehler::KeinDreieck) return abgelehnt(k.meldung);
     std::string aus = "punkt;t;x;y\n";
     for (const Ortskurve& kurve : k.kurven)
         for (const auto& stueck : kurve.stuecke)

@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 // The one fuzzy comparison of the tests: relative to a scale (the triangle's size).
 inline ::testing::AssertionResult nahe(double ist, double soll, double skala = 1.0,
@@ -23,6 +27,17 @@ inline ::testing::AssertionResult nahe(Punkt ist, Punkt soll, double skala = 1.0
     auto y = nahe(ist.y, soll.y, skala, toleranz);
     if (!y) return y << " in y";
     return ::testing::AssertionSuccess();
+}
+
+// Runs a shell command and gives its output, stderr included, and its exit status.
+inline std::string befehlAusfuehren(const std::string& befehl, int& status) {
+    std::string aus;
+    FILE* p = popen((befehl + " 2>&1").c_str(), "r");
+    char puffer[4096];
+    size_t n;
+    while ((n = fread(puffer, 1, sizeof puffer, p)) > 0) aus.append(puffer, n);
+    status = WEXITSTATUS(pclose(p));
+    return aus;
 }
 
 #include "meldungsaufzeichner.h"

@@ -134,8 +134,11 @@ void Hauptfenster::aufbauen() {
         if (z.art == FeldArt::Ergebnis) continue;
         // The field tells what is typed into it; finished typing is a command.
         std::string Felder::*const text = z.text;
-        connect(feld, &QLineEdit::textChanged, this, [this, text](const QString& t) {
-            if (!schreibt_) f_.*text = t.toStdString();
+        connect(feld, &QLineEdit::textChanged, this, [this, text, feld](const QString& t) {
+            if (!schreibt_) {
+                f_.*text = t.toStdString();
+                schriftEinpassen(*feld);
+            }
             if (zahlMarke_ == static_cast<Eingabefeld>(text)) feldfarbenZeigen(f_.modus);
         });
         connect(feld, &QLineEdit::editingFinished, this, &Hauptfenster::eingabeUebernehmen);
@@ -270,7 +273,8 @@ void Hauptfenster::felderSchreiben() {
     for (const FeldZeile& z : FELDER) {
         QLineEdit* feld = felder_.at(z.id);
         const QString text = QString::fromStdString(f_.*z.text);
-        if (feld->text() != text) feldSchreiben(feld, text);
+        if (feld->text() == text) continue;
+        feldSchreiben(feld, text);
         schriftEinpassen(*feld);
     }
     schreibt_ = false;

@@ -236,30 +236,20 @@ TEST(Berechnen, MinimaleSummeIstDerKleinsteDefinierteKandidat) {
     EXPECT_TRUE(nahe(stumpf.lauf.MinEntfernungssumme, stumpf.dreieck.a + stumpf.dreieck.b));
 }
 
-std::string ausfuehren(const std::string& befehl, int& status) {
-    std::string aus;
-    FILE* p = popen((befehl + " 2>&1").c_str(), "r");
-    char puffer[4096];
-    size_t n;
-    while ((n = fread(puffer, 1, sizeof puffer, p)) > 0) aus.append(puffer, n);
-    status = WEXITSTATUS(pclose(p));
-    return aus;
-}
-
 TEST(Kommandozeile, StatusUndMeldungen) {
     const std::string cli = ORTHOLUX_CLI;
     int status = -1;
-    EXPECT_NE(
-        ausfuehren(cli + " daten --seiten 1 2 3", status).find("Diese Seiten bilden kein Dreieck!"),
-        std::string::npos);
+    EXPECT_NE(befehlAusfuehren(cli + " daten --seiten 1 2 3", status)
+                  .find("Diese Seiten bilden kein Dreieck!"),
+              std::string::npos);
     EXPECT_EQ(status, 1);
     const char* falsch[] = {" daten", " daten --ecken 1 2", " daten --seiten 1 2 3 --wer",
                             " kuchen", ""};
     for (const char* args : falsch) {
-        EXPECT_NE(ausfuehren(cli + args, status).find("Aufruf"), std::string::npos) << args;
+        EXPECT_NE(befehlAusfuehren(cli + args, status).find("Aufruf"), std::string::npos) << args;
         EXPECT_EQ(status, 2) << args;
     }
-    const std::string text = ausfuehren(cli + " daten --seiten 2,5 2,5 2,5", status);
+    const std::string text = befehlAusfuehren(cli + " daten --seiten 2,5 2,5 2,5", status);
     EXPECT_EQ(status, 0);
     EXPECT_NE(text.find("   a =  2.5         b =  2.5         c =  2.5"), std::string::npos);
 }

@@ -1,4 +1,5 @@
 #include "etc/etc.h"
+#include "test_hilfen.h"
 #include "testdreiecke.h"
 
 #include <sys/wait.h>
@@ -569,13 +570,7 @@ TEST(EtcBeziehungen, GleichePunkteDesProgramms) {
 // ---- the command line ----
 
 std::string ausfuehren(const std::string& args, int& status) {
-    std::string aus;
-    FILE* p = popen((std::string(ORTHOLUX_CLI) + " " + args + " 2>&1").c_str(), "r");
-    char puffer[4096];
-    size_t n;
-    while ((n = fread(puffer, 1, sizeof puffer, p)) > 0) aus.append(puffer, n);
-    status = WEXITSTATUS(pclose(p));
-    return aus;
+    return befehlAusfuehren(std::string(ORTHOLUX_CLI) + " " + args, status);
 }
 
 bool enthaelt(const std::string& text, const std::string& teil) {

@@ -4,6 +4,7 @@
 
 #include "core/geometrie.h"
 #include "pipeline/berechnen.h"
+#include "test_hilfen.h"
 
 #include <gtest/gtest.h>
 
@@ -275,13 +276,7 @@ TEST(Ortskurve, FalscheAnfragen) {
 }
 
 std::string cli(const std::string& args, int& status) {
-    std::string aus;
-    FILE* p = popen((std::string(ORTHOLUX_CLI) + " " + args + " 2>&1").c_str(), "r");
-    char puffer[4096];
-    size_t n;
-    while ((n = fread(puffer, 1, sizeof puffer, p)) > 0) aus.append(puffer, n);
-    status = WEXITSTATUS(pclose(p));
-    return aus;
+    return befehlAusfuehren(std::string(ORTHOLUX_CLI) + " " + args, status);
 }
 
 TEST(OrtskurveCli, CsvUndFehler) {
