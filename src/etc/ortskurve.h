@@ -21,6 +21,13 @@ struct Bahn {
     double radius = 0.0; // Kreis
     Punkt punkt;         // Gerade
     Punkt richtung;      // Gerade
+
+    bool operator==(const Bahn& o) const {
+        return art == o.art && mitte.x == o.mitte.x && mitte.y == o.mitte.y && radius == o.radius &&
+               punkt.x == o.punkt.x && punkt.y == o.punkt.y && richtung.x == o.richtung.x &&
+               richtung.y == o.richtung.y;
+    }
+    bool operator!=(const Bahn& o) const { return !(*this == o); }
 };
 
 // What the picture shows of the world, and its scale.
