@@ -113,6 +113,11 @@ struct Zeile {
 };
 
 // Coordinates as the encyclopedia gives them: barycentrics directly, trilinears t as a * t.
+// Quotients are cleared (all three coordinates times the product of the denominators), so
+// that a row is undefined only where all three vanish. A rule is kept only where its input
+// never falls on a vertex: a right angle at A puts X(4), X(19), X(24), X(33), X(34) on A, and a
+// rule such as the isogonal conjugate or a cevapoint learns nothing from a vertex, so the
+// rows built on those carry their own formula.
 // clang-format off
 const Zeile ZEILEN[ETC_ANZAHL] = {
     {{1, "INCENTER", "Inkreismittelpunkt"}, formel([](const Sicht& s) { return s.a; })},
@@ -156,8 +161,10 @@ const Zeile ZEILEN[ETC_ANZAHL] = {
      formel([](const Sicht& s) {
          return s.a2 * (s.b2 * cos2(s.cB) + s.c2 * cos2(s.cC) - s.a2 * cos2(s.cA));
      })},
-    {{27, "CEVAPOINT OF ORTHOCENTER AND CLAWSON CENTER", ""}, cevapunkt(4, 19)},
-    {{28, "CEVAPOINT OF X(19) AND X(25)", ""}, cevapunkt(19, 25)},
+    {{27, "CEVAPOINT OF ORTHOCENTER AND CLAWSON CENTER", ""},
+     formel([](const Sicht& s) { return (s.c + s.a) * (s.a + s.b) * s.SB * s.SC; })},
+    {{28, "CEVAPOINT OF X(19) AND X(25)", ""},
+     formel([](const Sicht& s) { return s.a * (s.c + s.a) * (s.a + s.b) * s.SB * s.SC; })},
     {{29, "CEVAPOINT OF INCENTER AND ORTHOCENTER", ""}, cevapunkt(1, 4)},
     {{30, "EULER INFINITY POINT", ""}, fern(3, 4)},
     {{31, "2nd POWER POINT", ""}, produkt(1, 6)},
@@ -180,12 +187,15 @@ const Zeile ZEILEN[ETC_ANZAHL] = {
     {{43, "X(6)-CEVA CONJUGATE OF X(1)", ""}, cevaKonjugiert(6, 1)},
     {{44, "{X(1),X(9)}-HARMONIC CONJUGATE OF X(45)", ""}, formel([](const Sicht& s) { return s.a * (s.b + s.c - 2 * s.a); })},
     {{45, "{X(1),X(9)}-HARMONIC CONJUGATE OF X(44)", ""}, formel([](const Sicht& s) { return s.a * (2 * s.b + 2 * s.c - s.a); })},
-    {{46, "X(4)-CEVA CONJUGATE OF X(1)", ""}, cevaKonjugiert(4, 1)},
+    {{46, "X(4)-CEVA CONJUGATE OF X(1)", ""},
+     formel([](const Sicht& s) { return s.a * (s.cB + s.cC - s.cA); })},
     {{47, "X(110)-BETH CONJUGATE OF X(34)", ""}, formel([](const Sicht& s) { return s.a * cos2(s.cA); })},
     {{48, "CROSSPOINT OF X(1) AND X(63)", ""}, kreuzpunkt(1, 63)},
     {{49, "CENTER OF SINE-TRIPLE-ANGLE CIRCLE", ""},
      formel([](const Sicht& s) { return s.a * s.cA * (4 * s.cA * s.cA - 3); })},
-    {{50, "X(50) (TRILINEARS sin 3A : sin 3B : sin 3C)", ""}, formel([](const Sicht& s) { return s.a * s.sA * (3 - 4 * s.sA * s.sA); })},
+    // sin 3A through the cosine, which the equilateral triangle makes exactly 1/2.
+    {{50, "X(50) (TRILINEARS sin 3A : sin 3B : sin 3C)", ""},
+     formel([](const Sicht& s) { return s.a * s.sA * (4 * s.cA * s.cA - 1); })},
     {{51, "CENTROID OF ORTHIC TRIANGLE", ""}, produkt(6, 5)},
     // The orthocentre of any triangle lies at 3 G - 2 O; the orthic triangle's circumcentre is X(5).
     {{52, "ORTHOCENTER OF ORTHIC TRIANGLE", ""}, linear(51, 3, 5, -2)},
@@ -197,24 +207,34 @@ const Zeile ZEILEN[ETC_ANZAHL] = {
     {{58, "ISOGONAL CONJUGATE OF X(10)", ""}, isogonal(10)},
     {{59, "ISOGONAL CONJUGATE OF X(11)", ""}, isogonal(11)},
     {{60, "ISOGONAL CONJUGATE OF X(12)", ""}, isogonal(12)},
-    {{61, "ISOGONAL CONJUGATE OF X(17)", ""}, isogonal(17)},
-    {{62, "ISOGONAL CONJUGATE OF X(18)", ""}, isogonal(18)},
-    {{63, "ISOGONAL CONJUGATE OF X(19)", ""}, isogonal(19)},
+    {{61, "ISOGONAL CONJUGATE OF X(17)", ""},
+     formel([](const Sicht& s) { return s.a * sinPlus30(s.sA, s.cA); })},
+    {{62, "ISOGONAL CONJUGATE OF X(18)", ""},
+     formel([](const Sicht& s) { return s.a * sinMinus30(s.sA, s.cA); })},
+    {{63, "ISOGONAL CONJUGATE OF X(19)", ""}, formel([](const Sicht& s) { return s.a * s.SA; })},
     {{64, "ISOGONAL CONJUGATE OF X(20)", ""}, isogonal(20)},
     {{65, "ORTHOCENTER OF THE INTOUCH TRIANGLE", ""}, produkt(10, 57)},
     {{66, "ISOGONAL CONJUGATE OF X(22)", ""}, isogonal(22)},
     {{67, "ISOGONAL CONJUGATE OF X(23)", ""}, isogonal(23)},
-    {{68, "PRASOLOV POINT", ""}, isogonal(24)},
+    {{68, "PRASOLOV POINT", ""},
+     formel([](const Sicht& s) { return s.a * s.cA * cos2(s.cB) * cos2(s.cC); })},
     {{69, "SYMMEDIAN POINT OF ANTICOMPLEMENTARY TRIANGLE", ""}, formel([](const Sicht& s) { return s.SA; })},
     {{70, "ISOGONAL CONJUGATE OF X(26)", ""}, isogonal(26)},
-    {{71, "ISOGONAL CONJUGATE OF X(27)", ""}, isogonal(27)},
-    {{72, "ISOGONAL CONJUGATE OF X(28)", ""}, isogonal(28)},
-    {{73, "ISOGONAL CONJUGATE OF X(29)", ""}, isogonal(29)},
+    {{71, "ISOGONAL CONJUGATE OF X(27)", ""},
+     formel([](const Sicht& s) { return s.a2 * (s.b + s.c) * s.SA; })},
+    {{72, "ISOGONAL CONJUGATE OF X(28)", ""},
+     formel([](const Sicht& s) { return s.a * (s.b + s.c) * s.SA; })},
+    {{73, "ISOGONAL CONJUGATE OF X(29)", ""},
+     formel([](const Sicht& s) {
+         return s.a2 * (s.b + s.c) * s.SA * (s.c + s.a - s.b) * (s.a + s.b - s.c);
+     })},
     {{74, "ISOGONAL CONJUGATE OF EULER INFINITY POINT", ""}, isogonal(30)},
     {{75, "ISOTOMIC CONJUGATE OF INCENTER", ""}, isotomisch(1)},
     {{76, "3rd BROCARD POINT", "3. Brocard-Punkt"}, isotomisch(6)},
-    {{77, "ISOGONAL CONJUGATE OF X(33)", ""}, isogonal(33)},
-    {{78, "ISOGONAL CONJUGATE OF X(34)", ""}, isogonal(34)},
+    {{77, "ISOGONAL CONJUGATE OF X(33)", ""},
+     formel([](const Sicht& s) { return s.a * s.cA * (1 + s.cB) * (1 + s.cC); })},
+    {{78, "ISOGONAL CONJUGATE OF X(34)", ""},
+     formel([](const Sicht& s) { return s.a * s.cA * (1 - s.cB) * (1 - s.cC); })},
     {{79, "ISOGONAL CONJUGATE OF X(35)", ""}, isogonal(35)},
     {{80, "REFLECTION OF INCENTER IN FEUERBACH POINT", ""}, isogonal(36)},
     {{81, "CEVAPOINT OF INCENTER AND SYMMEDIAN POINT", ""}, cevapunkt(1, 6)},
@@ -226,17 +246,26 @@ const Zeile ZEILEN[ETC_ANZAHL] = {
     {{87, "ISOGONAL CONJUGATE OF X(43)", ""}, isogonal(43)},
     {{88, "ISOGONAL CONJUGATE OF X(44)", ""}, isogonal(44)},
     {{89, "ISOGONAL CONJUGATE OF X(45)", ""}, isogonal(45)},
-    {{90, "ISOGONAL CONJUGATE OF X(46)", ""}, isogonal(46)},
+    {{90, "ISOGONAL CONJUGATE OF X(46)", ""},
+     formel([](const Sicht& s) { return s.a * (s.cC + s.cA - s.cB) * (s.cA + s.cB - s.cC); })},
     {{91, "ISOGONAL CONJUGATE OF X(47)", ""}, isogonal(47)},
     {{92, "CEVAPOINT OF INCENTER AND CLAWSON CENTER", ""}, cevapunkt(1, 19)},
     {{93, "ISOGONAL CONJUGATE OF X(49)", ""}, isogonal(49)},
     {{94, "ISOGONAL CONJUGATE OF X(50)", ""}, isogonal(50)},
     {{95, "CEVAPOINT OF CENTROID AND CIRCUMCENTER", ""}, cevapunkt(2, 3)},
     {{96, "ISOGONAL CONJUGATE OF X(52)", ""}, isogonal(52)},
-    {{97, "ISOGONAL CONJUGATE OF X(53)", ""}, isogonal(53)},
+    {{97, "ISOGONAL CONJUGATE OF X(53)", ""},
+     formel([](const Sicht& s) {
+         const double S2 = s.SA * s.SB + s.SB * s.SC + s.SC * s.SA;
+         return s.a2 * s.SA * (S2 + s.SC * s.SA) * (S2 + s.SA * s.SB);
+     })},
     {{98, "TARRY POINT", "Tarry-Punkt"},
-     formel([](const Sicht& s) { return 1 / (s.b2 * s.b2 + s.c2 * s.c2 - s.a2 * (s.b2 + s.c2)); })},
-    {{99, "STEINER POINT", "Steiner-Punkt"}, formel([](const Sicht& s) { return 1 / (s.b2 - s.c2); })},
+     formel([](const Sicht& s) {
+         return (s.c2 * s.c2 + s.a2 * s.a2 - s.b2 * (s.c2 + s.a2)) *
+                (s.a2 * s.a2 + s.b2 * s.b2 - s.c2 * (s.a2 + s.b2));
+     })},
+    {{99, "STEINER POINT", "Steiner-Punkt"},
+     formel([](const Sicht& s) { return (s.c2 - s.a2) * (s.a2 - s.b2); })},
     {{100, "ANTICOMPLEMENT OF FEUERBACH POINT", ""}, antikomplement(11)},
 };
 // clang-format on
@@ -298,9 +327,14 @@ Lokal lokal(const Dreieck& d) {
     auto gleich = [](double x, double y) {
         return std::fabs(x - y) <= toleranz::GLEICHE_LAENGE * std::fmax(x, y);
     };
-    for (int i = 0; i < 3; ++i) {
-        const int j = (i + 1) % 3;
-        if (gleich(s[i], s[j])) s[i] = s[j] = (s[i] + s[j]) / 2;
+    // Three at once: pair by pair, the third averaging would part the first two again.
+    if (gleich(s[0], s[1]) && gleich(s[1], s[2]) && gleich(s[2], s[0])) {
+        s[0] = s[1] = s[2] = (s[0] + s[1] + s[2]) / 3;
+    } else {
+        for (int i = 0; i < 3; ++i) {
+            const int j = (i + 1) % 3;
+            if (gleich(s[i], s[j])) s[i] = s[j] = (s[i] + s[j]) / 2;
+        }
     }
     l.gleichseitig = s[0] == s[1] && s[1] == s[2];
     double cosW[3], sinW[3];

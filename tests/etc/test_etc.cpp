@@ -316,6 +316,8 @@ TEST(EtcUebereinstimmung, KonjugiertePaare) {
             if (!endlich(w, p) || !endlich(w, q)) continue; // right angles
             for (int i = 0; i < 2; ++i) {
                 const Punkt E = ecken[i], U = ecken[(i + 1) % 3], V = ecken[(i + 2) % 3];
+                // A right angle puts X(4), X(19), X(53) on its vertex: no line through it there.
+                if (nahe(X(w, p), E, s) || nahe(X(w, q), E, s)) continue;
                 const Punkt h = einheit(einheit(U - E) + einheit(V - E));
                 const Punkt u = X(w, p) - E, gespiegelt = 2 * skalar(u, h) * h - u;
                 EXPECT_TRUE(nahe(kreuz(einheit(gespiegelt), X(w, q) - E), 0, s))
@@ -354,25 +356,14 @@ TEST(EtcLage, EulerFernpunktImUnendlichenUndNieNaN) {
     }
 }
 
+// Isosceles and right-angled triangles leave no centre without a position (see the special
+// cases); the equilateral one leaves these, given by its sides as in the window.
 TEST(EtcLage, UndefiniertWoDasDreieckEsNichtErlaubt) {
-    struct Fall {
-        const char* name;
-        Zustand z;
-        std::vector<int> undefiniert;
-    };
-    const Fall faelle[] = {
-        // a = b: the Steiner point divides by a² - b².
-        {"gleichschenklig", rechne({0, 0}, {4, 0}, {2, 3}), {99}},
-        {"gleichschenkligSpitzeA", rechne({2, 3}, {0, 0}, {4, 0}), {99}},
-        // A right angle at A puts X(24) on A, which has no isogonal conjugate.
-        {"rechtwinklig", rechne({0, 0}, {4, 0}, {0, 3}), {68}},
-    };
-    for (const Fall& f : faelle) {
-        const EtcWerte w = EtcBerechnen(f.z.dreieck);
-        for (int n : f.undefiniert) {
-            EXPECT_EQ(w[n - 1].lage, EtcLage::Undefiniert) << f.name << " X(" << n << ")";
-        }
-    }
+    const EtcWerte w = EtcBerechnen(rechneSeiten(2, 2, 2).dreieck);
+    const std::set<int> undefiniert = {11, 14, 16, 23, 30, 36, 44, 50, 59,
+                                       67, 74, 80, 88, 94, 98, 99, 100};
+    for (int n = 1; n <= ETC_ANZAHL; ++n)
+        EXPECT_EQ(w[n - 1].lage == EtcLage::Undefiniert, undefiniert.count(n) == 1) << n;
     Dreieck flach;
     flach.A = {0, 0};
     flach.B = {1, 1};
@@ -594,6 +585,8 @@ TEST(EtcKommandozeile, ZentrenUndBeziehungen) {
           "99;STEINER POINT;Steiner-Punkt;"},
          {"X(1)"}},
         {"etc --ecken 0 0 4 0 2 3 --nummern 99",
+         {"X(99)   STEINER POINT (Steiner-Punkt)   x = 2   y = 3\n"}},
+        {"etc --seiten 2 2 2 --nummern 99",
          {"X(99)   STEINER POINT (Steiner-Punkt)   undefiniert\n"}},
         {"etc --ecken 0 0 7 0 2.3 4.1 --nummern 1-10,20-23 --beziehungen",
          {"Euler-Gerade: X(2), X(3), X(4), X(5), X(20), X(21), X(22), X(23)\n",
