@@ -58,7 +58,8 @@ std::string lageText(const EtcWert& w) {
 void zentrenSchreiben(const EtcWerte& werte, double seite, const std::vector<bool>& gewaehlt,
                       bool csv) {
     const auto& zentren = EtcZentren();
-    auto zahl = [&](double v) { return ZahlText(NullGerundet(v, seite)); };
+    // Every digit the double holds: near 1e6 fifteen digits leave only 1e-9.
+    auto zahl = [&](double v) { return ZahlTextGenau(NullGerundet(v, seite)); };
     if (csv) std::cout << "nummer;name;deutsch;x;y\n";
     for (int n = 1; n <= ETC_ANZAHL; ++n) {
         if (!gewaehlt[n]) continue;
@@ -135,8 +136,11 @@ void beziehungenSchreiben(const Zustand& z, const std::vector<bool>& gewaehlt, b
 } // namespace
 
 int etc(const std::vector<std::string>& args) {
+    std::optional<Figur> dok;
+    if (const int status = dokumentAusArgumenten(args, dok)) return status;
     Felder f;
-    bool dreieck = false, beziehungen = false, csv = false;
+    if (dok) static_cast<Eingabetexte&>(f) = dok->eingabe;
+    bool dreieck = dok.has_value(), beziehungen = false, csv = false;
     std::vector<bool> gewaehlt(ETC_ANZAHL + 1, true);
     gewaehlt[0] = false;
     for (size_t i = 1; i < args.size(); ++i) {
@@ -146,6 +150,10 @@ int etc(const std::vector<std::string>& args) {
         }
         if (args[i] == "--csv") {
             csv = true;
+            continue;
+        }
+        if (args[i] == "--datei") {
+            ++i;
             continue;
         }
         if (args[i] == "--nummern") {

@@ -176,6 +176,27 @@ std::string ZahlText(double v, char dezimal, int stellen) {
     return std::string(puffer, n);
 }
 
+std::string ZahlTextGenau(double v, char dezimal) {
+    if (!std::isfinite(v) || v == 0) return ZahlText(v, dezimal);
+    // The shortest text that reads back, in exponent form, tells how many digits it takes.
+    char puffer[40];
+    const auto r = std::to_chars(puffer, puffer + sizeof puffer, v, std::chars_format::scientific);
+    const size_t n = static_cast<size_t>(r.ptr - puffer);
+    const char* e = static_cast<const char*>(std::memchr(puffer, 'e', n));
+    int stellen = 0;
+    for (const char* c = puffer; c != e; ++c) stellen += *c >= '0' && *c <= '9';
+    // Rounded to as many digits, a value next to a power of two may still miss; 17 never do.
+    for (stellen = std::max(stellen, 15);; ++stellen) {
+        std::string t = ZahlText(v, '.', stellen);
+        double zurueck = 0;
+        std::from_chars(t.data(), t.data() + t.size(), zurueck);
+        if (zurueck == v || stellen >= 17) {
+            if (const size_t punkt = t.find('.'); punkt != std::string::npos) t[punkt] = dezimal;
+            return t;
+        }
+    }
+}
+
 std::string ZahlSpalte(double v, int stellen) {
     std::string t = ZahlText(v, '.', stellen);
     if (t[0] != '-') t.insert(t.begin(), ' ');

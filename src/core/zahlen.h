@@ -29,6 +29,10 @@ double NullGerundet(double v, double bezug);
 // "undefiniert" for a value that is not finite.
 std::string ZahlText(double v, char dezimal = '.', int stellen = 15);
 
+// ZahlText with as many significant digits as the value needs to read back as the same
+// double: 15 where they suffice, else 16 or 17.
+std::string ZahlTextGenau(double v, char dezimal = '.');
+
 // Sign-column form: ZahlText with a blank before values that are not negative;
 // " undefiniert" for a value that is not finite.
 std::string ZahlSpalte(double v, int stellen = 15);

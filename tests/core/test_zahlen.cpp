@@ -124,6 +124,43 @@ TEST(ZahlText, AllgemeineForm) {
     for (auto [v, sep, text] : faelle) EXPECT_EQ(ZahlText(v, sep), text);
 }
 
+// As many digits as it takes to read back the same double, and no more than 15 where they do.
+TEST(ZahlTextGenau, LiestSichZurueckAlsDieselbeZahl) {
+    const std::tuple<double, char, const char*> faelle[] = {
+        {0, '.', "0"},
+        {12, '.', "12"},
+        {0.1, '.', "0.1"},
+        {2.5, ',', "2,5"},
+        {1.0 / 3, '.', "0.3333333333333333"},
+        {0.1 + 0.2, '.', "0.30000000000000004"},
+        {1e6 + 1.0 / 3, '.', "1000000.3333333334"},
+        {-1e6 - 0.1, ',', "-1000000,1"},
+        {1e15, '.', "1E+15"},
+        {1e23, '.', "1E+23"},
+        {5e-324, '.', "4.94065645841247E-324"},
+        {NaN, '.', "undefiniert"},
+    };
+    for (auto [v, sep, text] : faelle) EXPECT_EQ(ZahlTextGenau(v, sep), text);
+    // Next to powers of two the rounding interval is lopsided; there and on a spread of
+    // magnitudes the text reads back exactly, and one digit less would not.
+    auto ziffern = [](const std::string& t) {
+        const std::string mantisse = t.substr(0, t.find('E'));
+        const size_t erste = mantisse.find_first_of("123456789");
+        int n = 0;
+        for (size_t i = erste; i < mantisse.size(); ++i) n += mantisse[i] != '.';
+        return n;
+    };
+    for (double basis : {1.0, 0.1, 1.0 / 3, 1e6 / 7, 9007199254740993.0, 1e-300, 1.7e308}) {
+        double v = basis;
+        for (int k = 0; k < 40; ++k, v = std::nextafter(v, 0.0)) {
+            const std::string t = ZahlTextGenau(v);
+            EXPECT_EQ(ZahlLesen(t), v) << t;
+            const int n = ziffern(t);
+            EXPECT_TRUE(n <= 15 || ZahlLesen(ZahlText(v, '.', n - 1)) != v) << t;
+        }
+    }
+}
+
 TEST(ZahlSpalte, VorzeichenspalteMitNullVorDemPunkt) {
     const std::pair<double, const char*> faelle[] = {
         {0.5, " 0.5"},

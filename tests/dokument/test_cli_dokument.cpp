@@ -73,13 +73,48 @@ TEST(CliDokument, DatenWieDieOptionen) {
     }
 }
 
+// `etc --datei` takes the document's triangle; without --nummern it lists all hundred centres,
+// not only those the document draws, and options given besides it win.
+TEST(CliDokument, EtcWieDieOptionen) {
+    QTemporaryDir dir;
+    const struct {
+        const char* dokument;
+        QStringList weitere; // given besides --datei
+        QStringList gleich;  // the options that say the same
+    } faelle[] = {
+        {R"({"format": "ortholux", "version": 1, "felder": {"xA": "0", "yA": "0", "xB": "4",
+             "yB": "0", "xC": "0", "yC": "3"}, "etc": [1, 2]})",
+         {},
+         {"--ecken", "0", "0", "4", "0", "0", "3"}},
+        {R"({"format": "ortholux", "version": 1, "eingabe": "seiten",
+             "felder": {"aa": "2,5", "bb": "3", "cc": "4"}})",
+         {"--nummern", "1-5,99", "--csv"},
+         {"--seiten", "2,5", "3", "4", "--nummern", "1-5,99", "--csv"}},
+        {R"({"format": "ortholux", "version": 1, "eingabe": "winkel",
+             "felder": {"Alpha": "30", "Beta": "60", "cc": "10"}})",
+         {"--seiten", "3", "4", "5", "--beziehungen"},
+         {"--seiten", "3", "4", "5", "--beziehungen"}},
+    };
+    for (const auto& f : faelle) {
+        const QString pfad = dateiAnlegen(dir, "f.ortholux", f.dokument);
+        const Lauf a = starten(QStringList{"etc", "--datei", pfad} + f.weitere),
+                   b = starten(QStringList{"etc"} + f.gleich);
+        EXPECT_EQ(a.status, 0) << f.dokument << a.fehler.toStdString();
+        EXPECT_EQ(b.status, 0) << f.dokument;
+        EXPECT_TRUE(a.aus.contains("CIRCUMCENTER")) << a.aus.toStdString();
+        EXPECT_EQ(a.aus, b.aus) << f.dokument;
+    }
+    EXPECT_EQ(starten({"etc", "--datei", dir.filePath("f.ortholux"), "--datei"}).status, 2);
+}
+
 // --csv for scripts (decimal point), --csv-komma for spreadsheets (decimal comma, byte order
 // mark); both begin with the head and name each row's section.
 TEST(CliDokument, CsvStattText) {
     const QStringList dreieck = {"--ecken", "0", "0", "4", "0", "0", "3"};
     const Lauf text = starten(QStringList{"daten"} + dreieck);
     EXPECT_TRUE(text.aus.startsWith("DATEN DES DREIECKS:"));
-    const QByteArray kopf = "Abschnitt;Name;x;y;Wert\nEcken, Seiten, Winkel, Flächeninhalt;A;0;0;\n";
+    const QByteArray kopf =
+        "Abschnitt;Name;x;y;Wert\nEcken, Seiten, Winkel, Flächeninhalt;A;0;0;\n";
     const struct {
         const char* option;
         QByteArray anfang, zeile;
@@ -108,12 +143,13 @@ TEST(CliDokument, SchlechtesDokument) {
         dateiAnlegen(dir, "typ.ortholux", R"({"format": "ortholux", "version": 1, "zoom": "2"})"),
         dir.filePath("fehlt.ortholux"),
     };
-    for (const QString& pfad : pfade) {
-        const Lauf l = starten({"daten", "--datei", pfad});
-        EXPECT_EQ(l.status, 1) << pfad.toStdString();
-        EXPECT_EQ(QString::fromUtf8(l.fehler), DokumentLaden(pfad).fehler + "\n");
-        EXPECT_TRUE(l.aus.isEmpty());
-    }
+    for (const QString& pfad : pfade)
+        for (const char* befehl : {"daten", "etc"}) {
+            const Lauf l = starten({befehl, "--datei", pfad});
+            EXPECT_EQ(l.status, 1) << befehl << " " << pfad.toStdString();
+            EXPECT_EQ(QString::fromUtf8(l.fehler), DokumentLaden(pfad).fehler + "\n");
+            EXPECT_TRUE(l.aus.isEmpty());
+        }
     // A field that holds no number opens, and the computation refuses it: exit 1 with the
     // window's message, as for any triangle that cannot be drawn.
     const Lauf text = starten(

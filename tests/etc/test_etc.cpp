@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <functional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -622,6 +623,42 @@ TEST(EtcKommandozeile, ZentrenUndBeziehungen) {
     EXPECT_TRUE(
         enthaelt(ausfuehren("etc --seiten 1 2 3", status), "Diese Seiten bilden kein Dreieck!"));
     EXPECT_EQ(status, 1);
+}
+
+// Near 1e6 fifteen digits hold only 1e-9; every printed coordinate reads back as the double the
+// program computed (zero up to rounding printed as 0), at the origin, far out and tiny.
+TEST(EtcKommandozeile, KoordinatenLesenSichZurueck) {
+    const Punkt verschiebungen[] = {{0, 0}, {1e6 / 3, -1e6 / 7}, {-2.5e8, 1e7}};
+    for (double mass : {1.0, 1e-3})
+        for (Punkt v : verschiebungen) {
+            const Punkt A = v + mass * Punkt{0.3, -0.2}, B = v + mass * Punkt{7.1, 0.4},
+                        C = v + mass * Punkt{2.2, 5.3};
+            const Zustand z = rechne(A, B, C);
+            const EtcWerte w = EtcBerechnen(z.dreieck);
+            const double seite = laengsteSeite(z.dreieck);
+            int status = -1;
+            const std::string aus =
+                ausfuehren("etc --csv --ecken " + genau(A.x) + " " + genau(A.y) + " " + genau(B.x) +
+                               " " + genau(B.y) + " " + genau(C.x) + " " + genau(C.y),
+                           status);
+            ASSERT_EQ(status, 0) << aus;
+            std::stringstream zeilen(aus);
+            std::string zeile;
+            std::getline(zeilen, zeile); // the head
+            int gelesen = 0;
+            while (std::getline(zeilen, zeile)) {
+                const int n = std::stoi(zeile);
+                const size_t y = zeile.rfind(';'), x = zeile.rfind(';', y - 1);
+                if (w[n - 1].lage != EtcLage::Endlich) continue;
+                EXPECT_EQ(ZahlLesen(zeile.substr(x + 1, y - x - 1)),
+                          NullGerundet(w[n - 1].p.x, seite))
+                    << zeile;
+                EXPECT_EQ(ZahlLesen(zeile.substr(y + 1)), NullGerundet(w[n - 1].p.y, seite))
+                    << zeile;
+                ++gelesen;
+            }
+            EXPECT_GE(gelesen, 90);
+        }
 }
 
 } // namespace
