@@ -222,7 +222,8 @@ double laengste(Punkt A, Punkt B, Punkt C) {
 // Every centre with a position has one, in the right place, with the right angle or the
 // apex at each vertex in turn.
 TEST(EtcSonderfaelle, JedesZentrumMitOrtHatIhn) {
-    for (const Grunddreieck& g : grunddreiecke())
+    for (const Grunddreieck& g : grunddreiecke()) {
+        ASSERT_EQ(std::string(g.lagen).size(), size_t(ETC_ANZAHL)) << g.name;
         for (const Abbildung& abb : ABBILDUNGEN)
             for (int k = 0; k < 3; ++k) {
                 const Punkt ecken[3] = {abb(g.A), abb(g.B), abb(g.C)};
@@ -264,6 +265,7 @@ TEST(EtcSonderfaelle, JedesZentrumMitOrtHatIhn) {
                         << soll.x << ", " << soll.y << ")";
                 }
             }
+    }
 }
 
 } // namespace
