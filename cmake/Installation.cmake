@@ -73,8 +73,9 @@ install(CODE "
                       COMMAND_ERROR_IS_FATAL ANY)
     endforeach()
   endif()")
-# Found from the program as ../share/ortholux/Ortholux.rtf.
-install(FILES ${ORTHOLUX_RES}/Ortholux.rtf DESTINATION ${CMAKE_INSTALL_DATADIR}/ortholux)
+# Found from the program as ../share/ortholux/Ortholux.rtf, in English Ortholux_en.rtf.
+install(FILES ${ORTHOLUX_RES}/Ortholux.rtf ${ORTHOLUX_RES}/Ortholux_en.rtf
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/ortholux)
 # The AppStream data names this picture by its web address; the copy here is what it shows.
 install(FILES ${ORTHOLUX_RES}/screenshots/hauptfenster.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/ortholux/screenshots)

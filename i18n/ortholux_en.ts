@@ -381,19 +381,19 @@
     </message>
     <message>
         <source>Äqui-Isoscelen-Punkt(e):</source>
-        <translation>Equal isosceles point(s):</translation>
+        <translation>Equal isoscelizers point(s):</translation>
     </message>
     <message>
         <source>   ÄquiIsoscPunkt (</source>
-        <translation>   Equal isosceles point (</translation>
+        <translation>   Equal isoscelizers point (</translation>
     </message>
     <message>
         <source>   Äqui-Isoscelen-Länge = </source>
-        <translation>   Equal isosceles length = </translation>
+        <translation>   Isoscelizer length = </translation>
     </message>
     <message>
         <source>Yff-Zentrum:</source>
-        <translation>Yff centre:</translation>
+        <translation>Yff centre of congruence:</translation>
     </message>
     <message>
         <source>   YffZentrum (</source>
@@ -401,7 +401,7 @@
     </message>
     <message>
         <source>Apollonius-Punkt, Apollonius-Tangentialkreis, -Berührpunkte:</source>
-        <translation>Apollonius point, Apollonius circle, its points of contact:</translation>
+        <translation>Apollonius point, Apollonius tangent circle, its points of contact:</translation>
     </message>
     <message>
         <source>   ApollPunkt (</source>
@@ -409,11 +409,11 @@
     </message>
     <message>
         <source>   ApollTangKreis (</source>
-        <translation>   Apollonius centre (</translation>
+        <translation>   Apollonius tangent centre (</translation>
     </message>
     <message>
         <source>   ApollTangRadius = </source>
-        <translation>   Apollonius radius = </translation>
+        <translation>   Apollonius tangent radius = </translation>
     </message>
     <message>
         <source>Soddy-Berührkreise, Soddy-Berührpunkte:</source>
