@@ -5,19 +5,24 @@
 #include "drawing/ansicht.h"
 #include "pipeline/berechnen.h"
 #include "text/datentext.h"
+#include "text/uebersetzung.h"
 #include "ortholux_version.h"
 
+#include <QGuiApplication>
 #include <QString>
 #include <QtGlobal>
 
+#include <clocale>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-const char* const NUTZUNG =
+const char* const NUTZUNG = QT_TRANSLATE_NOOP(
+    "Kommandozeile",
     "Aufruf:\n"
     "  ortholux-cli daten (--ecken XA YA XB YB XC YC | --seiten A B C | --winkel ALPHA BETA C)\n"
     "                     [--r R] [--hofstadter-r-punkt] [--csv | --csv-komma]\n"
@@ -33,6 +38,7 @@ const char* const NUTZUNG =
     "                     --ecke A|B|C (--umkreis | --kreis MX MY R | --parallele\n"
     "                     | --gerade PX PY DX DY) --punkte NAME,NAME,... [--schritte N] --csv\n"
     "  ortholux-cli --version\n"
+    "--sprache de|en: die Sprache der Ausgabe, Deutsch oder Englisch; ohne sie gilt die Locale.\n"
     "Mit --datei gelten Dreieck, r, Auswahl und Zoom des Dokuments; weitere Optionen ändern\n"
     "sie. --csv gibt die Datenübersicht als CSV aus (Abschnitt;Name;x;y;Wert, Dezimalpunkt),\n"
     "--csv-komma für Tabellenprogramme (Dezimalkomma, UTF-8 mit BOM).\n"
@@ -42,7 +48,7 @@ const char* const NUTZUNG =
     "dieselbe Zahl ergeben.\n"
     "ort: die Ortskurven der Punkte (Namen der Datenübersicht wie H, S, FeuerbachM oder X(1)\n"
     "bis X(100)), während die Ecke die Bahn durchläuft, als CSV punkt;t;x;y; t ist auf Kreisen\n"
-    "der Winkel in Grad, auf Geraden das Vielfache der Richtung im Bild.\n";
+    "der Winkel in Grad, auf Geraden das Vielfache der Richtung im Bild.\n");
 
 class StandardFehler : public Meldungen {
   public:
@@ -51,9 +57,24 @@ class StandardFehler : public Meldungen {
 
 } // namespace
 
+std::string uebersetzt(const char* text, const std::vector<std::string>& werte) {
+    const QString t = QCoreApplication::translate("Kommandozeile", text);
+    // In one pass, so that a value holding "%2" stays as it is.
+    QString aus;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const qsizetype n = i + 1 < t.size() ? t[i + 1].digitValue() : -1;
+        if (t[i] == u'%' && n >= 1 && n <= static_cast<qsizetype>(werte.size())) {
+            aus += QString::fromStdString(werte[n - 1]);
+            ++i;
+        } else
+            aus += t[i];
+    }
+    return aus.toStdString();
+}
+
 int nutzungsfehler(const std::string& grund) {
     if (!grund.empty()) std::cerr << "ortholux-cli: " << grund << "\n";
-    std::cerr << NUTZUNG;
+    std::cerr << uebersetzt(NUTZUNG);
     return 2;
 }
 
@@ -64,13 +85,18 @@ bool istOption(const std::string& arg) {
 bool dreieckArgument(const std::vector<std::string>& args, size_t& i, Felder& f,
                      std::string& grund) {
     const std::string o = args[i];
-    grund = "unbekanntes oder unvollständiges Argument: " + o;
+    grund = uebersetzt(
+        QT_TRANSLATE_NOOP("Kommandozeile", "unbekanntes oder unvollständiges Argument: %1"), {o});
     auto werte = [&](const std::vector<Eingabefeld>& ziele) {
         for (size_t k = 1; k <= ziele.size(); ++k)
             if (i + k < args.size() && istOption(args[i + k])) {
-                grund = o + " erwartet " + std::to_string(ziele.size()) +
-                        (ziele.size() == 1 ? " Zahl" : " Zahlen") + ", nicht die Option " +
-                        args[i + k];
+                grund = uebersetzt(
+                    ziele.size() == 1
+                        ? QT_TRANSLATE_NOOP("Kommandozeile",
+                                            "%1 erwartet %2 Zahl, nicht die Option %3")
+                        : QT_TRANSLATE_NOOP("Kommandozeile",
+                                            "%1 erwartet %2 Zahlen, nicht die Option %3"),
+                    {o, std::to_string(ziele.size()), args[i + k]});
                 return false;
             }
         if (i + ziele.size() >= args.size()) return false;
@@ -117,8 +143,11 @@ int dokumentAusArgumenten(const std::vector<std::string>& args, std::optional<Fi
     for (size_t i = 1; i < args.size(); ++i) {
         if (args[i] != "--datei") continue;
         if (i + 1 >= args.size() || istOption(args[i + 1]))
-            return nutzungsfehler("--datei erwartet einen Dateinamen");
-        if (dok) return nutzungsfehler("--datei darf nur einmal stehen");
+            return nutzungsfehler(uebersetzt(
+                QT_TRANSLATE_NOOP("Kommandozeile", "--datei erwartet einen Dateinamen")));
+        if (dok)
+            return nutzungsfehler(
+                uebersetzt(QT_TRANSLATE_NOOP("Kommandozeile", "--datei darf nur einmal stehen")));
         const DokumentLesung l = DokumentLaden(QString::fromStdString(args[++i]));
         if (!l.ok) {
             std::cerr << l.fehler.toStdString() << "\n";
@@ -145,7 +174,8 @@ int daten(const std::vector<std::string>& args) {
         }
         if (args[i] == "--csv" || args[i] == "--csv-komma") {
             if (csv && komma != (args[i] == "--csv-komma"))
-                return nutzungsfehler("--csv und --csv-komma schließen einander aus");
+                return nutzungsfehler(uebersetzt(QT_TRANSLATE_NOOP(
+                    "Kommandozeile", "--csv und --csv-komma schließen einander aus")));
             csv = true;
             komma = args[i] == "--csv-komma";
             continue;
@@ -159,7 +189,7 @@ int daten(const std::vector<std::string>& args) {
         if (!dreieckArgument(args, i, f, grund)) return nutzungsfehler(grund);
         dreieck = dreieck || istDreieck;
     }
-    if (!dreieck) return nutzungsfehler("kein Dreieck angegeben");
+    if (!dreieck) return nutzungsfehler(uebersetzt(KEIN_DREIECK));
     // As the window: the document's Hofstadter-r point entry shows it in the overview.
     const bool hofPunkt = hofRP || (dok && dok->auswahl.ist(Kennung::mnuHofRP));
     Zustand z;
@@ -174,9 +204,16 @@ std::string zweiDreiecke(const std::vector<std::string>& args) {
     std::string erstes;
     for (const std::string& a : args) {
         if (a != "--ecken" && a != "--seiten" && a != "--winkel") continue;
-        const std::string wie = " – das Dreieck wird nur einmal angegeben";
-        if (erstes == a) return a + " steht zweimal" + wie;
-        if (!erstes.empty()) return erstes + " und " + a + " zusammen" + wie;
+        if (erstes == a)
+            return uebersetzt(
+                QT_TRANSLATE_NOOP("Kommandozeile",
+                                  "%1 steht zweimal – das Dreieck wird nur einmal angegeben"),
+                {a});
+        if (!erstes.empty())
+            return uebersetzt(
+                QT_TRANSLATE_NOOP("Kommandozeile",
+                                  "%1 und %2 zusammen – das Dreieck wird nur einmal angegeben"),
+                {erstes, a});
         erstes = a;
     }
     return "";
@@ -193,15 +230,62 @@ void meldungenFiltern(QtMsgType art, const QMessageLogContext& ort, const QStrin
     std::cerr << qFormatLogMessage(art, ort, text).toStdString() << '\n';
 }
 
+// --sprache and its value, taken out of args wherever they stand. `fehler`: why it cannot be
+// read, translated once the language is installed.
+struct Sprachwahl {
+    std::optional<Sprache> sprache;
+    const char* fehler = nullptr;
+    std::string wert;
+};
+
+Sprachwahl spracheLesen(std::vector<std::string>& args) {
+    Sprachwahl w;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] != "--sprache") continue;
+        if (w.sprache) {
+            w.fehler = QT_TRANSLATE_NOOP("Kommandozeile", "--sprache darf nur einmal stehen");
+            return w;
+        }
+        w.wert = i + 1 < args.size() ? args[i + 1] : "";
+        w.sprache = SpracheAusKuerzel(w.wert);
+        if (!w.sprache) {
+            w.fehler = QT_TRANSLATE_NOOP("Kommandozeile", "--sprache ist de oder en, nicht „%1“");
+            return w;
+        }
+        args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
+                   args.begin() + static_cast<std::ptrdiff_t>(i + 2));
+        --i;
+    }
+    return w;
+}
+
+// Pictures need QtGui, in the offscreen platform when nothing else is asked for; everything else
+// needs no more than the translations.
+std::unique_ptr<QCoreApplication> anwendung(int& argc, char** argv, bool bild) {
+    std::unique_ptr<QCoreApplication> app;
+    if (bild) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    // Qt adopts the user's locale; the number reader and forms expect the point.
+    std::setlocale(LC_NUMERIC, "C");
+    return app;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     qInstallMessageHandler(meldungenFiltern);
     std::vector<std::string> args(argv + 1, argv + argc);
+    const Sprachwahl wahl = spracheLesen(args);
+    const auto app = anwendung(argc, argv, !args.empty() && args[0] == "bild");
+    UebersetzungEinsetzen(wahl.sprache.value_or(SpracheAusUmgebung()), false);
+    if (wahl.fehler) return nutzungsfehler(uebersetzt(wahl.fehler, {wahl.wert}));
     if (args.empty()) return nutzungsfehler("");
     if (const std::string grund = zweiDreiecke(args); !grund.empty()) return nutzungsfehler(grund);
     if (args[0] == "daten") return daten(args);
-    if (args[0] == "bild") return bild(argc, argv, args);
+    if (args[0] == "bild") return bild(args);
     if (args[0] == "etc") return etc(args);
     if (args[0] == "ort") return ort(args);
     if (args[0] == "--version") {
@@ -209,8 +293,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (args[0] == "--help" || args[0] == "-h") {
-        std::cout << NUTZUNG;
+        std::cout << uebersetzt(NUTZUNG);
         return 0;
     }
-    return nutzungsfehler("unbekannter Befehl: " + args[0]);
+    return nutzungsfehler(
+        uebersetzt(QT_TRANSLATE_NOOP("Kommandozeile", "unbekannter Befehl: %1"), {args[0]}));
 }

@@ -3,12 +3,21 @@
 #include "dokument/dokument.h"
 #include "pipeline/berechnen.h"
 
+#include <QtGlobal>
+
 #include <optional>
 
 #include <string>
 #include <vector>
 
 // Shared pieces of ortholux-cli.
+
+// A text marked with QT_TRANSLATE_NOOP("Kommandozeile", ...), in the language of the call, its
+// %1, %2, ... replaced by `werte`.
+std::string uebersetzt(const char* text, const std::vector<std::string>& werte = {});
+inline const char* const KEIN_DREIECK =
+    QT_TRANSLATE_NOOP("Kommandozeile", "kein Dreieck angegeben");
+
 int nutzungsfehler(const std::string& grund);
 // An option where a number is due ("--ecken 0 0 4 0 0 --alles"); negative numbers are numbers.
 bool istOption(const std::string& arg);
@@ -30,7 +39,7 @@ int abgelehnt(const std::string& grund);
 int dokumentAusArgumenten(const std::vector<std::string>& args, std::optional<Figur>& dok);
 
 // `bild`: renders the drawing into a PNG, SVG or PDF file.
-int bild(int argc, char** argv, const std::vector<std::string>& args);
+int bild(const std::vector<std::string>& args);
 // `etc`: the encyclopedia's centres of a triangle, and with --beziehungen their relations.
 int etc(const std::vector<std::string>& args);
 // `ort`: the loci of named points while one vertex runs along a path, as CSV.

@@ -8,13 +8,10 @@
 #include "drawing/grenzen.h"
 #include "drawing/menue.h"
 
-#include <QGuiApplication>
 #include <QImage>
 
-#include <clocale>
 #include <iostream>
 #include <map>
-#include <memory>
 #include <sstream>
 
 namespace {
@@ -30,13 +27,18 @@ std::string groesseLesen(const std::string& t, int& breite, int& hoehe) {
     };
     const size_t x = t.find_first_of("xX");
     if (x == std::string::npos || !ganz(t.substr(0, x)) || !ganz(t.substr(x + 1)))
-        return "„" + t + "“ in --groesse ist keine Größe wie 1600x900 (Breite x Höhe in Pixeln)";
+        return uebersetzt(
+            QT_TRANSLATE_NOOP("Kommandozeile",
+                              "„%1“ in --groesse ist keine Größe wie 1600x900 (Breite x Höhe in "
+                              "Pixeln)"),
+            {t});
     breite = std::stoi(t.substr(0, x));
     hoehe = std::stoi(t.substr(x + 1));
     if (breite < 1 || breite > BILD_MAX_SEITE || hoehe < 1 || hoehe > BILD_MAX_SEITE)
-        return "„" + t + "“ ist zu groß oder zu klein: je Seite 1 bis " +
-               std::to_string(BILD_MAX_SEITE) + " Pixel, zusammen höchstens " +
-               std::to_string(BILD_MAX_PIXEL / 1'000'000) + " Millionen Pixel";
+        return uebersetzt(
+            QT_TRANSLATE_NOOP("Kommandozeile", "„%1“ ist zu groß oder zu klein: je Seite 1 bis %2 "
+                                               "Pixel, zusammen höchstens %3 Millionen Pixel"),
+            {t, std::to_string(BILD_MAX_SEITE), std::to_string(BILD_MAX_PIXEL / 1'000'000)});
     return "";
 }
 
@@ -68,7 +70,7 @@ bool auswahlAnwenden(std::string name, Auswahl& a) {
 
 } // namespace
 
-int bild(int argc, char** argv, const std::vector<std::string>& args) {
+int bild(const std::vector<std::string>& args) {
     std::optional<Figur> dok;
     if (const int status = dokumentAusArgumenten(args, dok)) return status;
     Felder f;
@@ -85,7 +87,9 @@ int bild(int argc, char** argv, const std::vector<std::string>& args) {
         if ((o == "--groesse" || o == "--zoom" || o == "--ausgabe" || o == "--auswahl" ||
              o == "--dichte" || o == "--seite") &&
             hatWert && istOption(args[i + 1]))
-            return nutzungsfehler(o + " erwartet einen Wert, nicht die Option " + args[i + 1]);
+            return nutzungsfehler(uebersetzt(
+                QT_TRANSLATE_NOOP("Kommandozeile", "%1 erwartet einen Wert, nicht die Option %2"),
+                {o, args[i + 1]}));
         if (o == "--datei")
             ++i;
         else if (o == "--ausgabe" && hatWert)
@@ -98,12 +102,17 @@ int bild(int argc, char** argv, const std::vector<std::string>& args) {
             double wert = 0;
             if (const std::string grund = zahlOption(o, d, wert); !grund.empty())
                 return nutzungsfehler(grund);
-            if (wert != 1 && wert != 2) return nutzungsfehler("--dichte ist 1 oder 2, nicht " + d);
+            if (wert != 1 && wert != 2)
+                return nutzungsfehler(uebersetzt(
+                    QT_TRANSLATE_NOOP("Kommandozeile", "--dichte ist 1 oder 2, nicht %1"), {d}));
             dichte = wert == 2 ? 2 : 1;
         } else if (o == "--seite" && hatWert) {
             seiteText = args[++i];
             if (!PDF_SEITEN.count(seiteText))
-                return nutzungsfehler("--seite ist a4, a4quer oder bild, nicht " + seiteText);
+                return nutzungsfehler(
+                    uebersetzt(QT_TRANSLATE_NOOP("Kommandozeile",
+                                                 "--seite ist a4, a4quer oder bild, nicht %1"),
+                               {seiteText}));
         } else if (o == "--zoom" && hatWert) {
             std::string text = args[++i];
             if (!Lesbar(text)) return nutzungsfehler(KeineZahlMeldung(text, o));
@@ -135,30 +144,39 @@ int bild(int argc, char** argv, const std::vector<std::string>& args) {
     }
     const long long pixel = static_cast<long long>(breite) * hoehe * dichte * dichte;
     if (!BildGroesseMoeglich(breite * dichte, hoehe * dichte))
-        return nutzungsfehler("Bild zu groß: " + std::to_string(breite * dichte) + "x" +
-                              std::to_string(hoehe * dichte) + " sind " + std::to_string(pixel) +
-                              " Pixel, erlaubt sind höchstens " + std::to_string(BILD_MAX_PIXEL) +
-                              " (" + std::to_string(BILD_MAX_PIXEL / 1'000'000) +
-                              " Millionen) und " + std::to_string(BILD_MAX_SEITE) + " je Seite");
-    if (!dreieck) return nutzungsfehler("kein Dreieck angegeben");
+        return nutzungsfehler(uebersetzt(
+            QT_TRANSLATE_NOOP("Kommandozeile", "Bild zu groß: %1x%2 sind %3 Pixel, erlaubt sind "
+                                               "höchstens %4 (%5 Millionen) und %6 je Seite"),
+            {std::to_string(breite * dichte), std::to_string(hoehe * dichte), std::to_string(pixel),
+             std::to_string(BILD_MAX_PIXEL), std::to_string(BILD_MAX_PIXEL / 1'000'000),
+             std::to_string(BILD_MAX_SEITE)}));
+    if (!dreieck) return nutzungsfehler(uebersetzt(KEIN_DREIECK));
     const QString datei = QString::fromStdString(ausgabe);
     const std::optional<BildFormat> format = BildFormatAus(datei);
     if (ausgabe.empty())
-        return nutzungsfehler("--ausgabe DATEI.png, DATEI.svg oder DATEI.pdf fehlt");
+        return nutzungsfehler(uebersetzt(QT_TRANSLATE_NOOP(
+            "Kommandozeile", "--ausgabe DATEI.png, DATEI.svg oder DATEI.pdf fehlt")));
     if (ausgabe.back() == '/' || QFileInfo(datei).isDir())
-        return nutzungsfehler("„" + ausgabe +
-                              "“ ist ein Ordner: --ausgabe braucht einen Dateinamen wie bild.png");
+        return nutzungsfehler(
+            uebersetzt(QT_TRANSLATE_NOOP(
+                           "Kommandozeile",
+                           "„%1“ ist ein Ordner: --ausgabe braucht einen Dateinamen wie bild.png"),
+                       {ausgabe}));
     if (!format)
-        return nutzungsfehler("„" + ausgabe +
-                              "“ hat kein bekanntes Bildformat: Bilder werden als .png, .svg oder "
-                              ".pdf geschrieben");
+        return nutzungsfehler(uebersetzt(
+            QT_TRANSLATE_NOOP("Kommandozeile", "„%1“ hat kein bekanntes Bildformat: Bilder werden "
+                                               "als .png, .svg oder .pdf geschrieben"),
+            {ausgabe}));
     if (!seiteText.empty() && *format != BildFormat::Pdf)
-        return nutzungsfehler("--seite gilt nur für PDF");
+        return nutzungsfehler(
+            uebersetzt(QT_TRANSLATE_NOOP("Kommandozeile", "--seite gilt nur für PDF")));
 
     Auswahl auswahl = dok ? dok->auswahl : Auswahl::Start();
     if (alles) MenueKlick(Kennung::mnuAlles, auswahl);
     for (const std::string& n : namen)
-        if (!auswahlAnwenden(n, auswahl)) return nutzungsfehler("unbekanntes Steuerelement: " + n);
+        if (!auswahlAnwenden(n, auswahl))
+            return nutzungsfehler(uebersetzt(
+                QT_TRANSLATE_NOOP("Kommandozeile", "unbekanntes Steuerelement: %1"), {n}));
     if (gitter) {
         auswahl.setze(Kennung::mnuGitter, true);
         auswahl.setze(Kennung::mnuEinheit, true);
@@ -170,14 +188,6 @@ int bild(int argc, char** argv, const std::vector<std::string>& args) {
     // A picture that cannot show the triangle is refused, never written blank.
     Zustand z;
     if (!zeichenbarRechnen(z, f)) return 1;
-
-    std::unique_ptr<QGuiApplication> app;
-    if (!QGuiApplication::instance()) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QGuiApplication>(argc, argv);
-        // Qt adopts the user's locale; the number reader and forms expect the point.
-        std::setlocale(LC_NUMERIC, "C");
-    }
 
     Ansicht v(static_cast<float>(breite), static_cast<int16_t>(hoehe));
     v.Zoomfaktor = dok && !zoomGegeben ? static_cast<float>(dok->zoom) : zoom;

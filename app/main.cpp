@@ -1,8 +1,10 @@
+#include "text/uebersetzung.h"
 #include "ui/anwendung.h"
 #include "ui/hauptfenster.h"
 
 #include <QApplication>
 #include <QTimer>
+#include <QTranslator>
 
 #include <clocale>
 #include <cstdio>
@@ -12,11 +14,19 @@
 
 namespace {
 
-const char* const NUTZUNG = "Aufruf: ortholux [DATEI.ortholux]\n"
-                            "        ortholux --version | --help\n";
+const char* const NUTZUNG = QT_TRANSLATE_NOOP("Programm", "Aufruf: ortholux [DATEI.ortholux]\n"
+                                                          "        ortholux --version | --help\n");
+
+// Asked of the translation itself: before the application exists, none is installed.
+std::string text(const char* quelle) {
+    static QTranslator uebersetzung;
+    static const bool geladen = UebersetzungLaden(uebersetzung, gewaehlteSprache());
+    const QString t = geladen ? uebersetzung.translate("Programm", quelle) : QString();
+    return (t.isEmpty() ? QString::fromUtf8(quelle) : t).toStdString();
+}
 
 int nutzungsfehler(const std::string& grund) {
-    std::fprintf(stderr, "ortholux: %s\n%s", grund.c_str(), NUTZUNG);
+    std::fprintf(stderr, "ortholux: %s\n%s", grund.c_str(), text(NUTZUNG).c_str());
     return 2;
 }
 
@@ -30,14 +40,17 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::fputs(NUTZUNG, stdout);
+            std::fputs(text(NUTZUNG).c_str(), stdout);
             return 0;
         }
     }
     const char* plattform = std::getenv("QT_QPA_PLATFORM");
     if (!plattform && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-        std::fprintf(stderr, "Ortholux braucht einen Bildschirm: weder DISPLAY noch "
-                             "WAYLAND_DISPLAY ist gesetzt.\n");
+        std::fputs(
+            text(QT_TRANSLATE_NOOP("Programm", "Ortholux braucht einen Bildschirm: weder "
+                                               "DISPLAY noch WAYLAND_DISPLAY ist gesetzt.\n"))
+                .c_str(),
+            stderr);
         return 1;
     }
     // Docks on X11 find the launcher through WM_CLASS, whose instance part Qt takes from here.
@@ -52,8 +65,11 @@ int main(int argc, char** argv) {
     QString datei;
     for (int i = 1; i < argc; ++i) {
         if (argv[i][0] == '-' && argv[i][1] != '\0')
-            return nutzungsfehler(std::string("unbekannte Option: ") + argv[i]);
-        if (!datei.isEmpty()) return nutzungsfehler("mehr als eine Datei angegeben");
+            return nutzungsfehler(text(QT_TRANSLATE_NOOP("Programm", "unbekannte Option: ")) +
+                                  argv[i]);
+        if (!datei.isEmpty())
+            return nutzungsfehler(
+                text(QT_TRANSLATE_NOOP("Programm", "mehr als eine Datei angegeben")));
         datei = QString::fromLocal8Bit(argv[i]);
     }
 

@@ -48,12 +48,24 @@ function(ortholux_gzip quelle ziel)
     VERBATIM)
   set(ORTHOLUX_GZ_DATEIEN ${ORTHOLUX_GZ_DATEIEN} ${ziel} PARENT_SCOPE)
 endfunction()
-file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/man)
-foreach(seite ortholux ortholux-cli)
-  configure_file(${ORTHOLUX_RES}/man/${seite}.1 ${CMAKE_CURRENT_BINARY_DIR}/man/${seite}.1 @ONLY)
-  ortholux_gzip(${CMAKE_CURRENT_BINARY_DIR}/man/${seite}.1 ${CMAKE_CURRENT_BINARY_DIR}/man/${seite}.1.gz)
-  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/man/${seite}.1.gz
-          DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The English pages where man looks first, the German ones where a German locale finds them.
+foreach(sprache en de)
+  if(sprache STREQUAL "en")
+    set(quelle ${ORTHOLUX_RES}/man/en)
+    set(ziel man)
+    set(ordner ${CMAKE_INSTALL_MANDIR}/man1)
+  else()
+    set(quelle ${ORTHOLUX_RES}/man)
+    set(ziel man/de)
+    set(ordner ${CMAKE_INSTALL_MANDIR}/de/man1)
+  endif()
+  file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/${ziel})
+  foreach(seite ortholux ortholux-cli)
+    set(seite_1 ${CMAKE_CURRENT_BINARY_DIR}/${ziel}/${seite}.1)
+    configure_file(${quelle}/${seite}.1 ${seite_1} @ONLY)
+    ortholux_gzip(${seite_1} ${seite_1}.gz)
+    install(FILES ${seite_1}.gz DESTINATION ${ordner})
+  endforeach()
 endforeach()
 # The release's version comes from the project, as everywhere.
 configure_file(${ORTHOLUX_RES}/changelog.in ${CMAKE_CURRENT_BINARY_DIR}/changelog @ONLY)
@@ -73,8 +85,9 @@ install(CODE "
                       COMMAND_ERROR_IS_FATAL ANY)
     endforeach()
   endif()")
-# Found from the program as ../share/ortholux/Ortholux.rtf.
-install(FILES ${ORTHOLUX_RES}/Ortholux.rtf DESTINATION ${CMAKE_INSTALL_DATADIR}/ortholux)
+# Found from the program as ../share/ortholux/Ortholux.rtf, in English Ortholux_en.rtf.
+install(FILES ${ORTHOLUX_RES}/Ortholux.rtf ${ORTHOLUX_RES}/Ortholux_en.rtf
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/ortholux)
 # The AppStream data names this picture by its web address; the copy here is what it shows.
 install(FILES ${ORTHOLUX_RES}/screenshots/hauptfenster.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/ortholux/screenshots)

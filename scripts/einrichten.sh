@@ -2,8 +2,9 @@
 # Shared set-up of run.sh and test.sh: installs the missing Debian packages and builds in Release.
 set -euo pipefail
 
-PAKETE=(g++ make cmake pkg-config qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev
-        libbenchmark-dev fonts-dejavu-core qt6-translations-l10n)
+# qt6-tools-dev brings CMake's Qt6LinguistTools, qt6-l10n-tools its lupdate and lrelease.
+PAKETE=(g++ make cmake pkg-config qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools libgl-dev
+        libgtest-dev libbenchmark-dev fonts-dejavu-core qt6-translations-l10n)
 
 "$(dirname "$0")/fehlende_installieren.sh" "${PAKETE[@]}"
 

@@ -13,13 +13,18 @@
 #include <QTextOption>
 #include <QTextDocument>
 
-QString hinweisePfad(const QString& programmOrdner) {
+QString hinweisePfad(const QString& programmOrdner, Sprache sprache) {
     const QDir ordner(programmOrdner);
-    for (const char* relativ : {"Ortholux.rtf", "../share/ortholux/Ortholux.rtf"}) {
-        const QString pfad = QDir::cleanPath(ordner.filePath(QString::fromLatin1(relativ)));
-        if (QFileInfo::exists(pfad)) return pfad;
-    }
-    return QStringLiteral("Ortholux.rtf");
+    QStringList namen{QStringLiteral("Ortholux.rtf")};
+    if (sprache != Sprache::Deutsch)
+        namen.prepend(
+            QStringLiteral("Ortholux_%1.rtf").arg(QString::fromLatin1(SpracheKuerzel(sprache))));
+    for (const QString& name : namen)
+        for (const QString& relativ : {name, QStringLiteral("../share/ortholux/") + name}) {
+            const QString pfad = QDir::cleanPath(ordner.filePath(relativ));
+            if (QFileInfo::exists(pfad)) return pfad;
+        }
+    return namen.front();
 }
 
 HinweiseFenster::HinweiseFenster(const QString& pfad, QWidget* eltern) : QDialog(eltern) {

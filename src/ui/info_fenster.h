@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/sprache.h"
+#include "text/uebersetzung.h"
+
 #include <QDialog>
 
 class QPushButton;
@@ -7,8 +10,9 @@ class QTextBrowser;
 
 // Where the explanations document lies for a program in `programmOrdner`: next to it (the build
 // folder), else in ../share/ortholux (an installation), else the bare name, resolved against the
-// working folder.
-QString hinweisePfad(const QString& programmOrdner);
+// working folder. German is Ortholux.rtf, English Ortholux_en.rtf; a language without its own
+// document falls back to the German one.
+QString hinweisePfad(const QString& programmOrdner, Sprache sprache = EingesetzteSprache());
 
 // frmHinweise: the explanations document "Ortholux.rtf" from the program's working folder.
 class HinweiseFenster : public QDialog {

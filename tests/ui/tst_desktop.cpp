@@ -55,28 +55,37 @@ class TestDesktop : public QObject {
   private slots:
     void init() { meldungen.texte.clear(); }
 
-    // The explanations are found from the program's folder in the build and in an installation.
+    // The explanations in the language are found from the program's folder in the build and in
+    // an installation; without a document of their own, the German one stands in.
     void hinweisePfad_data() {
-        QTest::addColumn<bool>("daneben");
-        QTest::addColumn<bool>("installiert");
+        QTest::addColumn<bool>("englisch");
+        QTest::addColumn<QStringList>("dateien");
         QTest::addColumn<QString>("erwartet");
-        QTest::newRow("Bauordner") << true << false << "bin/Ortholux.rtf";
-        QTest::newRow("installiert") << false << true << "share/ortholux/Ortholux.rtf";
-        QTest::newRow("daneben zuerst") << true << true << "bin/Ortholux.rtf";
-        QTest::newRow("Arbeitsordner") << false << false << "";
+        const QString bauDe = QStringLiteral("bin/Ortholux.rtf"),
+                      bauEn = QStringLiteral("bin/Ortholux_en.rtf"),
+                      instDe = QStringLiteral("share/ortholux/Ortholux.rtf"),
+                      instEn = QStringLiteral("share/ortholux/Ortholux_en.rtf");
+        QTest::newRow("Bauordner") << false << QStringList{bauDe, bauEn} << bauDe;
+        QTest::newRow("installiert") << false << QStringList{instDe, instEn} << instDe;
+        QTest::newRow("daneben zuerst") << false << QStringList{bauDe, instDe} << bauDe;
+        QTest::newRow("Arbeitsordner") << false << QStringList{} << "Ortholux.rtf";
+        QTest::newRow("englisch im Bauordner") << true << QStringList{bauDe, bauEn} << bauEn;
+        QTest::newRow("englisch installiert") << true << QStringList{instDe, instEn} << instEn;
+        QTest::newRow("englisch vor deutsch daneben")
+            << true << QStringList{bauDe, instDe, instEn} << instEn;
+        QTest::newRow("englisch fehlt") << true << QStringList{instDe} << instDe;
+        QTest::newRow("englisch im Arbeitsordner") << true << QStringList{} << "Ortholux_en.rtf";
     }
     void hinweisePfad() {
-        QFETCH(bool, daneben);
-        QFETCH(bool, installiert);
+        QFETCH(bool, englisch);
+        QFETCH(QStringList, dateien);
         QFETCH(QString, erwartet);
         QTemporaryDir wurzel;
         QVERIFY(QDir(wurzel.path()).mkpath(QStringLiteral("bin")));
-        if (daneben) QVERIFY(anlegen(wurzel.filePath(QStringLiteral("bin/Ortholux.rtf")), "{}"));
-        if (installiert)
-            QVERIFY(anlegen(wurzel.filePath(QStringLiteral("share/ortholux/Ortholux.rtf")), "{}"));
-        const QString pfad = ::hinweisePfad(wurzel.filePath(QStringLiteral("bin")));
-        QCOMPARE(pfad,
-                 erwartet.isEmpty() ? QStringLiteral("Ortholux.rtf") : wurzel.filePath(erwartet));
+        for (const QString& datei : dateien) QVERIFY(anlegen(wurzel.filePath(datei), "{}"));
+        const QString pfad = ::hinweisePfad(wurzel.filePath(QStringLiteral("bin")),
+                                            englisch ? Sprache::Englisch : Sprache::Deutsch);
+        QCOMPARE(pfad, erwartet.contains(u'/') ? wurzel.filePath(erwartet) : erwartet);
     }
 
     void hinweiseImInstalliertenAufbau() {
@@ -98,11 +107,15 @@ class TestDesktop : public QObject {
     void hinweiseInDerInstallation() {
         const QString prefix = qEnvironmentVariable("ORTHOLUX_INSTALLIERT");
         if (prefix.isEmpty()) QSKIP("nur im Installationstest");
+        const QString bin = QDir(prefix).filePath(QStringLiteral("bin"));
         const QString erwartet =
             QDir(prefix).filePath(QStringLiteral("share/ortholux/Ortholux.rtf"));
-        QCOMPARE(::hinweisePfad(QDir(prefix).filePath(QStringLiteral("bin"))), erwartet);
+        QCOMPARE(::hinweisePfad(bin, Sprache::Deutsch), erwartet);
         HinweiseFenster h(erwartet);
-        QVERIFY(h.rtfHinweise()->toPlainText().contains(QStringLiteral("Feuerbach")));
+        QVERIFY(h.rtfHinweise()->toPlainText().contains(QStringLiteral("Feuerbachkreis")));
+        HinweiseFenster englisch(::hinweisePfad(bin, Sprache::Englisch));
+        QVERIFY(
+            englisch.rtfHinweise()->toPlainText().contains(QStringLiteral("nine-point circle")));
     }
 
     // The third line is painted below the two credit lines, above the button.

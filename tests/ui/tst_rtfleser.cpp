@@ -44,7 +44,7 @@ class TestRtfLeser : public QObject {
     void erklaerungen();
 
   private:
-    QString erklaerungsText_;
+    QMap<QString, QString> erklaerungsTexte_;
 };
 
 // Each row: a document, the text it must yield, and the format expected at one word of it
@@ -329,9 +329,10 @@ void TestRtfLeser::dateien() {
     QCOMPARE(dok.toPlainText(), QString::fromUtf8("Grüße"));
 }
 
-// The shipped explanations document: it must load with this reader, leak no RTF syntax into
-// the text, and explain every construction the menus offer.
+// The shipped explanations documents, German and English: each must load with this reader, leak
+// no RTF syntax into the text, and explain every construction the menus offer.
 void TestRtfLeser::erklaerungen_data() {
+    QTest::addColumn<QString>("datei");
     QTest::addColumn<QString>("begriff");
     const char* begriffe[] = {"Umkreis",
                               "Mittelsenkrechte",
@@ -392,19 +393,80 @@ void TestRtfLeser::erklaerungen_data() {
                               "Isogonal-Linien",
                               "Ankreis-MP-Dreieck",
                               "trilinear"};
-    for (const char* b : begriffe) QTest::newRow(b) << QString::fromUtf8(b);
+    for (const char* b : begriffe)
+        QTest::newRow(b) << QStringLiteral("Ortholux.rtf") << QString::fromUtf8(b);
+    // The names as English textbooks give them.
+    const char* englisch[] = {"circumcircle",
+                              "perpendicular bisector",
+                              "incircle",
+                              "excircle",
+                              "angle bisector",
+                              "centroid",
+                              "median",
+                              "medial triangle",
+                              "orthocentre",
+                              "orthic triangle",
+                              "Euler line",
+                              "nine-point circle",
+                              "Feuerbach point",
+                              "Fermat point",
+                              "Napoleon",
+                              "Lester circle",
+                              "circles of Apollonius",
+                              "harmonic",
+                              "isodynamic points",
+                              "Nagel point",
+                              "Gergonne point",
+                              "Spieker centre",
+                              "Mittenpunkt",
+                              "Brocard points",
+                              "Brocard angle",
+                              "Brocard axis",
+                              "Brocard circle",
+                              "symmedian",
+                              "Lemoine point",
+                              "Lemoine circle",
+                              "Cosymmedian triangle",
+                              "Taylor circle",
+                              "Cosine circle",
+                              "tangential triangle",
+                              "Exeter point",
+                              "Parry circle",
+                              "Parry points",
+                              "Schiffler point",
+                              "isoperimetric point",
+                              "equal detour point",
+                              "Soddy circle",
+                              "Morley triangle",
+                              "Morley centre",
+                              "Apollonius tangent circle",
+                              "Apollonius point",
+                              "Ajima-Malfatti circles",
+                              "Ajima-Malfatti point",
+                              "Equal parallelians point",
+                              "Hofstadter",
+                              "isoscelizer",
+                              "Yff centre of congruence",
+                              "Pursuit",
+                              "Isogonal lines",
+                              "excentral triangle",
+                              "trilinear"};
+    for (const char* b : englisch)
+        QTest::newRow(QByteArray("en: ") + b)
+            << QStringLiteral("Ortholux_en.rtf") << QString::fromUtf8(b);
 }
 
 void TestRtfLeser::erklaerungen() {
+    QFETCH(QString, datei);
     QFETCH(QString, begriff);
-    if (erklaerungsText_.isEmpty()) {
-        const QString pfad = QFINDTESTDATA("../../resources/Ortholux.rtf");
-        QVERIFY2(!pfad.isEmpty(), "resources/Ortholux.rtf not found");
+    if (!erklaerungsTexte_.contains(datei)) {
+        const QString pfad = QFINDTESTDATA(QStringLiteral("../../resources/") + datei);
+        QVERIFY2(!pfad.isEmpty(), qPrintable(datei + QStringLiteral(" not found")));
         QTextDocument dok;
         QVERIFY(rtfDateiLaden(pfad, dok));
-        erklaerungsText_ = dok.toPlainText();
+        erklaerungsTexte_[datei] = dok.toPlainText();
     }
-    const QString& text = erklaerungsText_;
+    const QString& text = erklaerungsTexte_[datei];
     QVERIFY(!text.contains(u'\\'));
     QVERIFY(!text.contains(u'{'));
     QVERIFY(!text.contains(u'}'));

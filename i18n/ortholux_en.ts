@@ -1,0 +1,617 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>Datenuebersicht</name>
+    <message>
+        <source>undefiniert</source>
+        <translation>undefined</translation>
+    </message>
+    <message>
+        <source>DATEN DES DREIECKS:</source>
+        <translation>TRIANGLE DATA:</translation>
+    </message>
+    <message>
+        <source>Ecken, Seiten, Winkel, Flächeninhalt:</source>
+        <translation>Vertices, sides, angles, area:</translation>
+    </message>
+    <message>
+        <source>   Umfang = </source>
+        <translation>   Perimeter = </translation>
+    </message>
+    <message>
+        <source>   Flächeninhalt = </source>
+        <translation>   Area = </translation>
+    </message>
+    <message>
+        <source>Seitenmitten, Um- und Inkreis:</source>
+        <translation>Midpoints of the sides, circumcircle and incircle:</translation>
+    </message>
+    <message>
+        <source>Berührpunkte des Inkreises, Gergonnepunkt:</source>
+        <translation>Points of contact of the incircle, Gergonne point:</translation>
+    </message>
+    <message>
+        <source>Ankreise (M,r):</source>
+        <translation>Excircles (M,r):</translation>
+    </message>
+    <message>
+        <source>Berührpunkte der Ankreise (M,r), Nagelpunkt:</source>
+        <translation>Points of contact of the excircles (M,r), Nagel point:</translation>
+    </message>
+    <message>
+        <source>   Nagel-Punkt (</source>
+        <translation>   Nagel point (</translation>
+    </message>
+    <message>
+        <source>Schwerpunkt, Orthozentrum, Höhenfußpunkte, Höhen:</source>
+        <translation>Centroid, orthocentre, feet of the altitudes, altitudes:</translation>
+    </message>
+    <message>
+        <source>1. und 2. Fermatpunkt:</source>
+        <translation>First and second Fermat points:</translation>
+    </message>
+    <message>
+        <source>   minimale Entfernungssumme = </source>
+        <translation>   least sum of distances = </translation>
+    </message>
+    <message>
+        <source>   Summe Fp2A+Fp2B-Fp2C = </source>
+        <translation>   sum Fp2A+Fp2B-Fp2C = </translation>
+    </message>
+    <message>
+        <source>   minimale Summe PA+PB-PC = </source>
+        <translation>   least sum PA+PB-PC = </translation>
+    </message>
+    <message>
+        <source>   (P ist entweder Fp2 oder A oder B)</source>
+        <translation>   (P is either Fp2 or A or B)</translation>
+    </message>
+    <message>
+        <source>Feuerbach- und Lesterkreis:</source>
+        <translation>Nine-point circle and Lester circle:</translation>
+    </message>
+    <message>
+        <source>   FeuerbachM (</source>
+        <translation>   Nine-point centre (</translation>
+    </message>
+    <message>
+        <source>   FeuerbachRadius = </source>
+        <translation>   Nine-point radius = </translation>
+    </message>
+    <message>
+        <source>   LesterM (</source>
+        <translation>   Lester centre (</translation>
+    </message>
+    <message>
+        <source>         LesterRadius = </source>
+        <translation>         Lester radius = </translation>
+    </message>
+    <message>
+        <source>   FeuerbachPunkt (</source>
+        <translation>   Feuerbach point (</translation>
+    </message>
+    <message>
+        <source>Apolloniuskreise:</source>
+        <translation>Circles of Apollonius:</translation>
+    </message>
+    <message>
+        <source>Harmonische Teilpunkte:</source>
+        <translation>Harmonic division points:</translation>
+    </message>
+    <message>
+        <source>Isodynamische Punkte:</source>
+        <translation>Isodynamic points:</translation>
+    </message>
+    <message>
+        <source>Brocard-Winkel und -Punkte:</source>
+        <translation>Brocard angle and Brocard points:</translation>
+    </message>
+    <message>
+        <source>Lemoine-Punkt(e) und -Kreis:</source>
+        <translation>Lemoine point(s) and Lemoine circle:</translation>
+    </message>
+    <message>
+        <source> LemoineKreis(</source>
+        <translation> Lemoine centre(</translation>
+    </message>
+    <message>
+        <source>   , LemoineRadius = </source>
+        <translation>   , Lemoine radius = </translation>
+    </message>
+    <message>
+        <source> LemoinePunkt(</source>
+        <translation> Lemoine point(</translation>
+    </message>
+    <message>
+        <source>Brocard-Kreis:</source>
+        <translation>Brocard circle:</translation>
+    </message>
+    <message>
+        <source> BrocardKreis(</source>
+        <translation> Brocard centre(</translation>
+    </message>
+    <message>
+        <source>   , BrocardRadius = </source>
+        <translation>   , Brocard radius = </translation>
+    </message>
+    <message>
+        <source>Taylor-Kreis und -Punkte:</source>
+        <translation>Taylor circle and Taylor points:</translation>
+    </message>
+    <message>
+        <source> TaylorKreis(</source>
+        <translation> Taylor centre(</translation>
+    </message>
+    <message>
+        <source>   , TaylorRadius = </source>
+        <translation>   , Taylor radius = </translation>
+    </message>
+    <message>
+        <source>Kosinus-Kreis und -Punkte:</source>
+        <translation>Cosine circle and its points on the sides:</translation>
+    </message>
+    <message>
+        <source> KosinusKreis(</source>
+        <translation> Cosine centre(</translation>
+    </message>
+    <message>
+        <source>   , KosinusRadius = </source>
+        <translation>   , Cosine radius = </translation>
+    </message>
+    <message>
+        <source>   KosinusPa (</source>
+        <translation>   CosinePa (</translation>
+    </message>
+    <message>
+        <source>   KosinusPb (</source>
+        <translation>   CosinePb (</translation>
+    </message>
+    <message>
+        <source>   KosinusPc (</source>
+        <translation>   CosinePc (</translation>
+    </message>
+    <message>
+        <source>   KosinusQa (</source>
+        <translation>   CosineQa (</translation>
+    </message>
+    <message>
+        <source>   KosinusQb (</source>
+        <translation>   CosineQb (</translation>
+    </message>
+    <message>
+        <source>   KosinusQc (</source>
+        <translation>   CosineQc (</translation>
+    </message>
+    <message>
+        <source>Eckpunkte des Cosymmedischen Dreiecks:</source>
+        <translation>Vertices of the cosymmedian triangle:</translation>
+    </message>
+    <message>
+        <source>Eckpunkte des Tangential-Dreiecks:</source>
+        <translation>Vertices of the tangential triangle:</translation>
+    </message>
+    <message>
+        <source>   ExeterPunkt (</source>
+        <translation>   Exeter point (</translation>
+    </message>
+    <message>
+        <source>Parry-Kreis und -Punkte:</source>
+        <translation>Parry circle and Parry points:</translation>
+    </message>
+    <message>
+        <source> ParryKreis(</source>
+        <translation> Parry centre(</translation>
+    </message>
+    <message>
+        <source>   , ParryRadius = </source>
+        <translation>   , Parry radius = </translation>
+    </message>
+    <message>
+        <source>Spieker-Zentrum:</source>
+        <translation>Spieker centre:</translation>
+    </message>
+    <message>
+        <source> SpiekerZ  (</source>
+        <translation> Spieker centre  (</translation>
+    </message>
+    <message>
+        <source>Napoleons Punkte:</source>
+        <translation>Napoleon points:</translation>
+    </message>
+    <message>
+        <source>Mitten-Punkt:</source>
+        <translation>Mittenpunkt:</translation>
+    </message>
+    <message>
+        <source>   MittenPunkt (</source>
+        <translation>   Mittenpunkt (</translation>
+    </message>
+    <message>
+        <source>Schiffler-Punkt:</source>
+        <translation>Schiffler point:</translation>
+    </message>
+    <message>
+        <source>   SchifflerPunkt (</source>
+        <translation>   Schiffler point (</translation>
+    </message>
+    <message>
+        <source>Isoperimetrischer-Punkt:</source>
+        <translation>Isoperimetric point:</translation>
+    </message>
+    <message>
+        <source>   IsoPeriPunkt (</source>
+        <translation>   Isoperimetric point (</translation>
+    </message>
+    <message>
+        <source>Äquidetour-Punkt:</source>
+        <translation>Equal detour point:</translation>
+    </message>
+    <message>
+        <source>   ÄquiDetPunkt (</source>
+        <translation>   Equal detour point (</translation>
+    </message>
+    <message>
+        <source>Morley-Punkte:</source>
+        <translation>Morley points:</translation>
+    </message>
+    <message>
+        <source>   MorleySeitenlänge = </source>
+        <translation>   Morley side length = </translation>
+    </message>
+    <message>
+        <source>Ajima-Malfatti-Punkte:</source>
+        <translation>Ajima-Malfatti points:</translation>
+    </message>
+    <message>
+        <source>Ajima-Malfatti-Kreise:</source>
+        <translation>Ajima-Malfatti circles:</translation>
+    </message>
+    <message>
+        <source>   AjMalKreis-a (</source>
+        <translation>   AjMal centre a (</translation>
+    </message>
+    <message>
+        <source>   AjMal-a-Radius = </source>
+        <translation>   AjMal radius a = </translation>
+    </message>
+    <message>
+        <source>   AjMalKreis-b (</source>
+        <translation>   AjMal centre b (</translation>
+    </message>
+    <message>
+        <source>   AjMal-b-Radius = </source>
+        <translation>   AjMal radius b = </translation>
+    </message>
+    <message>
+        <source>   AjMalKreis-c (</source>
+        <translation>   AjMal centre c (</translation>
+    </message>
+    <message>
+        <source>   AjMal-c-Radius = </source>
+        <translation>   AjMal radius c = </translation>
+    </message>
+    <message>
+        <source>Ajima-Malfatti-Berührpunkte zwischen den Kreisen:</source>
+        <translation>Ajima-Malfatti points of contact between the circles:</translation>
+    </message>
+    <message>
+        <source>   AjMal-BerPkta (</source>
+        <translation>   AjMal contact a (</translation>
+    </message>
+    <message>
+        <source>   AjMal-BerPktb (</source>
+        <translation>   AjMal contact b (</translation>
+    </message>
+    <message>
+        <source>   AjMal-BerPktc (</source>
+        <translation>   AjMal contact c (</translation>
+    </message>
+    <message>
+        <source>Ajima-Malfatti-Berührpunkte am Dreieck:</source>
+        <translation>Ajima-Malfatti points of contact on the sides:</translation>
+    </message>
+    <message>
+        <source>   AjMal-BerPkta1 (</source>
+        <translation>   AjMal contact a1 (</translation>
+    </message>
+    <message>
+        <source>   AjMal-BerPkta2 (</source>
+        <translation>   AjMal contact a2 (</translation>
+    </message>
+    <message>
+        <source>   AjMal-BerPktb1 (</source>
+        <translation>   AjMal contact b1 (</translation>
+    </message>
+    <message>
+        <source>   AjMal-BerPktb2 (</source>
+        <translation>   AjMal contact b2 (</translation>
+    </message>
+    <message>
+        <source>   AjMal-BerPktc1 (</source>
+        <translation>   AjMal contact c1 (</translation>
+    </message>
+    <message>
+        <source>   AjMal-BerPktc2 (</source>
+        <translation>   AjMal contact c2 (</translation>
+    </message>
+    <message>
+        <source>Äqui-Parallelen-Punkt(e):</source>
+        <translation>Equal parallelians point(s):</translation>
+    </message>
+    <message>
+        <source>   ÄquiParPunkt (</source>
+        <translation>   Equal parallelians point (</translation>
+    </message>
+    <message>
+        <source>   Parallelen-Länge = </source>
+        <translation>   Parallelian length = </translation>
+    </message>
+    <message>
+        <source>   ÄqPa-&gt;b (</source>
+        <translation>   EqPa-&gt;b (</translation>
+    </message>
+    <message>
+        <source>   ÄqPa-&gt;c (</source>
+        <translation>   EqPa-&gt;c (</translation>
+    </message>
+    <message>
+        <source>   ÄqPb-&gt;a (</source>
+        <translation>   EqPb-&gt;a (</translation>
+    </message>
+    <message>
+        <source>   ÄqPb-&gt;c (</source>
+        <translation>   EqPb-&gt;c (</translation>
+    </message>
+    <message>
+        <source>   ÄqPc-&gt;a (</source>
+        <translation>   EqPc-&gt;a (</translation>
+    </message>
+    <message>
+        <source>   ÄqPc-&gt;b (</source>
+        <translation>   EqPc-&gt;b (</translation>
+    </message>
+    <message>
+        <source>Hofstadters-0-1-Punkte:</source>
+        <translation>Hofstadter 0 and 1 points:</translation>
+    </message>
+    <message>
+        <source>Hofstadters-r-Punkt:</source>
+        <translation>Hofstadter r point:</translation>
+    </message>
+    <message>
+        <source>Äqui-Isoscelen-Punkt(e):</source>
+        <translation>Equal isoscelizers point(s):</translation>
+    </message>
+    <message>
+        <source>   ÄquiIsoscPunkt (</source>
+        <translation>   Equal isoscelizers point (</translation>
+    </message>
+    <message>
+        <source>   Äqui-Isoscelen-Länge = </source>
+        <translation>   Isoscelizer length = </translation>
+    </message>
+    <message>
+        <source>Yff-Zentrum:</source>
+        <translation>Yff centre of congruence:</translation>
+    </message>
+    <message>
+        <source>   YffZentrum (</source>
+        <translation>   Yff centre (</translation>
+    </message>
+    <message>
+        <source>Apollonius-Punkt, Apollonius-Tangentialkreis, -Berührpunkte:</source>
+        <translation>Apollonius point, Apollonius tangent circle, its points of contact:</translation>
+    </message>
+    <message>
+        <source>   ApollPunkt (</source>
+        <translation>   Apollonius point (</translation>
+    </message>
+    <message>
+        <source>   ApollTangKreis (</source>
+        <translation>   Apollonius tangent centre (</translation>
+    </message>
+    <message>
+        <source>   ApollTangRadius = </source>
+        <translation>   Apollonius tangent radius = </translation>
+    </message>
+    <message>
+        <source>Soddy-Berührkreise, Soddy-Berührpunkte:</source>
+        <translation>Soddy circles, their points of contact:</translation>
+    </message>
+    <message>
+        <source>   InnererSoddyKreis (</source>
+        <translation>   Inner Soddy centre (</translation>
+    </message>
+    <message>
+        <source>   InnererSoddyRadius = </source>
+        <translation>   Inner Soddy radius = </translation>
+    </message>
+    <message>
+        <source>   ÄußererSoddyKreis (</source>
+        <translation>   Outer Soddy centre (</translation>
+    </message>
+    <message>
+        <source>   ÄußererSoddyRadius = </source>
+        <translation>   Outer Soddy radius = </translation>
+    </message>
+</context>
+<context>
+    <name>Kommandozeile</name>
+    <message>
+        <source>Aufruf:
+  ortholux-cli daten (--ecken XA YA XB YB XC YC | --seiten A B C | --winkel ALPHA BETA C)
+                     [--r R] [--hofstadter-r-punkt] [--csv | --csv-komma]
+  ortholux-cli daten --datei DATEI.ortholux [weitere Optionen wie oben]
+  ortholux-cli bild  (--ecken ... | --seiten ... | --winkel ... | --datei DATEI.ortholux)
+                     [--r R] --ausgabe DATEI.png|DATEI.svg|DATEI.pdf [--groesse BxH]
+                     [--dichte 1|2] [--zoom Z] [--alles] [--auswahl mnuName,...]
+                     [--gitter] [--achsen] [--texte] [--seite a4|a4quer|bild]
+                     [--dicke-linien]   (doppelt breite Linien und Punkte, größere Texte)
+  ortholux-cli etc   (--ecken ... | --seiten ... | --winkel ...) [--nummern 1-100]
+                     [--beziehungen] [--csv]
+  ortholux-cli ort   (--ecken ... | --seiten ... | --winkel ... | --datei DATEI.ortholux)
+                     --ecke A|B|C (--umkreis | --kreis MX MY R | --parallele
+                     | --gerade PX PY DX DY) --punkte NAME,NAME,... [--schritte N] --csv
+  ortholux-cli --version
+--sprache de|en: die Sprache der Ausgabe, Deutsch oder Englisch; ohne sie gilt die Locale.
+Mit --datei gelten Dreieck, r, Auswahl und Zoom des Dokuments; weitere Optionen ändern
+sie. --csv gibt die Datenübersicht als CSV aus (Abschnitt;Name;x;y;Wert, Dezimalpunkt),
+--csv-komma für Tabellenprogramme (Dezimalkomma, UTF-8 mit BOM).
+--dichte 2: das PNG in doppelter Größe und Schärfe, wie der Bildexport des Fensters.
+--seite a4|a4quer: das PDF auf A4 hoch oder quer, die Zeichnung mit Rand eingepasst.
+ort: die Ortskurven der Punkte (Namen der Datenübersicht wie H, S, FeuerbachM oder X(1)
+bis X(100)), während die Ecke die Bahn durchläuft, als CSV punkt;t;x;y; t ist auf Kreisen
+der Winkel in Grad, auf Geraden das Vielfache der Richtung im Bild.
+</source>
+        <translation>Usage:
+  ortholux-cli daten (--ecken XA YA XB YB XC YC | --seiten A B C | --winkel ALPHA BETA C)
+                     [--r R] [--hofstadter-r-punkt] [--csv | --csv-komma]
+  ortholux-cli daten --datei FILE.ortholux [further options as above]
+  ortholux-cli bild  (--ecken ... | --seiten ... | --winkel ... | --datei FILE.ortholux)
+                     [--r R] --ausgabe FILE.png|FILE.svg|FILE.pdf [--groesse WxH]
+                     [--dichte 1|2] [--zoom Z] [--alles] [--auswahl mnuName,...]
+                     [--gitter] [--achsen] [--texte] [--seite a4|a4quer|bild]
+                     [--dicke-linien]   (lines and points twice as wide, larger texts)
+  ortholux-cli etc   (--ecken ... | --seiten ... | --winkel ...) [--nummern 1-100]
+                     [--beziehungen] [--csv]
+  ortholux-cli ort   (--ecken ... | --seiten ... | --winkel ... | --datei FILE.ortholux)
+                     --ecke A|B|C (--umkreis | --kreis MX MY R | --parallele
+                     | --gerade PX PY DX DY) --punkte NAME,NAME,... [--schritte N] --csv
+  ortholux-cli --version
+Commands and options keep their German names: daten = data overview, bild = picture,
+etc = triangle centres, ort = loci; --ecken = vertices, --seiten = sides, --winkel = angles,
+--datei = document, --ausgabe = output file, --groesse = size, --dichte = density,
+--alles = everything, --auswahl = selection, --gitter = grid, --achsen = axes,
+--texte = labels, --seite = page, --dicke-linien = thick lines.
+--sprache de|en: the language of the output, German or English; without it, the locale&apos;s.
+With --datei the document&apos;s triangle, r, selection and zoom apply; further options change
+them. --csv writes the data overview as CSV (Abschnitt;Name;x;y;Wert, decimal point),
+--csv-komma for spreadsheets (decimal comma, UTF-8 with BOM).
+--dichte 2: the PNG at twice the size and sharpness, like the window&apos;s picture export.
+--seite a4|a4quer: the PDF on an A4 page, portrait or landscape, the drawing fitted with a
+margin.
+ort: the loci of the points (result names such as H, S, FeuerbachM, or X(1) to X(100)) while
+the vertex runs along its path, as CSV punkt;t;x;y; on circles t is the angle in degrees, on
+lines the multiple of the direction in the picture.
+</translation>
+    </message>
+    <message>
+        <source>unbekanntes oder unvollständiges Argument: %1</source>
+        <translation>unknown or incomplete argument: %1</translation>
+    </message>
+    <message>
+        <source>%1 erwartet %2 Zahl, nicht die Option %3</source>
+        <translation>%1 expects %2 number, not the option %3</translation>
+    </message>
+    <message>
+        <source>%1 erwartet %2 Zahlen, nicht die Option %3</source>
+        <translation>%1 expects %2 numbers, not the option %3</translation>
+    </message>
+    <message>
+        <source>--datei erwartet einen Dateinamen</source>
+        <translation>--datei expects a file name</translation>
+    </message>
+    <message>
+        <source>--datei darf nur einmal stehen</source>
+        <translation>--datei may be given only once</translation>
+    </message>
+    <message>
+        <source>--csv und --csv-komma schließen einander aus</source>
+        <translation>--csv and --csv-komma exclude each other</translation>
+    </message>
+    <message>
+        <source>%1 steht zweimal – das Dreieck wird nur einmal angegeben</source>
+        <translation>%1 is given twice – the triangle is given only once</translation>
+    </message>
+    <message>
+        <source>%1 und %2 zusammen – das Dreieck wird nur einmal angegeben</source>
+        <translation>%1 and %2 together – the triangle is given only once</translation>
+    </message>
+    <message>
+        <source>--sprache darf nur einmal stehen</source>
+        <translation>--sprache may be given only once</translation>
+    </message>
+    <message>
+        <source>--sprache ist de oder en, nicht „%1“</source>
+        <translation>--sprache is de or en, not “%1”</translation>
+    </message>
+    <message>
+        <source>unbekannter Befehl: %1</source>
+        <translation>unknown command: %1</translation>
+    </message>
+    <message>
+        <source>kein Dreieck angegeben</source>
+        <translation>no triangle given</translation>
+    </message>
+    <message>
+        <source>„%1“ in --groesse ist keine Größe wie 1600x900 (Breite x Höhe in Pixeln)</source>
+        <translation>“%1” in --groesse is no size like 1600x900 (width x height in pixels)</translation>
+    </message>
+    <message>
+        <source>„%1“ ist zu groß oder zu klein: je Seite 1 bis %2 Pixel, zusammen höchstens %3 Millionen Pixel</source>
+        <translation>“%1” is too large or too small: 1 to %2 pixels a side, at most %3 million pixels in all</translation>
+    </message>
+    <message>
+        <source>%1 erwartet einen Wert, nicht die Option %2</source>
+        <translation>%1 expects a value, not the option %2</translation>
+    </message>
+    <message>
+        <source>--dichte ist 1 oder 2, nicht %1</source>
+        <translation>--dichte is 1 or 2, not %1</translation>
+    </message>
+    <message>
+        <source>--seite ist a4, a4quer oder bild, nicht %1</source>
+        <translation>--seite is a4, a4quer or bild, not %1</translation>
+    </message>
+    <message>
+        <source>Bild zu groß: %1x%2 sind %3 Pixel, erlaubt sind höchstens %4 (%5 Millionen) und %6 je Seite</source>
+        <translation>Picture too large: %1x%2 are %3 pixels; allowed are at most %4 (%5 million) and %6 a side</translation>
+    </message>
+    <message>
+        <source>--ausgabe DATEI.png, DATEI.svg oder DATEI.pdf fehlt</source>
+        <translation>--ausgabe FILE.png, FILE.svg or FILE.pdf is missing</translation>
+    </message>
+    <message>
+        <source>„%1“ ist ein Ordner: --ausgabe braucht einen Dateinamen wie bild.png</source>
+        <translation>“%1” is a folder: --ausgabe needs a file name such as picture.png</translation>
+    </message>
+    <message>
+        <source>„%1“ hat kein bekanntes Bildformat: Bilder werden als .png, .svg oder .pdf geschrieben</source>
+        <translation>“%1” has no known picture format: pictures are written as .png, .svg or .pdf</translation>
+    </message>
+    <message>
+        <source>--seite gilt nur für PDF</source>
+        <translation>--seite applies to PDF only</translation>
+    </message>
+    <message>
+        <source>unbekanntes Steuerelement: %1</source>
+        <translation>unknown control: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Programm</name>
+    <message>
+        <source>Aufruf: ortholux [DATEI.ortholux]
+        ortholux --version | --help
+</source>
+        <translation>Usage: ortholux [FILE.ortholux]
+       ortholux --version | --help
+</translation>
+    </message>
+    <message>
+        <source>Ortholux braucht einen Bildschirm: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.
+</source>
+        <translation>Ortholux needs a display: neither DISPLAY nor WAYLAND_DISPLAY is set.
+</translation>
+    </message>
+    <message>
+        <source>unbekannte Option: </source>
+        <translation>unknown option: </translation>
+    </message>
+    <message>
+        <source>mehr als eine Datei angegeben</source>
+        <translation>more than one file given</translation>
+    </message>
+</context>
+</TS>
