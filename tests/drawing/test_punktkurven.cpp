@@ -131,6 +131,12 @@ TEST(Punktkurven, StueckeUndLegenden) {
     const QImage b = t.bild();
     for (const Punkt p : {Punkt{0.75, 1.1}, Punkt{1.25, 1.1}, Punkt{2.75, 1.1}, Punkt{3.25, 1.1}})
         EXPECT_GT(tinteBei(b, t.v, p, PETROL), 0.5) << p.x;
+    // "Dicke Linien" doubles the pen, as for every other line.
+    Figur dick = t;
+    dick.a.setze(Kennung::mnuDickeLinien, true);
+    const double x = t.v.BildX(0.75), y = t.v.BildY(1.1);
+    const double duenn = tinteSumme(b, x, y - 12, x, y + 12, PETROL);
+    EXPECT_NEAR(tinteSumme(dick.bild(), x, y - 12, x, y + 12, PETROL) / duenn, 2, 0.4);
     // Between the pieces: no line from (1.5, 1) to (2.5, 1).
     for (double x = 1.7; x < 2.35; x += 0.1) EXPECT_EQ(tinteBei(b, t.v, {x, 1}, PETROL), 0) << x;
     // A trace is drawn without legend: nothing of its colour away from its curve.
