@@ -36,7 +36,10 @@ const char* const NUTZUNG = QT_TRANSLATE_NOOP(
     "                     [--nummern 1-100] [--beziehungen] [--csv]\n"
     "  ortholux-cli ort   (--ecken ... | --seiten ... | --winkel ... | --datei DATEI.ortholux)\n"
     "                     --ecke A|B|C (--umkreis | --kreis MX MY R | --parallele\n"
-    "                     | --gerade PX PY DX DY) --punkte NAME,NAME,... [--schritte N] --csv\n"
+    "                     | --gerade PX PY DX DY) --punkte NAME,NAME,... [--schritte N]\n"
+    "                     [--groesse BxH] [--zoom Z] (--csv | --ausgabe DATEI.png|DATEI.svg|\n"
+    "                     DATEI.pdf [--dichte 1|2] [--alles] [--auswahl mnuName,...] [--gitter]\n"
+    "                     [--achsen] [--texte] [--seite a4|a4quer|bild] [--dicke-linien])\n"
     "  ortholux-cli --version\n"
     "--sprache de|en: die Sprache der Ausgabe, Deutsch oder Englisch; ohne sie gilt die Locale.\n"
     "Mit --datei gelten Dreieck, r, Auswahl und Zoom des Dokuments; weitere Optionen ändern\n"
@@ -47,8 +50,11 @@ const char* const NUTZUNG = QT_TRANSLATE_NOOP(
     "etc: die Koordinaten mit so vielen Stellen (15 bis 17), dass sie wieder gelesen genau\n"
     "dieselbe Zahl ergeben.\n"
     "ort: die Ortskurven der Punkte (Namen der Datenübersicht wie H, S, FeuerbachM oder X(1)\n"
-    "bis X(100)), während die Ecke die Bahn durchläuft, als CSV punkt;t;x;y; t ist auf Kreisen\n"
-    "der Winkel in Grad, auf Geraden das Vielfache der Richtung im Bild.\n");
+    "bis X(100)), während die Ecke die Bahn durchläuft, als CSV punkt;t;x;y (t ist auf Kreisen\n"
+    "der Winkel in Grad, auf Geraden das Vielfache der Richtung im Bild) oder mit --ausgabe\n"
+    "gezeichnet wie von bild, jede Kurve mit ihrem Namen. Mit --datei gelten auch Ecke, Bahn\n"
+    "und Punkte der Ortskurven des Dokuments, und bild zeichnet sie, wenn sie eingeschaltet "
+    "sind.\n");
 
 class StandardFehler : public Meldungen {
   public:

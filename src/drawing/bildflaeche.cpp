@@ -24,6 +24,61 @@ bool endlich(double a, double b) {
     return std::isfinite(a) && std::isfinite(b);
 }
 
+// The points a polyline needs: a point is left out when the line from the last one kept to a
+// later one passes within `toleranz` of it, running on without turning back. Loci are refined far
+// below a pixel near their jumps and a slow drag leaves its trace dense; most of their points add
+// nothing but cost. In one pass: the directions from the last point kept that pass close enough
+// to every point left out form a narrowing cone. A point that is not finite stays, as a break.
+std::vector<QPointF> vereinfacht(const std::vector<QPointF>& punkte, double toleranz) {
+    std::vector<QPointF> aus;
+    const size_t n = punkte.size();
+    size_t i = 0;
+    while (i < n) {
+        const QPointF a = punkte[i++];
+        aus.push_back(a);
+        if (!endlich(a.x(), a.y())) continue;
+        bool kegel = false, gebrochen = false;
+        double lox = 0, loy = 0, hix = 0, hiy = 0, weit = 0;
+        size_t letzter = n;
+        for (; i < n && endlich(punkte[i].x(), punkte[i].y()); letzter = i++) {
+            const double vx = punkte[i].x() - a.x(), vy = punkte[i].y() - a.y();
+            const double d2 = vx * vx + vy * vy;
+            const double d = std::isfinite(d2) ? std::sqrt(d2) : std::hypot(vx, vy);
+            // Beyond the doubles no direction is known: the point is kept.
+            if (!std::isfinite(d) || d < weit - toleranz) {
+                gebrochen = true;
+                break;
+            }
+            if (d <= toleranz) continue;
+            const double ux = vx / d, uy = vy / d, sn = toleranz / d, cs = std::sqrt(1 - sn * sn);
+            if (kegel && !(lox * uy - loy * ux >= 0 && ux * hiy - uy * hix >= 0)) {
+                gebrochen = true;
+                break;
+            }
+            // The cone of this point: its direction turned both ways by the angle whose sine is sn.
+            const double ax = ux * cs + uy * sn, ay = uy * cs - ux * sn;
+            const double bx = ux * cs - uy * sn, by = uy * cs + ux * sn;
+            if (!kegel || lox * ay - loy * ax > 0) {
+                lox = ax;
+                loy = ay;
+            }
+            if (!kegel || bx * hiy - by * hix > 0) {
+                hix = bx;
+                hiy = by;
+            }
+            kegel = true;
+            weit = std::max(weit, d);
+        }
+        if (letzter == n) continue;
+        // The last point that fits starts the next line, or ends this run.
+        if (gebrochen)
+            i = letzter;
+        else
+            aus.push_back(punkte[letzter]);
+    }
+    return aus;
+}
+
 // Lines exactly along an axis land on whole pixels, so grid, axes and such sides stay sharp.
 double einrasten(double v, int breite) {
     return breite % 2 ? std::floor(v) + 0.5 : std::round(v);
@@ -226,6 +281,55 @@ void Zeichenflaeche::strich(double mx, double my, double hx, double hy) {
     }
     stiftSetzen(stift_.breite);
     maler_.drawLine(geraet(ax, ay), geraet(bx, by));
+}
+
+void Zeichenflaeche::linienzug(const std::vector<QPointF>& alle) {
+    if (alle.size() == 1) return setzePunkte(alle);
+    // A fifth of a pixel away the antialiased line looks the same.
+    const std::vector<QPointF> punkte = vereinfacht(alle, 0.2);
+    const double rand = 2.0 + stift_.breite;
+    const double xlo = -rand, xhi = breite_ + rand, ylo = -rand, yhi = hoehe_ + rand;
+    // The visible run so far, in device coordinates, for the painter.
+    std::vector<QPointF> zug;
+    auto zeichnen = [&] {
+        if (zug.size() > 1) {
+            stiftSetzen(stift_.breite);
+            maler_.drawPolyline(zug.data(), static_cast<int>(zug.size()));
+        }
+        zug.clear();
+    };
+    QPointF p(qQNaN(), qQNaN());
+    for (const QPointF& q : punkte) {
+        if (!endlich(q.x(), q.y()) || !endlich(p.x(), p.y())) {
+            zeichnen();
+            p = q;
+            continue;
+        }
+        // As a middle and a half, as strich() does: far ends cannot overflow.
+        const double mx = p.x() / 2 + q.x() / 2, my = p.y() / 2 + q.y() / 2;
+        const double hx = p.x() / 2 - q.x() / 2, hy = p.y() / 2 - q.y() / 2;
+        p = q;
+        double s0 = -1, s1 = 1;
+        if (!klippen(mx, my, hx, hy, xlo, xhi, ylo, yhi, s0, s1)) {
+            zeichnen();
+            continue;
+        }
+        const QPointF a = geraet(mx + s1 * hx, my + s1 * hy),
+                      b = geraet(mx + s0 * hx, my + s0 * hy);
+        if (raster_) {
+            raster_->linie(a.x(), a.y(), b.x(), b.y(), stift_.breite, stift_.farbe);
+            continue;
+        }
+        if (zug.empty() || s1 < 1) {
+            zeichnen();
+            zug.push_back(a);
+        }
+        zug.push_back(b);
+        if (s0 > -1) zeichnen();
+    }
+    zeichnen();
+    stift_.x = p.x();
+    stift_.y = p.y();
 }
 
 void Zeichenflaeche::flaeche(double x1, double y1, double x2, double y2) {
