@@ -144,8 +144,9 @@ void DokumentSteuerung::bildExportieren() {
         pixel = *groesse;
     }
     const QString f = BildExportieren(
-        datei, *format, {v, f_.zustand(), f_.figur().auswahl, f_.rGegeben(), f_.etcZusatz()}, pixel,
-        seite);
+        datei, *format,
+        {v, f_.zustand(), f_.figur().auswahl, f_.rGegeben(), f_.etcZusatz(), {}, f_.ortskurven()},
+        pixel, seite);
     if (!f.isEmpty()) fehler(f);
 }
 

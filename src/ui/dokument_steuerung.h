@@ -3,6 +3,7 @@
 #include "dokument/dokument.h"
 #include "drawing/ansicht.h"
 #include "drawing/bildflaeche.h"
+#include "drawing/zeichnung.h"
 #include "drawing/zusatzpunkte.h"
 #include "ui/haken.h"
 
@@ -40,6 +41,7 @@ class DokumentFenster {
     virtual Bild& bild() = 0;
     virtual Zustand& zustand() = 0;
     virtual Zusatzpunkte etcZusatz() = 0;
+    virtual const std::vector<Punktkurve>& ortskurven() = 0;
     virtual bool rGegeben() const = 0;
 
   protected:

@@ -5,6 +5,7 @@
 #include "drawing/ansicht.h"
 #include "drawing/bildflaeche.h"
 #include "drawing/menue.h"
+#include "drawing/zeichnung.h"
 #include "drawing/zusatzpunkte.h"
 #include "etc/etc.h"
 #include "pipeline/felder.h"
@@ -33,6 +34,7 @@ class Bildfeld;
 class DatenFenster;
 class DreieckWechseln;
 class EtcFenster;
+class OrtskurveFenster;
 class PunktFenster;
 class TriLinFenster;
 class QAction;
@@ -50,7 +52,7 @@ class QWidget;
 
 // What kind of change a command makes; it decides what the window does when the change is
 // undone or redone, and what it does when the user makes it.
-enum class Aenderung { Eingabe, Modus, Schalter, Etc, Zoom, Ziehen, Kopieren };
+enum class Aenderung { Eingabe, Modus, Schalter, Etc, Zoom, Ziehen, Kopieren, Ortskurve };
 
 // The main window frmTriang: input and result fields, the three buttons, the picture and its
 // scroll bars, and the menu bar whose check marks (with the six result check boxes) show the
@@ -165,6 +167,15 @@ class Hauptfenster : public QMainWindow,
     // The r field holds a text: the r items take part in the computation.
     bool rGegeben() const override { return !f_.RHof.empty(); }
 
+    // hauptfenster_ort.cpp: the loci.
+    // New locus settings as one command. Refused with a message, the figure unchanged, where
+    // they are wrong or, with a triangle drawn, no place of the vertex on its path forms one.
+    bool setzeOrtskurve(const Ortswahl& neu);
+    // The window "Ortskurve" while it is open.
+    OrtskurveFenster* ortskurveFenster() const;
+    // The figure's loci for the triangle and the view of the present state, as drawn.
+    const std::vector<Punktkurve>& ortskurven() override;
+
   signals:
     // After every drawing of the picture, the steps of a drag included.
     void gezeichnet();
@@ -233,6 +244,7 @@ class Hauptfenster : public QMainWindow,
     void oeffneAutor();
     void oeffneZoom();
     void oeffneEtc();
+    void oeffneOrtskurve();
     // A tool window opens at the right edge of the picture, below the menu bar: over neither the
     // menus nor the fields it writes into.
     void werkzeugPlatzieren(QWidget& fenster) const;
@@ -293,6 +305,7 @@ class Hauptfenster : public QMainWindow,
     QPointer<PunktFenster> punkt_;
     QPointer<TriLinFenster> triLin_;
     QPointer<EtcFenster> etc_;
+    QPointer<OrtskurveFenster> ort_;
 
     QWidget* mitte_ = nullptr;
     std::map<Hauptfeld, QLineEdit*> felder_;
@@ -323,6 +336,16 @@ class Hauptfenster : public QMainWindow,
     double ziehR_ = 0;   // r as the drag reads it, from the figure at the press
     Zustand ziehVorher_; // the state before a step, for a step that forms no triangle
     int radRest_ = 0;    // wheel angle not yet used for a step
+    // The loci of the last request: computed anew only when the triangle, the view or the
+    // settings change, not for every drawing of the same.
+    struct Ortsstand {
+        Ortsanfrage anfrage;
+        std::string meldung; // why none are drawn
+        std::vector<Punktkurve> kurven;
+    };
+    std::optional<Ortsstand> ortsstand_;
+    // Brings ortsstand_ up to the figure, the state and the view.
+    void ortskurvenRechnen();
     // Every control with its place, from the tables.
     std::vector<std::pair<QWidget*, Platz>> plaetze_;
     std::unique_ptr<DokumentSteuerung> dokument_;
