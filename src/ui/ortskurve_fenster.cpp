@@ -122,7 +122,7 @@ OrtskurveFenster::OrtskurveFenster(Meldungen& meldungen, char dezimal, const Ort
         opt->setObjectName(QString::fromLatin1(Name(b.option)));
         bahnGruppe->addButton(opt);
         connect(opt, &QRadioButton::toggled, this, &OrtskurveFenster::bahnfelderFreigeben);
-        gitter->addWidget(opt, zeile, 0);
+        gitter->addWidget(opt, zeile, 0, 1, 5);
         // The fields of a path in the rows below its option, two to a row.
         int feldNr = 0;
         for (const Feldzeile& f : FELDZEILEN) {
@@ -130,6 +130,8 @@ OrtskurveFenster::OrtskurveFenster(Meldungen& meldungen, char dezimal, const Ort
             auto* label = new QLabel(QString::fromUtf8(f.label), bahn);
             auto* feld = new QLineEdit(QString::fromLatin1(f.start), bahn);
             feld->setObjectName(QString::fromLatin1(Name(f.teil)));
+            // Enter draws, as in the main window's fields.
+            connect(feld, &QLineEdit::returnPressed, this, &OrtskurveFenster::cmdOrtZeichnen_Click);
             label->setBuddy(feld);
             const int z = zeile + 1 + feldNr / 2, s = 1 + 2 * (feldNr % 2);
             gitter->addWidget(label, z, s);
@@ -138,6 +140,8 @@ OrtskurveFenster::OrtskurveFenster(Meldungen& meldungen, char dezimal, const Ort
         }
         zeile += 1 + (feldNr + 1) / 2;
     }
+    // The fields stand indented under their option.
+    gitter->setColumnMinimumWidth(0, 2 * fontMetrics().averageCharWidth());
     gitter->setColumnStretch(2, 1);
     gitter->setColumnStretch(4, 1);
     spalte->addWidget(bahn);
