@@ -271,6 +271,12 @@ bool IstOrtspunkt(const std::string& name) {
     return quelleFinden(name, q);
 }
 
+Punkt Ergebnisse::*Ortspunktfeld(const std::string& name) {
+    for (const Feld& f : FELDER)
+        if (name == f.name && !istVektor(f.name)) return f.zeiger;
+    return nullptr;
+}
+
 std::string OrtsEingabeFehler(const Ortsanfrage& a) {
     if (a.punkte.empty()) return "Keine Punkte für die Ortskurven.";
     for (const std::string& name : a.punkte)

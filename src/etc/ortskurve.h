@@ -87,3 +87,6 @@ std::vector<std::string> Ortspunktnamen();
 
 // A name the loci accept: a point field of the results or X(1) .. X(ETC_ANZAHL).
 bool IstOrtspunkt(const std::string& name);
+
+// The result field of a name of Ortspunktnamen(); nullptr for X(n) and any other name.
+Punkt Ergebnisse::*Ortspunktfeld(const std::string& name);
