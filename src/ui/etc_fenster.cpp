@@ -8,8 +8,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -45,17 +43,6 @@ QString aufDer(const std::string& name) {
     QString n = QString::fromStdString(name);
     if (n.endsWith(QStringLiteral("Gerade"))) n += QLatin1Char('n');
     return QStringLiteral("der ") + n;
-}
-
-QIcon farbfleck(QRgb farbe, int groesse) {
-    QPixmap bild(groesse, groesse);
-    bild.fill(Qt::transparent);
-    QPainter maler(&bild);
-    maler.setRenderHint(QPainter::Antialiasing, true);
-    maler.setPen(Qt::NoPen);
-    maler.setBrush(QColor(farbe));
-    maler.drawEllipse(QRectF(1, 1, groesse - 2, groesse - 2));
-    return QIcon(bild);
 }
 
 } // namespace

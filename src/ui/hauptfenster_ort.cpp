@@ -1,44 +1,9 @@
 #include "ui/hauptfenster.h"
 
-#include "drawing/farben.h"
+#include "drawing/punktkurven.h"
 #include "ui/ortskurve_fenster.h"
 
-#include <algorithm>
-
 namespace {
-
-// STAND-IN until the drawing room builds requests and curves itself.
-Ortsanfrage anfrageAus(const Dreieck& d, bool mitR, const Ortswahl& w, const Ansicht& v) {
-    Ortsanfrage a;
-    a.dreieck = d;
-    a.mitHofstadterR = mitR;
-    a.ecke = w.ecke;
-    a.bahn = w.bahn;
-    a.punkte = w.punkte;
-    if (v.WeltBreite != 0) {
-        const double x0 = v.WeltX(0), x1 = v.WeltX(v.BildBreite), y0 = v.WeltY(0),
-                     y1 = v.WeltY(v.BildHoehe);
-        a.bild = {std::min(x0, x1), std::max(x0, x1), std::min(y0, y1), std::max(y0, y1),
-                  v.BildL(1)};
-    }
-    return a;
-}
-
-std::vector<Punktkurve> kurvenAus(const Ortskurven& k) {
-    std::vector<Punktkurve> kurven;
-    for (const Ortskurve& o : k.kurven) {
-        Punktkurve p;
-        p.name = QString::fromStdString(o.punkt);
-        p.farbe = pal(4);
-        for (const auto& stueck : o.stuecke) {
-            std::vector<Punkt> s;
-            for (const Ortsprobe& q : stueck) s.push_back(q.p);
-            p.stuecke.push_back(std::move(s));
-        }
-        kurven.push_back(std::move(p));
-    }
-    return kurven;
-}
 
 bool gleich(const Punkt& p, const Punkt& q) {
     return p.x == q.x && p.y == q.y;
@@ -65,7 +30,10 @@ QString schrittName(const Ortswahl& alt, const Ortswahl& neu) {
 bool Hauptfenster::setzeOrtskurve(const Ortswahl& neu) {
     if (neu.an) {
         const bool dreieck = gezeichneteEcken_.has_value();
-        Ortsanfrage a = anfrageAus(z_.dreieck, rGegeben(), neu, dreieck ? ansicht_ : Ansicht());
+        Ortsanfrage a =
+            OrtsanfrageFuer(z_.dreieck, rGegeben(), neu.ecke, neu.bahn, neu.punkte, ansicht_);
+        // Before the first drawing there is no view to refine for.
+        if (!dreieck) a.bild = {};
         if (const std::string grund = OrtsEingabeFehler(a); !grund.empty()) {
             meldungen_->zeigen(grund);
             return false;
@@ -78,7 +46,7 @@ bool Hauptfenster::setzeOrtskurve(const Ortswahl& neu) {
                 return false;
             }
             // The drawing that follows takes these.
-            ortsstand_ = Ortsstand{std::move(a), {}, kurvenAus(k)};
+            ortsstand_ = Ortsstand{std::move(a), {}, Punktkurven(k)};
         }
     }
     Figur f = figur_;
@@ -92,10 +60,11 @@ void Hauptfenster::ortskurvenRechnen() {
         ortsstand_.reset();
         return;
     }
-    Ortsanfrage a = anfrageAus(z_.dreieck, rGegeben(), figur_.ortskurve, ansicht_);
+    const Ortswahl& w = figur_.ortskurve;
+    Ortsanfrage a = OrtsanfrageFuer(z_.dreieck, rGegeben(), w.ecke, w.bahn, w.punkte, ansicht_);
     if (ortsstand_ && gleicheAnfrage(ortsstand_->anfrage, a)) return;
     const Ortskurven k = OrtskurvenBerechnen(a);
-    ortsstand_ = Ortsstand{std::move(a), k.meldung, kurvenAus(k)};
+    ortsstand_ = Ortsstand{std::move(a), k.meldung, Punktkurven(k)};
 }
 
 const std::vector<Punktkurve>& Hauptfenster::ortskurven() {

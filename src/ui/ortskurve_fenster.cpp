@@ -1,6 +1,7 @@
 #include "ui/ortskurve_fenster.h"
 
 #include "core/zahlen.h"
+#include "drawing/punktkurven.h"
 #include "drawing/zusatzpunkte.h"
 #include "pipeline/felder.h"
 #include "ui/etc_fenster.h"
@@ -158,8 +159,11 @@ OrtskurveFenster::OrtskurveFenster(Meldungen& meldungen, char dezimal, const Ort
     punkteSpalte->addWidget(suche, 0, 1);
     liste_ = new QListWidget(punkte);
     liste_->setObjectName(QString::fromLatin1(Name(OrtTeil::lstOrt)));
-    auto eintragen = [this](const QString& text, const std::string& name) {
-        auto* item = new QListWidgetItem(text, liste_);
+    // Each row with the colour its locus is drawn in.
+    const int fleck = fontMetrics().height() * 2 / 3;
+    liste_->setIconSize(QSize(fleck, fleck));
+    auto eintragen = [this, fleck](const QString& text, const std::string& name) {
+        auto* item = new QListWidgetItem(farbfleck(Punktfarbe(name), fleck), text, liste_);
         item->setData(Qt::UserRole, QString::fromStdString(name));
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);

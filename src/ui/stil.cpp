@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QWidget>
 
@@ -68,4 +70,15 @@ void platzieren(QWidget& w, const Platz& platz, double breite, double hoehe) {
     };
     w.setGeometry(qRound(lage(platz.links, breite, b)), qRound(lage(platz.oben, hoehe, h)),
                   qRound(b), qRound(h));
+}
+
+QIcon farbfleck(QRgb farbe, int groesse) {
+    QPixmap bild(groesse, groesse);
+    bild.fill(Qt::transparent);
+    QPainter maler(&bild);
+    maler.setRenderHint(QPainter::Antialiasing, true);
+    maler.setPen(Qt::NoPen);
+    maler.setBrush(QColor(farbe));
+    maler.drawEllipse(QRectF(1, 1, groesse - 2, groesse - 2));
+    return QIcon(bild);
 }

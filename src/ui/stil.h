@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QRect>
 #include <QString>
 
@@ -31,3 +32,6 @@ void platzieren(QWidget& w, const MittigerPlatz& platz, double breite, double ho
 
 // Places a control by the measures of its Platz in an inner area of `breite` by `hoehe` pixels.
 void platzieren(QWidget& w, const Platz& platz, double breite, double hoehe);
+
+// A round dot of a colour, `groesse` pixels across: a list row's colour in the picture.
+QIcon farbfleck(QRgb farbe, int groesse);

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -83,6 +84,21 @@ bool aufKreis(const Punktkurve& k, const Kreis& c, double seite) {
             ++n;
         }
     return n > 100;
+}
+
+// The share of places on the circle, inside the picture, that show ink of the colour.
+double tintenAnteil(Hauptfenster& w, const Kreis& c, QRgb farbe) {
+    const Ansicht& v = w.ansicht();
+    const QImage& b = w.bild().bitmap();
+    int innen = 0, getroffen = 0;
+    for (int i = 0; i < 360; i += 3) {
+        const Punkt p = c.m + c.r * Punkt{std::cos(i * PI / 180), std::sin(i * PI / 180)};
+        const double x = v.BildX(p.x), y = v.BildY(p.y);
+        if (x < 6 || y < 6 || x > b.width() - 6 || y > b.height() - 6) continue;
+        ++innen;
+        if (tinteNahe(b, x, y, farbe, 2) > 0.5) ++getroffen;
+    }
+    return innen < 20 ? 0 : double(getroffen) / innen;
 }
 
 double seite(const Zustand& z) {
@@ -164,6 +180,10 @@ class TestOrtskurve : public QObject {
         QVERIFY(h && s);
         QVERIFY(aufKreis(*h, hKreis(z), seite(z)));
         QVERIFY(aufKreis(*s, sKreis(z), seite(z)));
+        const QRgb hFarbe = h->farbe, sFarbe = s->farbe;
+        QVERIFY2(tintenAnteil(w, hKreis(z), hFarbe) > 0.9,
+                 qPrintable(QString::number(tintenAnteil(w, hKreis(z), hFarbe))));
+        QVERIFY(tintenAnteil(w, sKreis(z), sFarbe) > 0.9);
         const QImage mit = w.bild().bitmap();
 
         w.rueckgaengig();
@@ -223,6 +243,42 @@ class TestOrtskurve : public QObject {
         QVERIFY(w.zustand().dreieck.B.y > 0.1);
         QCOMPARE(gepruefte, 5);
         QVERIFY(alleAufKreis);
+        QVERIFY(tintenAnteil(w, hKreis(w.zustand()), kurve(w, "H")->farbe) > 0.9);
+    }
+
+    // Saved through the save helper and opened in a fresh window: the same figure, the window
+    // shows its settings, and the picture is the same pixel for pixel.
+    void dokumentBehaeltDieOrtskurven() {
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(QStringLiteral("ort.ortholux"));
+        Hauptfenster w(&meldungen);
+        w.dokument().einstellungsDatei = ordner.filePath(QStringLiteral("einstellungen.ini"));
+        QVERIFY(zeichne(w));
+        Ortswahl wahl;
+        wahl.an = true;
+        wahl.ecke = 1;
+        wahl.bahn.art = Bahnart::Kreis;
+        wahl.bahn.mitte = {5, 1.5};
+        wahl.bahn.radius = 1.25;
+        wahl.punkte = {"H", "FeuerbachM", "X(20)"};
+        QVERIFY(w.setzeOrtskurve(wahl));
+        QVERIFY(w.dokument().speichernNach(datei));
+
+        Hauptfenster b(&meldungen);
+        b.dokument().einstellungsDatei = w.dokument().einstellungsDatei;
+        b.resize(w.size());
+        b.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&b));
+        OrtskurveFenster* f = oeffne(b);
+        QVERIFY(b.dokument().oeffnen(datei));
+        QVERIFY(b.figur() == w.figur());
+        QCOMPARE(b.ortskurven().size(), size_t(3));
+        QVERIFY(b.bild().bitmap() == w.bild().bitmap());
+        QVERIFY(f->option(OrtTeil::optOrtB)->isChecked());
+        QVERIFY(f->option(OrtTeil::optOrtKreis)->isChecked());
+        QCOMPARE(f->feld(OrtTeil::txtOrtRadius)->text().replace(',', '.'), QStringLiteral("1.25"));
+        QCOMPARE(f->punkte(), wahl.punkte);
+        QVERIFY(meldungen.texte.empty());
     }
 
     // Bad input: its message, and neither the figure, the history nor the picture changes.
