@@ -246,6 +246,34 @@ class TestOrtskurve : public QObject {
         QVERIFY(tintenAnteil(w, hKreis(w.zustand()), kurve(w, "H")->farbe) > 0.9);
     }
 
+    // A path that leaves the picture of a new triangle draws nothing, and "Zeichnen" says why;
+    // the settings stay for a triangle it runs through.
+    void bahnAusserhalbDesBildes() {
+        Hauptfenster w(&meldungen);
+        QVERIFY(zeichne(w));
+        Ortswahl wahl;
+        wahl.an = true;
+        wahl.bahn.art = Bahnart::Gerade;
+        wahl.bahn.punkt = {0, 3};
+        wahl.bahn.richtung = {1, 0};
+        wahl.punkte = {"S"};
+        QVERIFY(w.setzeOrtskurve(wahl));
+        QCOMPARE(w.ortskurven().size(), size_t(1));
+        for (auto [f, t] : {std::pair{Hauptfeld::txtxA, "100"},
+                            {Hauptfeld::txtyA, "100"},
+                            {Hauptfeld::txtxB, "106"},
+                            {Hauptfeld::txtyB, "100"},
+                            {Hauptfeld::txtxC, "101,5"},
+                            {Hauptfeld::txtyC, "104"}})
+            w.feld(f)->setText(QString::fromLatin1(t));
+        w.cmdNeu_Click();
+        w.cmdZeichnen_Click();
+        QCOMPARE(meldungen.texte,
+                 std::vector<std::string>{"Die Gerade der Bahn läuft nicht durch das Bild."});
+        QVERIFY(w.ortskurven().empty());
+        QVERIFY(w.figur().ortskurve == wahl);
+    }
+
     // Saved through the save helper and opened in a fresh window: the same figure, the window
     // shows its settings, and the picture is the same pixel for pixel.
     void dokumentBehaeltDieOrtskurven() {
@@ -278,6 +306,13 @@ class TestOrtskurve : public QObject {
         QVERIFY(f->option(OrtTeil::optOrtKreis)->isChecked());
         QCOMPARE(f->feld(OrtTeil::txtOrtRadius)->text().replace(',', '.'), QStringLiteral("1.25"));
         QCOMPARE(f->punkte(), wahl.punkte);
+        // The export draws them too: at 1x the file is the picture.
+        const QString png = ordner.filePath(QStringLiteral("ort.png"));
+        b.haken.datei = [png](Dateiwahl) { return png; };
+        b.haken.pngGroesse = [](QSize einfach) { return std::optional<QSize>(einfach); };
+        b.menueKlick(Kennung::mnuBildExport);
+        QVERIFY(QImage(png).convertToFormat(QImage::Format_RGB32) ==
+                b.bild().bitmap().convertToFormat(QImage::Format_RGB32));
         QVERIFY(meldungen.texte.empty());
     }
 
