@@ -216,7 +216,7 @@ EtcFenster::EtcFenster(FensterVerbindung& haupt, const std::vector<int>& gewaehl
     for (const EtcZentrum& z : EtcZentren()) {
         const int zeile = z.nummer - 1;
         auto* nummer =
-            new QTableWidgetItem(farbfleck(Zusatzfarbe(z.nummer), fleck), EtcKennung(z.nummer));
+            new QTableWidgetItem(Farbfleck(Zusatzfarbe(z.nummer), fleck), EtcKennung(z.nummer));
         nummer->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         nummer->setCheckState(Qt::Unchecked);
         liste_->setItem(zeile, NUMMER, nummer);

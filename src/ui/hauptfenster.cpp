@@ -381,8 +381,7 @@ void Hauptfenster::Darstellen() {
     bildBenutzt_ = true;
     {
         Zeichenflaeche f(*bild_);
-        ::Darstellen(f, {ansicht_, z_, figur_.auswahl, rGegeben(), etcZusatz(), {}, ortskurven()},
-                     &bild_->treffer());
+        ::Darstellen(f, zeichnung(), &bild_->treffer());
     }
     picZ_->update();
     emit gezeichnet();

@@ -159,13 +159,15 @@ class Hauptfenster : public QMainWindow,
     // The encyclopedia's centres drawn with the picture, ascending numbers 1..ETC_ANZAHL.
     std::vector<int> etcNummern() const { return figur_.etc; }
     // Those of them that lie in the finite plane, as the picture draws them.
-    Zusatzpunkte etcZusatz() override;
+    Zusatzpunkte etcZusatz();
     // Checking centres is a command; the picture shown follows at once.
     void setzeEtcNummern(std::vector<int> nummern);
     // The window "ETC-Punkte" while it is open.
     EtcFenster* etcFenster() const;
     // The r field holds a text: the r items take part in the computation.
-    bool rGegeben() const override { return !f_.RHof.empty(); }
+    bool rGegeben() const { return !f_.RHof.empty(); }
+    // What the picture shows, for the window, the exports and printing alike.
+    Zeichnung zeichnung() override;
 
     // hauptfenster_ort.cpp: the loci.
     // New locus settings as one command. Refused with a message, the figure unchanged, where
@@ -174,7 +176,7 @@ class Hauptfenster : public QMainWindow,
     // The window "Ortskurve" while it is open.
     OrtskurveFenster* ortskurveFenster() const;
     // The figure's loci for the triangle and the view of the present state, as drawn.
-    const std::vector<Punktkurve>& ortskurven() override;
+    const std::vector<Punktkurve>& ortskurven();
 
   signals:
     // After every drawing of the picture, the steps of a drag included.

@@ -67,6 +67,10 @@ void Hauptfenster::ortskurvenRechnen() {
     ortsstand_ = Ortsstand{std::move(a), k.meldung, Punktkurven(k)};
 }
 
+Zeichnung Hauptfenster::zeichnung() {
+    return {ansicht_, z_, figur_.auswahl, rGegeben(), etcZusatz(), {}, ortskurven()};
+}
+
 const std::vector<Punktkurve>& Hauptfenster::ortskurven() {
     static const std::vector<Punktkurve> keine;
     ortskurvenRechnen();

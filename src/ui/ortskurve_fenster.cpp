@@ -163,7 +163,7 @@ OrtskurveFenster::OrtskurveFenster(Meldungen& meldungen, char dezimal, const Ort
     const int fleck = fontMetrics().height() * 2 / 3;
     liste_->setIconSize(QSize(fleck, fleck));
     auto eintragen = [this, fleck](const QString& text, const std::string& name) {
-        auto* item = new QListWidgetItem(farbfleck(Punktfarbe(name), fleck), text, liste_);
+        auto* item = new QListWidgetItem(Farbfleck(Punktfarbe(name), fleck), text, liste_);
         item->setData(Qt::UserRole, QString::fromStdString(name));
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);

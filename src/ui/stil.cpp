@@ -24,6 +24,17 @@ void hintergrund(QWidget& w, QColor farbe) {
     w.setAutoFillBackground(true);
 }
 
+QIcon Farbfleck(QRgb farbe, int groesse) {
+    QPixmap bild(groesse, groesse);
+    bild.fill(Qt::transparent);
+    QPainter maler(&bild);
+    maler.setRenderHint(QPainter::Antialiasing, true);
+    maler.setPen(Qt::NoPen);
+    maler.setBrush(QColor(farbe));
+    maler.drawEllipse(QRectF(1, 1, groesse - 2, groesse - 2));
+    return QIcon(bild);
+}
+
 QRect mittig(const QRect& schirm, const SchirmAnteil& anteil) {
     const int b = static_cast<int>(anteil.breite * schirm.width());
     const int h = static_cast<int>(anteil.hoehe * schirm.height());
@@ -70,15 +81,4 @@ void platzieren(QWidget& w, const Platz& platz, double breite, double hoehe) {
     };
     w.setGeometry(qRound(lage(platz.links, breite, b)), qRound(lage(platz.oben, hoehe, h)),
                   qRound(b), qRound(h));
-}
-
-QIcon farbfleck(QRgb farbe, int groesse) {
-    QPixmap bild(groesse, groesse);
-    bild.fill(Qt::transparent);
-    QPainter maler(&bild);
-    maler.setRenderHint(QPainter::Antialiasing, true);
-    maler.setPen(Qt::NoPen);
-    maler.setBrush(QColor(farbe));
-    maler.drawEllipse(QRectF(1, 1, groesse - 2, groesse - 2));
-    return QIcon(bild);
 }

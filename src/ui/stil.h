@@ -17,6 +17,9 @@ QFont schrift(double punkte, bool fett = true);
 // A plain window background in one colour.
 void hintergrund(QWidget& w, QColor farbe);
 
+// A round dot of the colour, for a list row that stands for something drawn in it.
+QIcon Farbfleck(QRgb farbe, int groesse);
+
 // A rectangle of these fractions of the screen, centred on it.
 QRect mittig(const QRect& schirm, const SchirmAnteil& anteil);
 
@@ -32,6 +35,3 @@ void platzieren(QWidget& w, const MittigerPlatz& platz, double breite, double ho
 
 // Places a control by the measures of its Platz in an inner area of `breite` by `hoehe` pixels.
 void platzieren(QWidget& w, const Platz& platz, double breite, double hoehe);
-
-// A round dot of a colour, `groesse` pixels across: a list row's colour in the picture.
-QIcon farbfleck(QRgb farbe, int groesse);
