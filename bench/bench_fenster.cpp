@@ -1,7 +1,7 @@
 // One drag step through the real main window, offscreen at 1366 x 768: the mouse event on the
 // picture, reading the moved vertex, computing, writing the fields, drawing the picture with
 // everything on and three ETC centres, and the open ETC window's list. The widget's repaint that
-// the event loop would do afterwards is not counted.
+// the event loop would do afterwards is not counted. Once more with loci drawn.
 #include "core/zahlen.h"
 #include "ui/bildfeld.h"
 #include "ui/hauptfenster.h"
@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,10 @@ bool etcWaehlen(Hauptfenster& w, const std::vector<int>& nummern) {
     w.setzeEtcNummern(nummern);
     w.menueKlick(Kennung::mnuEtcPunkte);
     return w.etcFenster() && w.etcNummern() == nummern;
+}
+// False unless the loci are drawn, one for each point.
+bool ortskurvenWaehlen(Hauptfenster& w, const Ortswahl& wahl) {
+    return w.setzeOrtskurve(wahl) && w.ortskurven().size() == wahl.punkte.size();
 }
 bool zieht(Hauptfenster& w) {
     return w.zieht();
@@ -73,7 +78,8 @@ void maus(QWidget* ziel, QEvent::Type art, QPointF ort, Qt::MouseButtons tasten)
     QApplication::sendEvent(ziel, &e);
 }
 
-void BM_FensterZiehen(benchmark::State& state) {
+// `dazu`: what the figure shows besides; false when it could not be set.
+void ziehenMessen(benchmark::State& state, const std::function<bool(Hauptfenster&)>& dazu) {
     Stumm stumm;
     Hauptfenster w(&stumm);
     w.resize(1366, 768);
@@ -84,6 +90,10 @@ void BM_FensterZiehen(benchmark::State& state) {
     eckenZeichnen(w, ecken);
     if (!etcWaehlen(w, {1, 4, 20})) {
         state.SkipWithError("Das ETC-Fenster zeigt die Zentren nicht.");
+        return;
+    }
+    if (dazu && !dazu(w)) {
+        state.SkipWithError("Die Figur nimmt den Zusatz nicht an.");
         return;
     }
     QCoreApplication::processEvents();
@@ -113,6 +123,23 @@ void BM_FensterZiehen(benchmark::State& state) {
     state.counters["Breite"] = groesse.width();
     state.counters["Hoehe"] = groesse.height();
 }
+
+void BM_FensterZiehen(benchmark::State& state) {
+    ziehenMessen(state, nullptr);
+}
 BENCHMARK(BM_FensterZiehen)->Unit(benchmark::kMicrosecond);
+
+// The same step with the loci of five points for C on the circumcircle: each step computes them
+// anew for the moved triangle.
+void BM_FensterZiehenOrtskurven(benchmark::State& state) {
+    ziehenMessen(state, [](Hauptfenster& w) {
+        Ortswahl wahl;
+        wahl.an = true;
+        wahl.ecke = 2;
+        wahl.punkte = {"H", "S", "Mi", "FeuerbachM", "X(20)"};
+        return ortskurvenWaehlen(w, wahl);
+    });
+}
+BENCHMARK(BM_FensterZiehenOrtskurven)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -8,8 +8,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -45,17 +43,6 @@ QString aufDer(const std::string& name) {
     QString n = QString::fromStdString(name);
     if (n.endsWith(QStringLiteral("Gerade"))) n += QLatin1Char('n');
     return QStringLiteral("der ") + n;
-}
-
-QIcon farbfleck(QRgb farbe, int groesse) {
-    QPixmap bild(groesse, groesse);
-    bild.fill(Qt::transparent);
-    QPainter maler(&bild);
-    maler.setRenderHint(QPainter::Antialiasing, true);
-    maler.setPen(Qt::NoPen);
-    maler.setBrush(QColor(farbe));
-    maler.drawEllipse(QRectF(1, 1, groesse - 2, groesse - 2));
-    return QIcon(bild);
 }
 
 } // namespace
@@ -229,7 +216,7 @@ EtcFenster::EtcFenster(FensterVerbindung& haupt, const std::vector<int>& gewaehl
     for (const EtcZentrum& z : EtcZentren()) {
         const int zeile = z.nummer - 1;
         auto* nummer =
-            new QTableWidgetItem(farbfleck(Zusatzfarbe(z.nummer), fleck), EtcKennung(z.nummer));
+            new QTableWidgetItem(Farbfleck(Zusatzfarbe(z.nummer), fleck), EtcKennung(z.nummer));
         nummer->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         nummer->setCheckState(Qt::Unchecked);
         liste_->setItem(zeile, NUMMER, nummer);

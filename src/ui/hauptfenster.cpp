@@ -365,6 +365,7 @@ void Hauptfenster::zeichnenLauf(bool drucken, bool melden) {
             Darstellen();
             neuZeichnen_ = false;
             gezeichnet = true;
+            if (ortsstand_ && !ortsstand_->meldung.empty()) sammler.zeigen(ortsstand_->meldung);
         }
     }
     if (melden) sammler.weitergeben(*meldungen_);
@@ -380,7 +381,7 @@ void Hauptfenster::Darstellen() {
     bildBenutzt_ = true;
     {
         Zeichenflaeche f(*bild_);
-        ::Darstellen(f, {ansicht_, z_, figur_.auswahl, rGegeben(), etcZusatz()}, &bild_->treffer());
+        ::Darstellen(f, zeichnung(), &bild_->treffer());
     }
     picZ_->update();
     emit gezeichnet();

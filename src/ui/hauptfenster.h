@@ -5,6 +5,7 @@
 #include "drawing/ansicht.h"
 #include "drawing/bildflaeche.h"
 #include "drawing/menue.h"
+#include "drawing/zeichnung.h"
 #include "drawing/zusatzpunkte.h"
 #include "etc/etc.h"
 #include "pipeline/felder.h"
@@ -33,6 +34,7 @@ class Bildfeld;
 class DatenFenster;
 class DreieckWechseln;
 class EtcFenster;
+class OrtskurveFenster;
 class PunktFenster;
 class TriLinFenster;
 class QAction;
@@ -50,7 +52,7 @@ class QWidget;
 
 // What kind of change a command makes; it decides what the window does when the change is
 // undone or redone, and what it does when the user makes it.
-enum class Aenderung { Eingabe, Modus, Schalter, Etc, Zoom, Ziehen, Kopieren };
+enum class Aenderung { Eingabe, Modus, Schalter, Etc, Zoom, Ziehen, Kopieren, Ortskurve };
 
 // The main window frmTriang: input and result fields, the three buttons, the picture and its
 // scroll bars, and the menu bar whose check marks (with the six result check boxes) show the
@@ -157,13 +159,24 @@ class Hauptfenster : public QMainWindow,
     // The encyclopedia's centres drawn with the picture, ascending numbers 1..ETC_ANZAHL.
     std::vector<int> etcNummern() const { return figur_.etc; }
     // Those of them that lie in the finite plane, as the picture draws them.
-    Zusatzpunkte etcZusatz() override;
+    Zusatzpunkte etcZusatz();
     // Checking centres is a command; the picture shown follows at once.
     void setzeEtcNummern(std::vector<int> nummern);
     // The window "ETC-Punkte" while it is open.
     EtcFenster* etcFenster() const;
     // The r field holds a text: the r items take part in the computation.
-    bool rGegeben() const override { return !f_.RHof.empty(); }
+    bool rGegeben() const { return !f_.RHof.empty(); }
+    // What the picture shows, for the window, the exports and printing alike.
+    Zeichnung zeichnung() override;
+
+    // hauptfenster_ort.cpp: the loci.
+    // New locus settings as one command. Refused with a message, the figure unchanged, where
+    // they are wrong or, with a triangle drawn, no place of the vertex on its path forms one.
+    bool setzeOrtskurve(const Ortswahl& neu);
+    // The window "Ortskurve" while it is open.
+    OrtskurveFenster* ortskurveFenster() const;
+    // The figure's loci for the triangle and the view of the present state, as drawn.
+    const std::vector<Punktkurve>& ortskurven();
 
   signals:
     // After every drawing of the picture, the steps of a drag included.
@@ -233,6 +246,7 @@ class Hauptfenster : public QMainWindow,
     void oeffneAutor();
     void oeffneZoom();
     void oeffneEtc();
+    void oeffneOrtskurve();
     // A tool window opens at the right edge of the picture, below the menu bar: over neither the
     // menus nor the fields it writes into.
     void werkzeugPlatzieren(QWidget& fenster) const;
@@ -293,6 +307,7 @@ class Hauptfenster : public QMainWindow,
     QPointer<PunktFenster> punkt_;
     QPointer<TriLinFenster> triLin_;
     QPointer<EtcFenster> etc_;
+    QPointer<OrtskurveFenster> ort_;
 
     QWidget* mitte_ = nullptr;
     std::map<Hauptfeld, QLineEdit*> felder_;
@@ -323,6 +338,16 @@ class Hauptfenster : public QMainWindow,
     double ziehR_ = 0;   // r as the drag reads it, from the figure at the press
     Zustand ziehVorher_; // the state before a step, for a step that forms no triangle
     int radRest_ = 0;    // wheel angle not yet used for a step
+    // The loci of the last request: computed anew only when the triangle, the view or the
+    // settings change, not for every drawing of the same.
+    struct Ortsstand {
+        Ortsanfrage anfrage;
+        std::string meldung; // why none are drawn
+        std::vector<Punktkurve> kurven;
+    };
+    std::optional<Ortsstand> ortsstand_;
+    // Brings ortsstand_ up to the figure, the state and the view.
+    void ortskurvenRechnen();
     // Every control with its place, from the tables.
     std::vector<std::pair<QWidget*, Platz>> plaetze_;
     std::unique_ptr<DokumentSteuerung> dokument_;

@@ -4,6 +4,7 @@
 #include "core/zahlen.h"
 #include "ui/bildfeld.h"
 #include "ui/etc_fenster.h"
+#include "ui/ortskurve_fenster.h"
 #include "ui/hauptfenster_tabellen.h"
 
 #include <QUndoCommand>
@@ -104,6 +105,13 @@ void Hauptfenster::ausfuehren(Aenderung art) {
         neuZeichnen_ = true;
         if (figur_.auswahl.ist(Kennung::mnuBildLöschen) && bildBenutzt_) zeichnenLauf(false, false);
         break;
+    case Aenderung::Ortskurve:
+        if (ort_) ort_->zeigen(figur_.ortskurve);
+        if (gezeichneteEcken_) {
+            bild_->loeschen();
+            Darstellen();
+        }
+        break;
     case Aenderung::Eingabe:
     case Aenderung::Ziehen:
         break;
@@ -117,6 +125,7 @@ void Hauptfenster::anwenden(const Figur& figur, Aenderung art) {
     eingabeZeigen();
     auswahlZeigen();
     if (etc_) etc_->setzeNummern(figur_.etc);
+    if (ort_) ort_->zeigen(figur_.ortskurve);
     const auto zoom = static_cast<float>(figur_.zoom);
     if (ansicht_.Zoomfaktor != zoom) {
         ansicht_.Zoomfaktor = zoom;
@@ -181,6 +190,7 @@ void Hauptfenster::figurOeffnen(const Figur& figur) {
     eingabeZeigen();
     auswahlZeigen();
     if (etc_) etc_->setzeNummern(figur_.etc);
+    if (ort_) ort_->zeigen(figur_.ortskurve);
     // The history of the figure before is no history of this one.
     stapel_.clear();
     cmdNeu_Click();

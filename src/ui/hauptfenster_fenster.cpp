@@ -4,6 +4,7 @@
 #include "ui/daten_fenster.h"
 #include "ui/etc_fenster.h"
 #include "ui/info_fenster.h"
+#include "ui/ortskurve_fenster.h"
 #include "ui/werkzeug_fenster.h"
 #include "ui/zoom_fenster.h"
 
@@ -41,7 +42,8 @@ void Hauptfenster::werkzeugPlatzieren(QWidget& fenster) const {
     // the picture is tall enough, else to its left.
     for (const QWidget* anderes :
          {static_cast<QWidget*>(wechseln_.data()), static_cast<QWidget*>(punkt_.data()),
-          static_cast<QWidget*>(triLin_.data()), static_cast<QWidget*>(etc_.data())}) {
+          static_cast<QWidget*>(triLin_.data()), static_cast<QWidget*>(etc_.data()),
+          static_cast<QWidget*>(ort_.data())}) {
         if (!anderes || anderes == &fenster || !anderes->isVisible()) continue;
         const QRect r = anderes->frameGeometry();
         if (!r.intersects(ziel)) continue;
@@ -99,6 +101,26 @@ void Hauptfenster::oeffneEtc() {
             [this] { setzeEtcNummern(etc_->nummern()); });
     werkzeugPlatzieren(*etc_);
     etc_->show();
+}
+
+void Hauptfenster::oeffneOrtskurve() {
+    if (haken.ortskurve) return haken.ortskurve();
+    if (hervorholen(ort_)) return;
+    ort_ = new OrtskurveFenster(*meldungen_, f_.dezimal, figur_.ortskurve, this);
+    connect(ort_, &OrtskurveFenster::gewaehlt, this,
+            [this](const Ortswahl& wahl) { setzeOrtskurve(wahl); });
+    // Switched off, the settings stay for the next time.
+    connect(ort_, &OrtskurveFenster::ausgeblendet, this, [this] {
+        Ortswahl aus = figur_.ortskurve;
+        aus.an = false;
+        setzeOrtskurve(aus);
+    });
+    werkzeugPlatzieren(*ort_);
+    ort_->show();
+}
+
+OrtskurveFenster* Hauptfenster::ortskurveFenster() const {
+    return ort_.data();
 }
 
 EtcFenster* Hauptfenster::etcFenster() const {

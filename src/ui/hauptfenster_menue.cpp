@@ -149,8 +149,7 @@ void Hauptfenster::stellenMenueAufbauen() {
 void Hauptfenster::stellenSetzen(int stellen) {
     f_.stellen = stellen;
     QSettings().setValue(STELLEN_SCHLUESSEL, stellen);
-    if (QAction* a = findChild<QAction*>(stellenName(stellen)))
-        a->setChecked(true);
+    if (QAction* a = findChild<QAction*>(stellenName(stellen))) a->setChecked(true);
     if (z_.lauf.stand != Rechenstand::Nichts) {
         FelderSchreiben(z_, f_);
         felderSchreiben();
@@ -242,6 +241,9 @@ void Hauptfenster::menueKlick(Kennung k) {
         break;
     case Fenster::Etc:
         oeffneEtc();
+        break;
+    case Fenster::Ortskurve:
+        oeffneOrtskurve();
         break;
     case Fenster::Keins:
         break;

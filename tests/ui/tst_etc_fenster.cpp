@@ -200,12 +200,12 @@ class TestEtcFenster : public QObject {
         QCOMPARE(haupt.zeichnungen, 0);
     }
 
-    // The menu's last entry of "Punkte" opens the window once; the list holds every centre,
-    // by its German name where there is one.
+    // The entry of "Punkte" opens the window once; the list holds every centre, by its German
+    // name where there is one.
     void menueOeffnetDieListe() {
         Hauptfenster w(&meldungen);
         QVERIFY(zeichneSchief(w));
-        QCOMPARE(w.menue(Kennung::mnuPunkte)->actions().last(), w.aktion(Kennung::mnuEtcPunkte));
+        QVERIFY(w.menue(Kennung::mnuPunkte)->actions().contains(w.aktion(Kennung::mnuEtcPunkte)));
         QCOMPARE(w.aktion(Kennung::mnuEtcPunkte)->text(), QStringLiteral("ETC-Punkte…"));
         EtcFenster* f = oeffne(w);
         QVERIFY(f);
