@@ -23,7 +23,18 @@ enum class EintragArt {
     Untermenue,   // a submenu the window fills when it opens
 };
 
-enum class Fenster { Keins, DreieckWechseln, Zoom, Punkt, TriLin, Daten, Hinweise, Autor, Etc };
+enum class Fenster {
+    Keins,
+    DreieckWechseln,
+    Zoom,
+    Punkt,
+    TriLin,
+    Daten,
+    Hinweise,
+    Autor,
+    Etc,
+    Spur
+};
 
 struct MenueEintrag {
     Kennung id = Kennung::mnuLayout;

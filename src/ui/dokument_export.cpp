@@ -143,9 +143,7 @@ void DokumentSteuerung::bildExportieren() {
         if (!groesse) return;
         pixel = *groesse;
     }
-    const QString f = BildExportieren(
-        datei, *format, {v, f_.zustand(), f_.figur().auswahl, f_.rGegeben(), f_.etcZusatz()}, pixel,
-        seite);
+    const QString f = BildExportieren(datei, *format, f_.zeichnung(), pixel, seite);
     if (!f.isEmpty()) fehler(f);
 }
 

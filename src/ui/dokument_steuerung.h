@@ -3,7 +3,7 @@
 #include "dokument/dokument.h"
 #include "drawing/ansicht.h"
 #include "drawing/bildflaeche.h"
-#include "drawing/zusatzpunkte.h"
+#include "drawing/zeichnung.h"
 #include "ui/haken.h"
 
 #include <QObject>
@@ -39,8 +39,7 @@ class DokumentFenster {
     // What is drawn, for the exports.
     virtual Bild& bild() = 0;
     virtual Zustand& zustand() = 0;
-    virtual Zusatzpunkte etcZusatz() = 0;
-    virtual bool rGegeben() const = 0;
+    virtual Zeichnung zeichnung() = 0;
 
   protected:
     ~DokumentFenster() = default;

@@ -14,7 +14,7 @@ enum class Dateiwahl { Oeffnen, Speichern, Bild, Daten };
 // The test seam of the main window: a hook that is set runs instead of opening its window,
 // printing, or asking in a dialog.
 struct FensterHaken {
-    std::function<void()> daten, dreieckWechseln, punkt, triLin, hinweise, autor, zoom, etc;
+    std::function<void()> daten, dreieckWechseln, punkt, triLin, hinweise, autor, zoom, etc, spur;
     std::function<void()> drucken;
     // Instead of a file dialog: the chosen path, empty when cancelled.
     std::function<QString(Dateiwahl)> datei;

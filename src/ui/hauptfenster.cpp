@@ -380,7 +380,7 @@ void Hauptfenster::Darstellen() {
     bildBenutzt_ = true;
     {
         Zeichenflaeche f(*bild_);
-        ::Darstellen(f, {ansicht_, z_, figur_.auswahl, rGegeben(), etcZusatz()}, &bild_->treffer());
+        ::Darstellen(f, zeichnung(), &bild_->treffer());
     }
     picZ_->update();
     emit gezeichnet();
@@ -413,6 +413,7 @@ void Hauptfenster::bildLeeren() {
 
 void Hauptfenster::cmdNeu_Click() {
     neuZeichnen_ = true;
+    spuren_.loeschen();
     bildLeeren();
 }
 

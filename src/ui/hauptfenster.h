@@ -15,6 +15,7 @@
 #include "ui/hauptfelder.h"
 #include "ui/meldungsbox.h"
 #include "ui/plaetze.h"
+#include "ui/spuren.h"
 #include "ui/ziehen.h"
 
 #include <QMainWindow>
@@ -34,6 +35,7 @@ class DatenFenster;
 class DreieckWechseln;
 class EtcFenster;
 class PunktFenster;
+class SpurFenster;
 class TriLinFenster;
 class QAction;
 class QMenu;
@@ -157,13 +159,24 @@ class Hauptfenster : public QMainWindow,
     // The encyclopedia's centres drawn with the picture, ascending numbers 1..ETC_ANZAHL.
     std::vector<int> etcNummern() const { return figur_.etc; }
     // Those of them that lie in the finite plane, as the picture draws them.
-    Zusatzpunkte etcZusatz() override;
+    Zusatzpunkte etcZusatz();
     // Checking centres is a command; the picture shown follows at once.
     void setzeEtcNummern(std::vector<int> nummern);
     // The window "ETC-Punkte" while it is open.
     EtcFenster* etcFenster() const;
     // The r field holds a text: the r items take part in the computation.
-    bool rGegeben() const override { return !f_.RHof.empty(); }
+    bool rGegeben() const { return !f_.RHof.empty(); }
+    // What the picture shows, for the window, the exports and printing alike.
+    Zeichnung zeichnung() override;
+
+    // The points that leave a trace while a vertex is dragged, and their traces: neither part of
+    // the figure nor a step of the history. Setting them keeps the Spur and ETC windows in step.
+    const Spuren& spuren() const { return spuren_; }
+    void setzeSpuren(const std::vector<std::string>& namen);
+    // "Spuren löschen": the traces go, the choice of points stays.
+    void spurenLoeschen();
+    // The window "Spur" while it is open.
+    SpurFenster* spurFenster() const;
 
   signals:
     // After every drawing of the picture, the steps of a drag included.
@@ -233,6 +246,7 @@ class Hauptfenster : public QMainWindow,
     void oeffneAutor();
     void oeffneZoom();
     void oeffneEtc();
+    void oeffneSpur();
     // A tool window opens at the right edge of the picture, below the menu bar: over neither the
     // menus nor the fields it writes into.
     void werkzeugPlatzieren(QWidget& fenster) const;
@@ -265,6 +279,9 @@ class Hauptfenster : public QMainWindow,
     void ziehenAbgelehnt(bool eingerastet) override;
     void ziehenEndet(int ecke, bool veraendert) override;
     void ziehenZuruecknehmen() override;
+    // hauptfenster_spuren.cpp: one sample of every trace from the state computed last.
+    void spurAufzeichnen();
+    void setzeEtcSpuren(const std::vector<int>& nummern);
 
     Zustand z_;
     Figur figur_;
@@ -280,6 +297,7 @@ class Hauptfenster : public QMainWindow,
     // Something was drawn: undo and redo draw their step.
     bool bildBenutzt_ = false;
     QUndoStack stapel_;
+    Spuren spuren_;
     Ansicht ansicht_;
     std::unique_ptr<Bild> bild_;
     std::optional<EtcWerte> etcWerte_;
@@ -293,6 +311,7 @@ class Hauptfenster : public QMainWindow,
     QPointer<PunktFenster> punkt_;
     QPointer<TriLinFenster> triLin_;
     QPointer<EtcFenster> etc_;
+    QPointer<SpurFenster> spur_;
 
     QWidget* mitte_ = nullptr;
     std::map<Hauptfeld, QLineEdit*> felder_;
@@ -318,11 +337,14 @@ class Hauptfenster : public QMainWindow,
         QImage bitmap; // the picture and its pen
         Stift stift;
         std::array<Punkt, 3> ecken;
+        Spuren spuren;
     };
     std::optional<ZiehStart> ziehStart_;
     double ziehR_ = 0;   // r as the drag reads it, from the figure at the press
     Zustand ziehVorher_; // the state before a step, for a step that forms no triangle
-    int radRest_ = 0;    // wheel angle not yet used for a step
+    // The traces take the place at the press before the drag's first step.
+    bool spurBeginnt_ = false;
+    int radRest_ = 0; // wheel angle not yet used for a step
     // Every control with its place, from the tables.
     std::vector<std::pair<QWidget*, Platz>> plaetze_;
     std::unique_ptr<DokumentSteuerung> dokument_;

@@ -4,6 +4,7 @@
 #include "ui/daten_fenster.h"
 #include "ui/etc_fenster.h"
 #include "ui/info_fenster.h"
+#include "ui/spur_fenster.h"
 #include "ui/werkzeug_fenster.h"
 #include "ui/zoom_fenster.h"
 
@@ -41,7 +42,8 @@ void Hauptfenster::werkzeugPlatzieren(QWidget& fenster) const {
     // the picture is tall enough, else to its left.
     for (const QWidget* anderes :
          {static_cast<QWidget*>(wechseln_.data()), static_cast<QWidget*>(punkt_.data()),
-          static_cast<QWidget*>(triLin_.data()), static_cast<QWidget*>(etc_.data())}) {
+          static_cast<QWidget*>(triLin_.data()), static_cast<QWidget*>(etc_.data()),
+          static_cast<QWidget*>(spur_.data())}) {
         if (!anderes || anderes == &fenster || !anderes->isVisible()) continue;
         const QRect r = anderes->frameGeometry();
         if (!r.intersects(ziel)) continue;
@@ -97,8 +99,21 @@ void Hauptfenster::oeffneEtc() {
     connect(this, &Hauptfenster::ziehenVerworfen, etc_, &EtcFenster::ziehenEndet);
     connect(etc_, &EtcFenster::nummernGeaendert, this,
             [this] { setzeEtcNummern(etc_->nummern()); });
+    etc_->setzeSpurNummern(spuren_.etcNummern());
+    connect(etc_, &EtcFenster::spurenGeaendert, this,
+            [this] { setzeEtcSpuren(etc_->spurNummern()); });
     werkzeugPlatzieren(*etc_);
     etc_->show();
+}
+
+void Hauptfenster::oeffneSpur() {
+    if (haken.spur) return haken.spur();
+    if (hervorholen(spur_)) return;
+    spur_ = new SpurFenster(spuren_.namen(), this);
+    connect(spur_, &SpurFenster::namenGeaendert, this, [this] { setzeSpuren(spur_->namen()); });
+    connect(spur_, &SpurFenster::spurenLoeschen, this, &Hauptfenster::spurenLoeschen);
+    werkzeugPlatzieren(*spur_);
+    spur_->show();
 }
 
 EtcFenster* Hauptfenster::etcFenster() const {

@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QWidget>
 
@@ -20,6 +22,17 @@ void hintergrund(QWidget& w, QColor farbe) {
     p.setColor(QPalette::Window, farbe);
     w.setPalette(p);
     w.setAutoFillBackground(true);
+}
+
+QIcon Farbfleck(QRgb farbe, int groesse) {
+    QPixmap bild(groesse, groesse);
+    bild.fill(Qt::transparent);
+    QPainter maler(&bild);
+    maler.setRenderHint(QPainter::Antialiasing, true);
+    maler.setPen(Qt::NoPen);
+    maler.setBrush(QColor(farbe));
+    maler.drawEllipse(QRectF(1, 1, groesse - 2, groesse - 2));
+    return QIcon(bild);
 }
 
 QRect mittig(const QRect& schirm, const SchirmAnteil& anteil) {

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QRect>
 #include <QString>
 
@@ -15,6 +16,9 @@ QFont schrift(double punkte, bool fett = true);
 
 // A plain window background in one colour.
 void hintergrund(QWidget& w, QColor farbe);
+
+// A round dot of the colour, for a list row that stands for something drawn in it.
+QIcon Farbfleck(QRgb farbe, int groesse);
 
 // A rectangle of these fractions of the screen, centred on it.
 QRect mittig(const QRect& schirm, const SchirmAnteil& anteil);
