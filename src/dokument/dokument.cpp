@@ -47,6 +47,17 @@ const std::array<ModusName, 3> MODI = {{
     {Eingabemodus::Winkel, "winkel"},
 }};
 
+struct BahnName {
+    Bahnart art;
+    const char* name;
+};
+const std::array<BahnName, 4> BAHNEN = {{
+    {Bahnart::Umkreis, "umkreis"},
+    {Bahnart::Kreis, "kreis"},
+    {Bahnart::Parallele, "parallele"},
+    {Bahnart::Gerade, "gerade"},
+}};
+
 QString nichtLesbar(const QString& name, const QString& grund) {
     return QStringLiteral("„%1“ kann nicht geöffnet werden: %2").arg(name, grund);
 }
@@ -58,6 +69,43 @@ QString schluessel(const QString& k) {
 // Characters, not UTF-16 units: a character beyond the first plane takes two.
 qsizetype zeichenZahl(const QString& t) {
     return t.size() - std::count_if(t.begin(), t.end(), [](QChar c) { return c.isLowSurrogate(); });
+}
+
+// What makes loci settings unusable, the same for reading and for saving (a file the reader
+// refuses would not open again); empty when nothing does.
+QString ortswahlFehler(const Ortswahl& w) {
+    const auto wo = [](const char* k) { return schluessel(QStringLiteral("ortskurve.") + k); };
+    if (w.ecke < 0 || w.ecke > 2)
+        return QStringLiteral("%1 muss „A“, „B“ oder „C“ sein.").arg(wo("ecke"));
+    const Bahn& b = w.bahn;
+    const std::pair<const char*, Punkt> paare[] = {
+        {"mitte", b.mitte}, {"punkt", b.punkt}, {"richtung", b.richtung}};
+    for (const auto& [k, p] : paare)
+        if (!definiert(p)) return QStringLiteral("%1 muss zwei Zahlen enthalten.").arg(wo(k));
+    if (!std::isfinite(b.radius))
+        return QStringLiteral("%1 muss eine Zahl sein.").arg(wo("radius"));
+    if (b.art == Bahnart::Kreis && !(b.radius > 0))
+        return QStringLiteral("%1 muss größer als 0 sein.").arg(wo("radius"));
+    if (b.art == Bahnart::Gerade && b.richtung.x == 0 && b.richtung.y == 0)
+        return QStringLiteral("%1 darf nicht [0, 0] sein: Die Gerade braucht eine Richtung.")
+            .arg(wo("richtung"));
+    for (size_t i = 0; i < w.punkte.size(); ++i) {
+        const std::string& n = w.punkte[i];
+        if (!IstOrtspunkt(n))
+            return QStringLiteral("%1 nennt den unbekannten Punkt „%2“; erlaubt sind die Punkte "
+                                  "der Datenübersicht (wie H, S, Mu, FeuerbachM) und X(1) bis "
+                                  "X(%3).")
+                .arg(wo("punkte"), QString::fromStdString(n))
+                .arg(ETC_ANZAHL);
+        if (std::find(w.punkte.begin(), w.punkte.begin() + static_cast<std::ptrdiff_t>(i), n) !=
+            w.punkte.begin() + static_cast<std::ptrdiff_t>(i))
+            return QStringLiteral("%1 nennt „%2“ zweimal.")
+                .arg(wo("punkte"), QString::fromStdString(n));
+    }
+    if (w.an && w.punkte.empty())
+        return QStringLiteral("%1 nennt keinen Punkt, die Ortskurven sind aber eingeschaltet.")
+            .arg(wo("punkte"));
+    return {};
 }
 
 // Not text: NUL or other control bytes, or no valid UTF-8.
@@ -177,6 +225,9 @@ class Leser {
             std::sort(d.etc.begin(), d.etc.end());
             d.etc.erase(std::unique(d.etc.begin(), d.etc.end()), d.etc.end());
         }
+
+        if (const QJsonValue o = o_.value("ortskurve"); !o.isUndefined())
+            return ortskurve(o, d.ortskurve);
         return true;
     }
 
@@ -194,6 +245,73 @@ class Leser {
     bool fehler(const QString& grund) {
         l_.fehler = nichtLesbar(name_, grund);
         return false;
+    }
+
+    // An optional number; -0 is read as 0, which is how it is written.
+    bool zahl(const QJsonObject& o, const char* k, double& ziel) {
+        const QJsonValue v = o.value(k);
+        if (v.isUndefined()) return true;
+        if (!v.isDouble() || !std::isfinite(v.toDouble()))
+            return fehler(QStringLiteral("„ortskurve.%1“ muss eine Zahl sein.").arg(k));
+        ziel = v.toDouble() + 0.0;
+        return true;
+    }
+
+    // An optional point as [x, y].
+    bool paar(const QJsonObject& o, const char* k, Punkt& ziel) {
+        const QJsonValue v = o.value(k);
+        if (v.isUndefined()) return true;
+        const QJsonArray a = v.toArray();
+        if (!v.isArray() || a.size() != 2 || !a[0].isDouble() || !a[1].isDouble() ||
+            !std::isfinite(a[0].toDouble()) || !std::isfinite(a[1].toDouble()))
+            return fehler(
+                QStringLiteral("„ortskurve.%1“ muss zwei Zahlen wie [1.5, -2] enthalten.").arg(k));
+        ziel = {a[0].toDouble() + 0.0, a[1].toDouble() + 0.0};
+        return true;
+    }
+
+    // The loci settings, taken only when all of them are right.
+    bool ortskurve(const QJsonValue& v, Ortswahl& ziel) {
+        if (!v.isObject())
+            return fehler(QStringLiteral("„ortskurve“ muss eine Sammlung von Angaben sein."));
+        const QJsonObject o = v.toObject();
+        Ortswahl w;
+        if (const QJsonValue an = o.value("an"); !an.isUndefined()) {
+            if (!an.isBool())
+                return fehler(QStringLiteral("„ortskurve.an“ muss true oder false sein."));
+            w.an = an.toBool();
+        }
+        if (const QJsonValue e = o.value("ecke"); !e.isUndefined()) {
+            const QString t = e.toString();
+            if (!e.isString() || t.size() != 1 || t[0] < QLatin1Char('A') ||
+                t[0] > QLatin1Char('C'))
+                return fehler(QStringLiteral("„ortskurve.ecke“ muss „A“, „B“ oder „C“ sein."));
+            w.ecke = t[0].unicode() - 'A';
+        }
+        if (const QJsonValue b = o.value("bahn"); !b.isUndefined()) {
+            const BahnName* art = nullptr;
+            for (const BahnName& n : BAHNEN)
+                if (b.isString() && b.toString() == QLatin1String(n.name)) art = &n;
+            if (!art)
+                return fehler(QStringLiteral("„ortskurve.bahn“ muss „umkreis“, „kreis“, "
+                                             "„parallele“ oder „gerade“ sein."));
+            w.bahn.art = art->art;
+        }
+        if (!paar(o, "mitte", w.bahn.mitte) || !zahl(o, "radius", w.bahn.radius) ||
+            !paar(o, "punkt", w.bahn.punkt) || !paar(o, "richtung", w.bahn.richtung))
+            return false;
+        if (const QJsonValue p = o.value("punkte"); !p.isUndefined()) {
+            if (!p.isArray()) return fehler(liste(QStringLiteral("ortskurve.punkte")));
+            for (const QJsonValue& n : p.toArray()) {
+                std::string s;
+                if (!n.isString()) return fehler(liste(QStringLiteral("ortskurve.punkte")));
+                if (!text(n, QStringLiteral("ortskurve.punkte"), s)) return false;
+                w.punkte.push_back(s);
+            }
+        }
+        if (const QString grund = ortswahlFehler(w); !grund.isEmpty()) return fehler(grund);
+        ziel = w;
+        return true;
     }
 
     static QString liste(const QString& k) {
@@ -346,6 +464,33 @@ QByteArray DokumentText(const Figur& d) {
         for (int n : d.etc) nummern << QByteArray::number(n);
         t += ",\n  \"etc\": [" + nummern.join(", ") + "]";
     }
+    // Only when set: documents without loci stay as they were written before there were any.
+    if (d.ortskurve != Ortswahl{}) {
+        const Ortswahl& w = d.ortskurve;
+        const auto paar = [](Punkt p) {
+            return "[" + json(p.x + 0.0) + ", " + json(p.y + 0.0) + "]";
+        };
+        t += ",\n  \"ortskurve\": {\n";
+        t += "    \"an\": " + QByteArray(w.an ? "true" : "false") + ",\n";
+        t += "    \"ecke\": " + json(QString(QChar('A' + w.ecke))) + ",\n";
+        for (const BahnName& n : BAHNEN)
+            if (n.art == w.bahn.art)
+                t += "    \"bahn\": " + json(QString::fromLatin1(n.name)) + ",\n";
+        // The values of the other paths too, when there are any: the window keeps them.
+        if (w.bahn.art == Bahnart::Kreis || w.bahn.mitte.x != 0 || w.bahn.mitte.y != 0 ||
+            w.bahn.radius != 0) {
+            t += "    \"mitte\": " + paar(w.bahn.mitte) + ",\n";
+            t += "    \"radius\": " + json(w.bahn.radius + 0.0) + ",\n";
+        }
+        if (w.bahn.art == Bahnart::Gerade || w.bahn.punkt.x != 0 || w.bahn.punkt.y != 0 ||
+            w.bahn.richtung.x != 0 || w.bahn.richtung.y != 0) {
+            t += "    \"punkt\": " + paar(w.bahn.punkt) + ",\n";
+            t += "    \"richtung\": " + paar(w.bahn.richtung) + ",\n";
+        }
+        QByteArrayList namen;
+        for (const std::string& n : w.punkte) namen << json(utf8(n));
+        t += "    \"punkte\": [" + namen.join(", ") + "]\n  }";
+    }
     t += "\n}\n";
     return t;
 }
@@ -363,6 +508,8 @@ QString DokumentSpeichern(const Figur& d, const QString& pfad) {
                        "%3 Zeichen.")
                 .arg(dateiName(pfad), schluessel(k))
                 .arg(DOKUMENT_MAX_TEXT);
+    if (const QString grund = ortswahlFehler(d.ortskurve); !grund.isEmpty())
+        return QStringLiteral("„%1“ kann nicht gespeichert werden: %2").arg(dateiName(pfad), grund);
     const QByteArray text = DokumentText(d);
     return DateiSchreiben(pfad, [&](QIODevice& datei) { return datei.write(text) == text.size(); });
 }

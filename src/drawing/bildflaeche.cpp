@@ -228,6 +228,61 @@ void Zeichenflaeche::strich(double mx, double my, double hx, double hy) {
     maler_.drawLine(geraet(ax, ay), geraet(bx, by));
 }
 
+void Zeichenflaeche::linienzug(const std::vector<QPointF>& punkte) {
+    if (punkte.size() == 1) return setzePunkte(punkte);
+    const double rand = 2.0 + stift_.breite;
+    const double xlo = -rand, xhi = breite_ + rand, ylo = -rand, yhi = hoehe_ + rand;
+    // The visible run so far, in device coordinates, for the painter.
+    std::vector<QPointF> zug;
+    auto zeichnen = [&] {
+        if (zug.size() > 1) {
+            stiftSetzen(stift_.breite);
+            maler_.drawPolyline(zug.data(), static_cast<int>(zug.size()));
+        }
+        zug.clear();
+    };
+    // Loci are refined far below a pixel near their jumps, and a slow drag leaves its trace dense:
+    // points closer than half a pixel to the last one kept add nothing but cost and overdraw.
+    constexpr double DICHT = 0.5;
+    QPointF p(qQNaN(), qQNaN());
+    for (size_t i = 0; i < punkte.size(); ++i) {
+        const QPointF q = punkte[i];
+        const bool gut = endlich(q.x(), q.y()), vorher = endlich(p.x(), p.y());
+        if (gut && vorher && i + 1 < punkte.size() && std::fabs(q.x() - p.x()) < DICHT &&
+            std::fabs(q.y() - p.y()) < DICHT)
+            continue;
+        if (!gut || !vorher) {
+            zeichnen();
+            p = q;
+            continue;
+        }
+        // As a middle and a half, as strich() does: far ends cannot overflow.
+        const double mx = p.x() / 2 + q.x() / 2, my = p.y() / 2 + q.y() / 2;
+        const double hx = p.x() / 2 - q.x() / 2, hy = p.y() / 2 - q.y() / 2;
+        p = q;
+        double s0 = -1, s1 = 1;
+        if (!klippen(mx, my, hx, hy, xlo, xhi, ylo, yhi, s0, s1)) {
+            zeichnen();
+            continue;
+        }
+        const QPointF a = geraet(mx + s1 * hx, my + s1 * hy),
+                      b = geraet(mx + s0 * hx, my + s0 * hy);
+        if (raster_) {
+            raster_->linie(a.x(), a.y(), b.x(), b.y(), stift_.breite, stift_.farbe);
+            continue;
+        }
+        if (zug.empty() || s1 < 1) {
+            zeichnen();
+            zug.push_back(a);
+        }
+        zug.push_back(b);
+        if (s0 > -1) zeichnen();
+    }
+    zeichnen();
+    stift_.x = p.x();
+    stift_.y = p.y();
+}
+
 void Zeichenflaeche::flaeche(double x1, double y1, double x2, double y2) {
     if (!endlich(x1, y1) || !endlich(x2, y2)) return;
     const QRectF r = QRectF(geraet(x1, y1), geraet(x2, y2)).normalized();

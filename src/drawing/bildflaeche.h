@@ -79,6 +79,10 @@ class Zeichenflaeche {
     // The line from (mx + hx, my + hy) to (mx - hx, my - hy): full lines given by a point and a
     // long half, without the loss of precision of far ends.
     void linieMitte(double mx, double my, double hx, double hy);
+    // The polyline through the points, joined, each segment cut to the picture; on a vector
+    // device one path per visible run. A point that is not finite breaks it; one point alone is a
+    // dot.
+    void linienzug(const std::vector<QPointF>& punkte);
     // Fills a rectangle of the picture in the pen's colour.
     void flaeche(double x1, double y1, double x2, double y2);
     // Outline; width 1 by the pen's colour.

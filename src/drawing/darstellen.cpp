@@ -18,8 +18,8 @@ class Lauf {
   public:
     Lauf(Zeichenflaeche& f, const Zeichnung& zg, Trefferliste* t)
         : f_(f), v_(zg.ansicht), z_(zg.zustand), a_(zg.auswahl), r_(zg.rGegeben),
-          zusatz_(zg.zusatz), d_(0.02 * v_.BildBreite), stift_(Stiftfaktor(a_)),
-          text_(Textfaktor(v_, a_)), t_(t) {
+          zusatz_(zg.zusatz), spuren_(zg.spuren), orte_(zg.ortskurven), d_(0.02 * v_.BildBreite),
+          stift_(Stiftfaktor(a_)), text_(Textfaktor(v_, a_)), t_(t) {
         if (t_) t_->bild(v_.BildBreite, v_.BildHoehe, v_.Pixeldichte);
     }
 
@@ -36,6 +36,9 @@ class Lauf {
         for (const Posten& p : Katalog()) posten(p);
         if (a_.ist(Kennung::mnuPursuitR)) kurve(PursuitR);
         if (a_.ist(Kennung::mnuIsogonLa)) kurve(IsogonalKurvA);
+        for (const Punktkurve& k : spuren_) punktkurve(k);
+        for (const Punktkurve& k : orte_) punktkurve(k);
+        for (size_t i = 0; i < orte_.size(); ++i) ortslegende(i);
         for (const Zusatzpunkt& p : zusatz_) zusatzpunkt(p);
     }
 
@@ -116,6 +119,15 @@ class Lauf {
         return {r.left(), r.bottom()};
     }
     void kurve(void (*rechnen)(const Zustand&, Kurve&));
+    void punktkurve(const Punktkurve& k);
+    // Loci without a piece have no legend; the others stand in the right column from the bottom
+    // up, the first locus highest, as the list names them.
+    bool ortslegendeGezeigt(size_t i) const { return !orte_[i].stuecke.empty(); }
+    int ortslegendenZeile(size_t i) const;
+    QPointF ortslegendenPlatz(size_t i) const {
+        return SlotPosition({'R', 'B', ortslegendenZeile(i)}, v_, legende_);
+    }
+    void ortslegende(size_t i);
     void zusatzpunkt(const Zusatzpunkt& p);
 
     Zeichenflaeche& f_;
@@ -124,6 +136,8 @@ class Lauf {
     const Auswahl& a_;
     bool r_;
     const Zusatzpunkte& zusatz_;
+    const std::vector<Punktkurve>& spuren_;
+    const std::vector<Punktkurve>& orte_;
     double d_;
     int stift_;
     double text_;
@@ -415,6 +429,11 @@ void Lauf::legendenMessen() {
         zeilen = std::max(zeilen, p.slot.n + 1);
         breit[s] = std::max(breit[s], f_.textGroesse(QString::fromStdString(p.legende)).width());
     }
+    for (size_t i = 0; i < orte_.size(); ++i) {
+        if (!ortslegendeGezeigt(i)) continue;
+        unten[2] = std::max(unten[2], ortslegendenZeile(i) + 1);
+        breit[2] = std::max(breit[2], f_.textGroesse(orte_[i].name).width());
+    }
     double f = text_;
     const double luecke = 5 * v_.Pixeldichte;
     const double start[4] = {0, SlotPosition({'M', 'T', 0}, v_).x(),
@@ -458,6 +477,10 @@ const Textzellen& Lauf::planen() {
             zellen_.legenden.end())
             zellen_.legenden.push_back(z);
     }
+    for (size_t i = 0; i < orte_.size(); ++i)
+        if (ortslegendeGezeigt(i))
+            zellen_.legenden.push_back(
+                Textzelle(ortslegendenPlatz(i), f_.textGroesse(orte_[i].name)));
     std::vector<Beschriftung> namen;
     schrift(10);
     if (a_.ist(Kennung::mnuEckText)) {
@@ -496,6 +519,35 @@ void Lauf::kurve(void (*rechnen)(const Zustand&, Kurve&)) {
     punkte.reserve(k.punkte.size());
     for (const Punkt& p : k.punkte) punkte.emplace_back(X(p.x), Y(p.y));
     f_.setzePunkte(punkte);
+}
+
+// Joined within each piece, a little wider than the catalogue's lines: the curves are what the
+// picture is about.
+void Lauf::punktkurve(const Punktkurve& k) {
+    stift(2);
+    f_.farbe(k.farbe);
+    std::vector<QPointF> zug;
+    for (const std::vector<Punkt>& stueck : k.stuecke) {
+        zug.clear();
+        zug.reserve(stueck.size());
+        for (const Punkt& p : stueck) zug.emplace_back(X(p.x), Y(p.y));
+        f_.linienzug(zug);
+    }
+}
+
+int Lauf::ortslegendenZeile(size_t i) const {
+    int zeile = 1;
+    for (size_t k = i + 1; k < orte_.size(); ++k) zeile += ortslegendeGezeigt(k);
+    return zeile;
+}
+
+void Lauf::ortslegende(size_t i) {
+    if (!ortslegendeGezeigt(i)) return;
+    f_.farbe(AufWeissLesbar(orte_[i].farbe));
+    legendenSchrift();
+    const QPointF pos = ortslegendenPlatz(i);
+    f_.textPosition(pos.x(), pos.y());
+    f_.text(orte_[i].name);
 }
 
 // The label stands where planen() put it: at first choice right of the mark, in the size of the

@@ -8,8 +8,9 @@
 
 // Draws the triangle and every selected item on top of what the surface already shows: grid,
 // axes, triangle, vertex labels, extended sides, the lines, triangles, circles, centres and
-// points of the catalogue, then the curves. Reads only stored results; values that are not
-// defined are left out. With a hit list, every point, line and circle of the triangle and the
+// points of the catalogue, then the curves, the traces and the loci (these with their names as
+// legends in the right column, from the bottom up). Reads only stored results; values that are
+// not defined are left out. With a hit list, every point, line and circle of the triangle and the
 // catalogue that reaches the picture is added to it (grid, axes, texts and curves are not). The
 // extra points come last, over everything, each a mark with its label, and go into the hit list
 // too.

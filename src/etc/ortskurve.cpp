@@ -282,10 +282,15 @@ Punkt OrtspunktLage(const std::string& name, const Zustand& z, const EtcWerte* e
         const EtcWert& w = (*etc)[static_cast<size_t>(n - 1)];
         return w.lage == EtcLage::Endlich && definiert(w.p) ? w.p : undefinierterPunkt();
     }
-    const int i = feldIndex(name);
-    if (i < 0) return undefinierterPunkt();
-    const Punkt p = z.e.*FELDER[i].zeiger;
+    Punkt Ergebnisse::*const feld = Ortspunktfeld(name);
+    if (!feld) return undefinierterPunkt();
+    const Punkt p = z.e.*feld;
     return definiert(p) ? p : undefinierterPunkt();
+}
+
+Punkt Ergebnisse::*Ortspunktfeld(const std::string& name) {
+    const int i = feldIndex(name);
+    return i < 0 ? nullptr : FELDER[i].zeiger;
 }
 
 std::string OrtsEingabeFehler(const Ortsanfrage& a) {

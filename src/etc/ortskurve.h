@@ -92,3 +92,6 @@ bool IstOrtspunkt(const std::string& name);
 // Where the named point lies in the computed state z: a result field, or X(n) from etc (nullptr:
 // not computed, so X(n) is undefined). Undefined also for an unknown name and at infinity.
 Punkt OrtspunktLage(const std::string& name, const Zustand& z, const EtcWerte* etc);
+
+// The result field of a name of Ortspunktnamen(); nullptr for X(n) and any other name.
+Punkt Ergebnisse::*Ortspunktfeld(const std::string& name);

@@ -1,5 +1,6 @@
 #include "ui/hauptfenster.h"
 
+#include "drawing/punktkurven.h"
 #include "ui/etc_fenster.h"
 #include "ui/spur_fenster.h"
 
@@ -48,5 +49,5 @@ void Hauptfenster::spurAufzeichnen() {
     if (spuren_.keine()) return;
     // The centres are computed once per step for all who show them; only for a traced X(n).
     spuren_.aufzeichnen(z_, spuren_.brauchtEtc() ? &etcWerte() : nullptr,
-                        SichtbarerAusschnitt(ansicht_));
+                        BildausschnittVon(ansicht_));
 }

@@ -1,5 +1,6 @@
 #include "ui/spur_fenster.h"
 
+#include "drawing/punktkurven.h"
 #include "drawing/zusatzpunkte.h"
 #include "etc/etc.h"
 #include "ui/etc_fenster.h"
@@ -90,7 +91,7 @@ SpurFenster::SpurFenster(const std::vector<std::string>& gewaehlt, QWidget* elte
     int breit = 0, nameBreit = 0;
     for (size_t i = 0; i < namen_.size(); ++i) {
         const QString kurz = QString::fromStdString(namen_[i]);
-        auto* punkt = new QTableWidgetItem(Farbfleck(Spurfarbe(namen_[i]), fleck), kurz);
+        auto* punkt = new QTableWidgetItem(Farbfleck(Punktfarbe(namen_[i]), fleck), kurz);
         punkt->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         punkt->setCheckState(Qt::Unchecked);
         liste_->setItem(static_cast<int>(i), PUNKT, punkt);

@@ -1,5 +1,6 @@
 #include "ui/spuren.h"
 
+#include "drawing/punktkurven.h"
 #include "drawing/zusatzpunkte.h"
 
 #include <algorithm>
@@ -11,19 +12,6 @@ bool drin(Punkt p, const Bildausschnitt& b) {
 }
 
 } // namespace
-
-// Stand-in until the drawing gives every named point its colour.
-QRgb Spurfarbe(const std::string& name) {
-    for (int n = 1; n <= ETC_ANZAHL; ++n)
-        if (name == EtcKennung(n).toStdString()) return Zusatzfarbe(n);
-    return qRgb(0, 0, 255);
-}
-
-Bildausschnitt SichtbarerAusschnitt(const Ansicht& v) {
-    const double x0 = v.WeltX(0), x1 = v.WeltX(v.BildBreite);
-    const double y0 = v.WeltY(0), y1 = v.WeltY(v.BildHoehe);
-    return {std::min(x0, x1), std::max(x0, x1), std::min(y0, y1), std::max(y0, y1), v.BildL(1.0)};
-}
 
 std::vector<std::string> Spurpunktnamen() {
     std::vector<std::string> namen = Ortspunktnamen();
@@ -57,7 +45,7 @@ bool Spuren::setzeNamen(const std::vector<std::string>& namen) {
         } else {
             neu.emplace_back();
             neu.back().name = name;
-            neu.back().farbe = Spurfarbe(name);
+            neu.back().farbe = Punktfarbe(name);
         }
         brauchtEtc_ = brauchtEtc_ || name.compare(0, 2, "X(") == 0;
     }

@@ -61,12 +61,6 @@ class Spuren {
     bool brauchtEtc_ = false;
 };
 
-// The colour of a point's trace.
-QRgb Spurfarbe(const std::string& name);
-
-// The world the picture of this view shows.
-Bildausschnitt SichtbarerAusschnitt(const Ansicht& v);
-
 // Every name a trace or a locus may follow, in the order of the lists: the result fields
 // (Ortspunktnamen), then X(1) .. X(ETC_ANZAHL).
 std::vector<std::string> Spurpunktnamen();

@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,7 @@ void gleich(const Figur& ist, const Figur& soll, const char* fall) {
     EXPECT_TRUE(ist.auswahl == soll.auswahl) << fall;
     EXPECT_EQ(ist.zoom, soll.zoom) << fall;
     EXPECT_EQ(ist.etc, soll.etc) << fall;
+    EXPECT_TRUE(ist.ortskurve == soll.ortskurve) << fall;
 }
 
 Figur beispiel() {
@@ -95,6 +97,91 @@ TEST(Dokument, RundreiseUeberDenText) {
          {"\"format\": \"ortholux\"", "\"version\": 1", "\"eingabe\": \"seiten\"",
           "\"mnuÄquiDetP\"", "\"r\": \"0.25\"", "\"etc\": [1, 20, 100]", "\"xA\": \"  1,5 \""})
         EXPECT_TRUE(text.contains(teil)) << teil;
+}
+
+// A document without loci is written exactly as before there were any: no new key, version 1.
+TEST(Dokument, OhneOrtskurveWieBisher) {
+    EXPECT_EQ(DokumentText(Figur{}).toStdString(),
+              R"({
+  "format": "ortholux",
+  "version": 1,
+  "eingabe": "ecken",
+  "felder": {
+    "xA": "0",
+    "yA": "0",
+    "xB": "0",
+    "yB": "0",
+    "xC": "0",
+    "yC": "0",
+    "aa": "0",
+    "bb": "0",
+    "cc": "0",
+    "Alpha": "0",
+    "Beta": "0",
+    "Gamma": "0"
+  },
+  "r": "",
+  "auswahl": ["mnuDreieck", "mnuEckText", "chkUmkreis", "chkMu", "chkInkreis", "chkMi", "chkS", "chkH"],
+  "zoom": 1
+}
+)");
+    EXPECT_FALSE(DokumentText(beispiel()).contains("ortskurve"));
+}
+
+// The loci settings read back exactly, numbers to the last bit (-0 as 0), and the values of a
+// path not chosen stay with them.
+TEST(Dokument, OrtskurveRundreise) {
+    Ortswahl kreis;
+    kreis.an = true;
+    kreis.ecke = 0;
+    kreis.bahn.art = Bahnart::Kreis;
+    kreis.bahn.mitte = {0.1, -1.0 / 3};
+    kreis.bahn.radius = 5e-324;
+    kreis.punkte = {"H", "X(20)", "FeuerbachM"};
+    Ortswahl gerade;
+    gerade.ecke = 1;
+    gerade.bahn.art = Bahnart::Gerade;
+    gerade.bahn.punkt = {-1e300, 12345678901234567890.0};
+    gerade.bahn.richtung = {0, -2.5e-7};
+    gerade.bahn.radius = 7; // kept from a circle chosen before
+    Ortswahl parallele;
+    parallele.bahn.art = Bahnart::Parallele;
+    parallele.punkte = {"S"};
+    Ortswahl aus; // switched off, nothing else changed
+    aus.punkte = {"X(1)"};
+    const struct {
+        const char* name;
+        Ortswahl w;
+        const char* teil; // of the text
+    } faelle[] = {
+        {"Kreis", kreis, R"("mitte": [0.1, -0.3333333333333333],)"},
+        {"Gerade", gerade, R"("richtung": [0, -2.5e-07],)"},
+        {"Parallele", parallele, R"("bahn": "parallele",)"},
+        {"ausgeschaltet", aus, R"("an": false,)"},
+    };
+    for (const auto& f : faelle) {
+        Figur d = beispiel();
+        d.ortskurve = f.w;
+        const QByteArray text = DokumentText(d);
+        EXPECT_TRUE(text.contains(f.teil)) << f.name << "\n" << text.toStdString();
+        EXPECT_TRUE(text.contains("\"version\": 1,")) << f.name;
+        const DokumentLesung l = DokumentLesen(text, NAME);
+        ASSERT_TRUE(l.ok) << f.name << ": " << l.fehler.toStdString();
+        gleich(l.figur, d, f.name);
+        EXPECT_EQ(DokumentText(l.figur), text) << f.name;
+    }
+    EXPECT_FALSE(DokumentText(beispiel()).contains("\"mitte\""));
+
+    // Written by hand: keys left out take their defaults, -0 reads as 0.
+    const DokumentLesung hand = DokumentLesen(
+        R"({"format": "ortholux", "version": 1,
+            "ortskurve": {"bahn": "gerade", "punkt": [-0, 1], "richtung": [1, 0]}})",
+        NAME);
+    ASSERT_TRUE(hand.ok) << hand.fehler.toStdString();
+    EXPECT_FALSE(hand.figur.ortskurve.an);
+    EXPECT_EQ(hand.figur.ortskurve.ecke, 2);
+    EXPECT_FALSE(std::signbit(hand.figur.ortskurve.bahn.punkt.x));
+    EXPECT_TRUE(hand.figur.ortskurve.punkte.empty());
 }
 
 // Keys left out take what the window shows at start; keys it does not know are passed over.
@@ -179,6 +266,44 @@ TEST(Dokument, SchlechteDateien) {
         {"Etc gebrochen", mit(R"("etc": [1.5])"), "„etc“ muss"},
         {"Etc als Text", mit(R"("etc": ["3"])"), "„etc“ muss"},
         {"Etc keine Liste", mit(R"("etc": 3)"), "„etc“ muss"},
+        {"Ortskurve als Liste", mit(R"("ortskurve": [])"), "„ortskurve“ muss eine Sammlung"},
+        {"Ortskurve an als Zahl", mit(R"("ortskurve": {"an": 1})"), "„ortskurve.an“ muss true"},
+        {"Ecke D", mit(R"("ortskurve": {"ecke": "D"})"), "„ortskurve.ecke“ muss „A“"},
+        {"Ecke als Zahl", mit(R"("ortskurve": {"ecke": 2})"), "„ortskurve.ecke“ muss „A“"},
+        {"Bahn unbekannt", mit(R"("ortskurve": {"bahn": "ellipse"})"), "„ortskurve.bahn“ muss"},
+        {"Radius 0", mit(R"("ortskurve": {"bahn": "kreis", "mitte": [0, 0], "radius": 0})"),
+         "„ortskurve.radius“ muss größer als 0"},
+        {"Radius negativ", mit(R"("ortskurve": {"bahn": "kreis", "radius": -1})"),
+         "„ortskurve.radius“ muss größer als 0"},
+        {"Radius fehlt", mit(R"("ortskurve": {"bahn": "kreis", "mitte": [1, 1]})"),
+         "„ortskurve.radius“ muss größer als 0"},
+        {"Radius als Text", mit(R"("ortskurve": {"radius": "2"})"),
+         "„ortskurve.radius“ muss eine Zahl"},
+        {"Radius null", mit(R"("ortskurve": {"bahn": "kreis", "radius": null})"),
+         "„ortskurve.radius“ muss eine Zahl"},
+        {"Richtung 0", mit(R"("ortskurve": {"bahn": "gerade", "richtung": [0, -0]})"),
+         "„ortskurve.richtung“ darf nicht [0, 0] sein"},
+        {"Richtung fehlt", mit(R"("ortskurve": {"bahn": "gerade", "punkt": [1, 2]})"),
+         "„ortskurve.richtung“ darf nicht [0, 0] sein"},
+        {"Mitte eine Zahl", mit(R"("ortskurve": {"mitte": [1]})"), "„ortskurve.mitte“ muss zwei"},
+        {"Mitte drei Zahlen", mit(R"("ortskurve": {"mitte": [1, 2, 3]})"),
+         "„ortskurve.mitte“ muss zwei"},
+        {"Punkt als Text", mit(R"("ortskurve": {"punkt": ["1", "2"]})"),
+         "„ortskurve.punkt“ muss zwei"},
+        {"Richtung als Sammlung", mit(R"("ortskurve": {"richtung": {"x": 1, "y": 0}})"),
+         "„ortskurve.richtung“ muss zwei"},
+        {"Punkte als Text", mit(R"("ortskurve": {"punkte": "H"})"),
+         "„ortskurve.punkte“ muss eine Liste"},
+        {"Punkt unbekannt", mit(R"("ortskurve": {"punkte": ["H", "Q"]})"), "unbekannten Punkt „Q“"},
+        {"Punkt X(101)", mit(R"x("ortskurve": {"punkte": ["X(101)"]})x"),
+         "unbekannten Punkt „X(101)“"},
+        {"Punkt als Zahl", mit(R"("ortskurve": {"punkte": [4]})"),
+         "„ortskurve.punkte“ muss eine Liste"},
+        {"Punkt doppelt", mit(R"("ortskurve": {"punkte": ["H", "S", "H"]})"),
+         "„ortskurve.punkte“ nennt „H“ zweimal"},
+        {"Punktname zu lang", mit(("\"ortskurve\": {\"punkte\": [\"" + lang + "\"]}").constData()),
+         "„ortskurve.punkte“ ist länger als 1000"},
+        {"an ohne Punkte", mit(R"("ortskurve": {"an": true, "punkte": []})"), "nennt keinen Punkt"},
         {"über 1 MB", gross, "größer als 1 MB"},
         {"PNG", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "Binärdaten"},
         {"Nullbytes", QByteArray("{\0\"format\"", 10), "Binärdaten"},
@@ -223,6 +348,29 @@ TEST(Dokument, ZuLangerTextWirdNichtGespeichert) {
             meldung.startsWith("„lang.ortholux“ kann nicht gespeichert werden: Der Text in "))
             << meldung.toStdString();
         EXPECT_TRUE(meldung.contains("länger als 1000 Zeichen")) << meldung.toStdString();
+        EXPECT_EQ(dateiLesen(pfad), vorher);
+    }
+}
+
+// Loci settings the reader would refuse are not saved either, and the old file stays.
+TEST(Dokument, FalscheOrtskurveWirdNichtGespeichert) {
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath("ort.ortholux");
+    ASSERT_EQ(DokumentSpeichern(beispiel(), pfad), "");
+    const QByteArray vorher = dateiLesen(pfad);
+    Ortswahl nan;
+    nan.bahn.art = Bahnart::Kreis;
+    nan.bahn.radius = std::nan("");
+    Ortswahl name;
+    name.punkte = {"Hallo"};
+    Ortswahl ecke;
+    ecke.ecke = 3;
+    for (const Ortswahl& w : {nan, name, ecke}) {
+        Figur d = beispiel();
+        d.ortskurve = w;
+        const QString meldung = DokumentSpeichern(d, pfad);
+        EXPECT_TRUE(meldung.startsWith("„ort.ortholux“ kann nicht gespeichert werden: „ortskurve."))
+            << meldung.toStdString();
         EXPECT_EQ(dateiLesen(pfad), vorher);
     }
 }
