@@ -428,6 +428,7 @@ class TestFenster : public QObject {
         w.haken.autor = merke("autor");
         w.haken.zoom = merke("zoom");
         w.haken.etc = merke("etc");
+        w.haken.spur = merke("spur");
         const std::pair<Kennung, const char*> faelle[] = {{Kennung::mnuCopyDD, "dreieckWechseln"},
                                                           {Kennung::mnuZoom, "zoom"},
                                                           {Kennung::mnuPunkt, "punkt"},
@@ -435,7 +436,8 @@ class TestFenster : public QObject {
                                                           {Kennung::mnuNumD, "daten"},
                                                           {Kennung::mnuAnleit, "hinweise"},
                                                           {Kennung::mnuAutor, "autor"},
-                                                          {Kennung::mnuEtcPunkte, "etc"}};
+                                                          {Kennung::mnuEtcPunkte, "etc"},
+                                                          {Kennung::mnuSpur, "spur"}};
         for (const auto& [eintrag, haken] : faelle) {
             geoeffnet.clear();
             w.menueKlick(eintrag);
