@@ -31,7 +31,10 @@ const char* const NUTZUNG =
     "                     [--beziehungen] [--csv]\n"
     "  ortholux-cli ort   (--ecken ... | --seiten ... | --winkel ... | --datei DATEI.ortholux)\n"
     "                     --ecke A|B|C (--umkreis | --kreis MX MY R | --parallele\n"
-    "                     | --gerade PX PY DX DY) --punkte NAME,NAME,... [--schritte N] --csv\n"
+    "                     | --gerade PX PY DX DY) --punkte NAME,NAME,... [--schritte N]\n"
+    "                     [--groesse BxH] [--zoom Z] (--csv | --ausgabe DATEI.png|DATEI.svg|\n"
+    "                     DATEI.pdf [--dichte 1|2] [--alles] [--auswahl mnuName,...] [--gitter]\n"
+    "                     [--achsen] [--texte] [--seite a4|a4quer|bild] [--dicke-linien])\n"
     "  ortholux-cli --version\n"
     "Mit --datei gelten Dreieck, r, Auswahl und Zoom des Dokuments; weitere Optionen ändern\n"
     "sie. --csv gibt die Datenübersicht als CSV aus (Abschnitt;Name;x;y;Wert, Dezimalpunkt),\n"
@@ -39,8 +42,11 @@ const char* const NUTZUNG =
     "--dichte 2: das PNG in doppelter Größe und Schärfe, wie der Bildexport des Fensters.\n"
     "--seite a4|a4quer: das PDF auf A4 hoch oder quer, die Zeichnung mit Rand eingepasst.\n"
     "ort: die Ortskurven der Punkte (Namen der Datenübersicht wie H, S, FeuerbachM oder X(1)\n"
-    "bis X(100)), während die Ecke die Bahn durchläuft, als CSV punkt;t;x;y; t ist auf Kreisen\n"
-    "der Winkel in Grad, auf Geraden das Vielfache der Richtung im Bild.\n";
+    "bis X(100)), während die Ecke die Bahn durchläuft, als CSV punkt;t;x;y (t ist auf Kreisen\n"
+    "der Winkel in Grad, auf Geraden das Vielfache der Richtung im Bild) oder mit --ausgabe\n"
+    "gezeichnet wie von bild, jede Kurve mit ihrem Namen. Mit --datei gelten auch Ecke, Bahn\n"
+    "und Punkte der Ortskurven des Dokuments, und bild zeichnet sie, wenn sie eingeschaltet "
+    "sind.\n";
 
 class StandardFehler : public Meldungen {
   public:
@@ -201,7 +207,7 @@ int main(int argc, char** argv) {
     if (args[0] == "daten") return daten(args);
     if (args[0] == "bild") return bild(argc, argv, args);
     if (args[0] == "etc") return etc(args);
-    if (args[0] == "ort") return ort(args);
+    if (args[0] == "ort") return ort(argc, argv, args);
     if (args[0] == "--version") {
         std::cout << "Ortholux " ORTHOLUX_VERSION "\n";
         return 0;

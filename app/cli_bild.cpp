@@ -7,9 +7,12 @@
 #include "drawing/export.h"
 #include "drawing/grenzen.h"
 #include "drawing/menue.h"
+#include "drawing/punktkurven.h"
 
 #include <QGuiApplication>
 #include <QImage>
+
+#include <algorithm>
 
 #include <clocale>
 #include <iostream>
@@ -68,109 +71,102 @@ bool auswahlAnwenden(std::string name, Auswahl& a) {
 
 } // namespace
 
-int bild(int argc, char** argv, const std::vector<std::string>& args) {
-    std::optional<Figur> dok;
-    if (const int status = dokumentAusArgumenten(args, dok)) return status;
-    Felder f;
-    if (dok) static_cast<Eingabetexte&>(f) = dok->eingabe;
-    bool dreieck = dok.has_value(), alles = false, gitter = false, achsen = false, texte = false,
-         dick = false, zoomGegeben = false;
-    std::string ausgabe, seiteText;
-    float zoom = 1;
-    std::vector<std::string> namen;
-    int breite = 1600, hoehe = 900, dichte = 1;
-    for (size_t i = 1; i < args.size(); ++i) {
-        const std::string o = args[i];
-        const bool hatWert = i + 1 < args.size();
-        if ((o == "--groesse" || o == "--zoom" || o == "--ausgabe" || o == "--auswahl" ||
-             o == "--dichte" || o == "--seite") &&
-            hatWert && istOption(args[i + 1]))
-            return nutzungsfehler(o + " erwartet einen Wert, nicht die Option " + args[i + 1]);
-        if (o == "--datei")
-            ++i;
-        else if (o == "--ausgabe" && hatWert)
-            ausgabe = args[++i];
-        else if (o == "--groesse" && hatWert) {
-            if (const std::string grund = groesseLesen(args[++i], breite, hoehe); !grund.empty())
-                return nutzungsfehler(grund);
-        } else if (o == "--dichte" && hatWert) {
-            const std::string d = args[++i];
-            double wert = 0;
-            if (const std::string grund = zahlOption(o, d, wert); !grund.empty())
-                return nutzungsfehler(grund);
-            if (wert != 1 && wert != 2) return nutzungsfehler("--dichte ist 1 oder 2, nicht " + d);
-            dichte = wert == 2 ? 2 : 1;
-        } else if (o == "--seite" && hatWert) {
-            seiteText = args[++i];
-            if (!PDF_SEITEN.count(seiteText))
-                return nutzungsfehler("--seite ist a4, a4quer oder bild, nicht " + seiteText);
-        } else if (o == "--zoom" && hatWert) {
-            std::string text = args[++i];
-            if (!Lesbar(text)) return nutzungsfehler(KeineZahlMeldung(text, o));
-            // The dialog's rule: 0 and empty give 1.
-            const std::optional<float> z = ZoomAusText(text);
-            if (!z) return nutzungsfehler(ZoomMeldung("--zoom"));
-            zoom = *z;
-            zoomGegeben = true;
-        } else if (o == "--alles")
-            alles = true;
-        else if (o == "--auswahl" && hatWert) {
-            std::stringstream liste(args[++i]);
-            for (std::string n; std::getline(liste, n, ',');)
-                if (!n.empty()) namen.push_back(n);
-        } else if (o == "--gitter")
-            gitter = true;
-        else if (o == "--achsen")
-            achsen = true;
-        else if (o == "--texte")
-            texte = true;
-        else if (o == "--dicke-linien")
-            dick = true;
-        else {
-            const bool istDreieck = o != "--r";
-            std::string grund;
-            if (!dreieckArgument(args, i, f, grund)) return nutzungsfehler(grund);
-            dreieck = dreieck || istDreieck;
-        }
+int bildOption(const std::vector<std::string>& args, size_t& i, Bildwunsch& w) {
+    const std::string o = args[i];
+    const bool mitWert = o == "--groesse" || o == "--zoom" || o == "--ausgabe" ||
+                         o == "--auswahl" || o == "--dichte" || o == "--seite";
+    const bool schalter = o == "--alles" || o == "--gitter" || o == "--achsen" || o == "--texte" ||
+                          o == "--dicke-linien";
+    if (!schalter && !mitWert) return 0;
+    // Without its value the option is an incomplete argument, as a triangle's would be.
+    if (mitWert && i + 1 >= args.size()) return 0;
+    if (mitWert && istOption(args[i + 1]))
+        return nutzungsfehler(o + " erwartet einen Wert, nicht die Option " + args[i + 1]);
+    w.gegeben.push_back(o);
+    if (o == "--ausgabe") {
+        w.ausgabe = args[++i];
+    } else if (o == "--groesse") {
+        if (const std::string grund = groesseLesen(args[++i], w.breite, w.hoehe); !grund.empty())
+            return nutzungsfehler(grund);
+    } else if (o == "--dichte") {
+        const std::string d = args[++i];
+        double wert = 0;
+        if (const std::string grund = zahlOption(o, d, wert); !grund.empty())
+            return nutzungsfehler(grund);
+        if (wert != 1 && wert != 2) return nutzungsfehler("--dichte ist 1 oder 2, nicht " + d);
+        w.dichte = wert == 2 ? 2 : 1;
+    } else if (o == "--seite") {
+        w.seite = args[++i];
+        if (!PDF_SEITEN.count(w.seite))
+            return nutzungsfehler("--seite ist a4, a4quer oder bild, nicht " + w.seite);
+    } else if (o == "--zoom") {
+        std::string text = args[++i];
+        if (!Lesbar(text)) return nutzungsfehler(KeineZahlMeldung(text, o));
+        // The dialog's rule: 0 and empty give 1.
+        const std::optional<float> z = ZoomAusText(text);
+        if (!z) return nutzungsfehler(ZoomMeldung("--zoom"));
+        w.zoom = *z;
+        w.zoomGegeben = true;
+    } else if (o == "--auswahl") {
+        std::stringstream liste(args[++i]);
+        for (std::string n; std::getline(liste, n, ',');)
+            if (!n.empty()) w.auswahl.push_back(n);
+    } else {
+        w.schalter.push_back(o);
     }
-    const long long pixel = static_cast<long long>(breite) * hoehe * dichte * dichte;
-    if (!BildGroesseMoeglich(breite * dichte, hoehe * dichte))
-        return nutzungsfehler("Bild zu groß: " + std::to_string(breite * dichte) + "x" +
-                              std::to_string(hoehe * dichte) + " sind " + std::to_string(pixel) +
-                              " Pixel, erlaubt sind höchstens " + std::to_string(BILD_MAX_PIXEL) +
-                              " (" + std::to_string(BILD_MAX_PIXEL / 1'000'000) +
-                              " Millionen) und " + std::to_string(BILD_MAX_SEITE) + " je Seite");
-    if (!dreieck) return nutzungsfehler("kein Dreieck angegeben");
-    const QString datei = QString::fromStdString(ausgabe);
+    return 1;
+}
+
+int bildPruefen(const Bildwunsch& w, const std::optional<Figur>& dok, Auswahl& auswahl) {
+    const long long pixel = static_cast<long long>(w.breite) * w.hoehe * w.dichte * w.dichte;
+    if (!BildGroesseMoeglich(w.breite * w.dichte, w.hoehe * w.dichte))
+        return nutzungsfehler("Bild zu groß: " + std::to_string(w.breite * w.dichte) + "x" +
+                              std::to_string(w.hoehe * w.dichte) + " sind " +
+                              std::to_string(pixel) + " Pixel, erlaubt sind höchstens " +
+                              std::to_string(BILD_MAX_PIXEL) + " (" +
+                              std::to_string(BILD_MAX_PIXEL / 1'000'000) + " Millionen) und " +
+                              std::to_string(BILD_MAX_SEITE) + " je Seite");
+    const QString datei = QString::fromStdString(w.ausgabe);
     const std::optional<BildFormat> format = BildFormatAus(datei);
-    if (ausgabe.empty())
+    if (w.ausgabe.empty())
         return nutzungsfehler("--ausgabe DATEI.png, DATEI.svg oder DATEI.pdf fehlt");
-    if (ausgabe.back() == '/' || QFileInfo(datei).isDir())
-        return nutzungsfehler("„" + ausgabe +
+    if (w.ausgabe.back() == '/' || QFileInfo(datei).isDir())
+        return nutzungsfehler("„" + w.ausgabe +
                               "“ ist ein Ordner: --ausgabe braucht einen Dateinamen wie bild.png");
     if (!format)
-        return nutzungsfehler("„" + ausgabe +
+        return nutzungsfehler("„" + w.ausgabe +
                               "“ hat kein bekanntes Bildformat: Bilder werden als .png, .svg oder "
                               ".pdf geschrieben");
-    if (!seiteText.empty() && *format != BildFormat::Pdf)
+    if (!w.seite.empty() && *format != BildFormat::Pdf)
         return nutzungsfehler("--seite gilt nur für PDF");
 
-    Auswahl auswahl = dok ? dok->auswahl : Auswahl::Start();
-    if (alles) MenueKlick(Kennung::mnuAlles, auswahl);
-    for (const std::string& n : namen)
+    auswahl = dok ? dok->auswahl : Auswahl::Start();
+    const auto gegeben = [&](const char* o) {
+        return std::find(w.schalter.begin(), w.schalter.end(), o) != w.schalter.end();
+    };
+    if (gegeben("--alles")) MenueKlick(Kennung::mnuAlles, auswahl);
+    for (const std::string& n : w.auswahl)
         if (!auswahlAnwenden(n, auswahl)) return nutzungsfehler("unbekanntes Steuerelement: " + n);
-    if (gitter) {
+    if (gegeben("--gitter")) {
         auswahl.setze(Kennung::mnuGitter, true);
         auswahl.setze(Kennung::mnuEinheit, true);
     }
-    if (achsen) auswahl.setze(Kennung::mnuAchsen, true);
-    if (texte) auswahl.setze(Kennung::mnuTexte, true);
-    if (dick) auswahl.setze(Kennung::mnuDickeLinien, true);
+    if (gegeben("--achsen")) auswahl.setze(Kennung::mnuAchsen, true);
+    if (gegeben("--texte")) auswahl.setze(Kennung::mnuTexte, true);
+    if (gegeben("--dicke-linien")) auswahl.setze(Kennung::mnuDickeLinien, true);
+    return 0;
+}
 
-    // A picture that cannot show the triangle is refused, never written blank.
-    Zustand z;
-    if (!zeichenbarRechnen(z, f)) return 1;
+Ansicht bildAnsicht(const Bildwunsch& w, const std::optional<Figur>& dok, const Dreieck& d,
+                    std::string& hindernis) {
+    Ansicht v(static_cast<float>(w.breite), static_cast<int16_t>(w.hoehe));
+    v.Zoomfaktor = dok && !w.zoomGegeben ? static_cast<float>(dok->zoom) : w.zoom;
+    v.MinMax(d);
+    hindernis = ZeichenHindernis(v, d);
+    return v;
+}
 
+int bildSchreiben(int argc, char** argv, const Bildwunsch& w, const Zeichnung& zg) {
     std::unique_ptr<QGuiApplication> app;
     if (!QGuiApplication::instance()) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -178,20 +174,59 @@ int bild(int argc, char** argv, const std::vector<std::string>& args) {
         // Qt adopts the user's locale; the number reader and forms expect the point.
         std::setlocale(LC_NUMERIC, "C");
     }
-
-    Ansicht v(static_cast<float>(breite), static_cast<int16_t>(hoehe));
-    v.Zoomfaktor = dok && !zoomGegeben ? static_cast<float>(dok->zoom) : zoom;
-    v.MinMax(z.dreieck);
-    if (const std::string grund = ZeichenHindernis(v, z.dreieck); !grund.empty())
-        return abgelehnt(grund);
-    const Zeichnung zg{v, z, auswahl, !f.RHof.empty(),
-                       dok ? EtcZusatzpunkte(EtcBerechnen(z.dreieck), dok->etc) : Zusatzpunkte{}};
+    const QString datei = QString::fromStdString(w.ausgabe);
     const QString fehler =
-        BildExportieren(datei, *format, zg, QSize(breite * dichte, hoehe * dichte),
-                        seiteText.empty() ? PdfSeite::Bild : PDF_SEITEN.at(seiteText));
+        BildExportieren(datei, *BildFormatAus(datei), zg, QSize(w.breite, w.hoehe) * w.dichte,
+                        w.seite.empty() ? PdfSeite::Bild : PDF_SEITEN.at(w.seite));
     if (!fehler.isEmpty()) {
         std::cerr << "ortholux-cli: " << fehler.toStdString() << "\n";
         return 1;
     }
     return 0;
+}
+
+int bild(int argc, char** argv, const std::vector<std::string>& args) {
+    std::optional<Figur> dok;
+    if (const int status = dokumentAusArgumenten(args, dok)) return status;
+    Felder f;
+    if (dok) static_cast<Eingabetexte&>(f) = dok->eingabe;
+    bool dreieck = dok.has_value();
+    Bildwunsch w;
+    for (size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--datei") {
+            ++i;
+            continue;
+        }
+        if (const int status = bildOption(args, i, w)) {
+            if (status != 1) return status;
+            continue;
+        }
+        const bool istDreieck = args[i] != "--r";
+        std::string grund;
+        if (!dreieckArgument(args, i, f, grund)) return nutzungsfehler(grund);
+        dreieck = dreieck || istDreieck;
+    }
+    if (!dreieck) return nutzungsfehler("kein Dreieck angegeben");
+    Auswahl auswahl;
+    if (const int status = bildPruefen(w, dok, auswahl)) return status;
+
+    // A picture that cannot show the triangle is refused, never written blank.
+    Zustand z;
+    if (!zeichenbarRechnen(z, f)) return 1;
+    std::string hindernis;
+    const Ansicht v = bildAnsicht(w, dok, z.dreieck, hindernis);
+    if (!hindernis.empty()) return abgelehnt(hindernis);
+    Zeichnung zg{v, z, auswahl, !f.RHof.empty(),
+                 dok ? EtcZusatzpunkte(EtcBerechnen(z.dreieck), dok->etc) : Zusatzpunkte{}};
+    // The document's loci, as the window draws them; where this triangle or view gives none, the
+    // picture is drawn without them and the reason noted.
+    if (dok && dok->ortskurve.an) {
+        const Ortswahl& o = dok->ortskurve;
+        const Ortskurven k = OrtskurvenBerechnen(
+            OrtsanfrageFuer(z.dreieck, !f.RHof.empty(), o.ecke, o.bahn, o.punkte, v));
+        if (k.fehler != Ortsfehler::Keiner)
+            std::cerr << "Die Ortskurven werden nicht gezeichnet: " << k.meldung << "\n";
+        zg.ortskurven = Punktkurven(k);
+    }
+    return bildSchreiben(argc, argv, w, zg);
 }

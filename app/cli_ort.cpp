@@ -1,8 +1,10 @@
-// `ortholux-cli ort`: the loci of named points while one vertex runs along a path.
+// `ortholux-cli ort`: the loci of named points while one vertex runs along a path, as CSV or
+// drawn.
 #include "cli_befehle.h"
 
 #include "core/zahlen.h"
 #include "drawing/ansicht.h"
+#include "drawing/punktkurven.h"
 #include "etc/ortskurve.h"
 
 #include <algorithm>
@@ -10,10 +12,6 @@
 #include <sstream>
 
 namespace {
-
-// The picture the loci are sampled for: that of `bild` without --groesse.
-constexpr float BREITE = 1600;
-constexpr int16_t HOEHE = 900;
 
 // n numbers after option args[i], as fields are read. Empty: read; else why not.
 std::string zahlenLesen(const std::vector<std::string>& args, size_t& i, double* werte, size_t n) {
@@ -34,7 +32,7 @@ std::string csvZahl(double v) {
 
 } // namespace
 
-int ort(const std::vector<std::string>& args) {
+int ort(int argc, char** argv, const std::vector<std::string>& args) {
     std::optional<Figur> dok;
     if (const int status = dokumentAusArgumenten(args, dok)) return status;
     Felder f;
@@ -43,6 +41,7 @@ int ort(const std::vector<std::string>& args) {
     Ortsanfrage a;
     a.ecke = -1;
     bool bahn = false, punkte = false;
+    Bildwunsch w;
     for (size_t i = 1; i < args.size(); ++i) {
         const std::string o = args[i];
         const bool hatWert = i + 1 < args.size() && !istOption(args[i + 1]);
@@ -54,9 +53,6 @@ int ort(const std::vector<std::string>& args) {
             ++i;
         } else if (o == "--csv") {
             csv = true;
-        } else if (o == "--ausgabe") {
-            return nutzungsfehler(
-                "ort schreibt die Ortskurven als CSV (--csv), noch nicht als Bild");
         } else if (o == "--ecke") {
             const std::string e = hatWert ? args[++i] : "";
             if (e != "A" && e != "B" && e != "C")
@@ -66,20 +62,20 @@ int ort(const std::vector<std::string>& args) {
             a.bahn.art = o == "--umkreis" ? Bahnart::Umkreis : Bahnart::Parallele;
             bahn = true;
         } else if (o == "--kreis") {
-            double w[3] = {};
-            if (const std::string grund = zahlenLesen(args, i, w, 3); !grund.empty())
+            double z[3] = {};
+            if (const std::string grund = zahlenLesen(args, i, z, 3); !grund.empty())
                 return nutzungsfehler(grund);
             a.bahn.art = Bahnart::Kreis;
-            a.bahn.mitte = {w[0], w[1]};
-            a.bahn.radius = w[2];
+            a.bahn.mitte = {z[0], z[1]};
+            a.bahn.radius = z[2];
             bahn = true;
         } else if (o == "--gerade") {
-            double w[4] = {};
-            if (const std::string grund = zahlenLesen(args, i, w, 4); !grund.empty())
+            double z[4] = {};
+            if (const std::string grund = zahlenLesen(args, i, z, 4); !grund.empty())
                 return nutzungsfehler(grund);
             a.bahn.art = Bahnart::Gerade;
-            a.bahn.punkt = {w[0], w[1]};
-            a.bahn.richtung = {w[2], w[3]};
+            a.bahn.punkt = {z[0], z[1]};
+            a.bahn.richtung = {z[2], z[3]};
             bahn = true;
         } else if (o == "--punkte") {
             if (!hatWert) return nutzungsfehler("--punkte erwartet Namen wie H,S,X(3)");
@@ -96,6 +92,8 @@ int ort(const std::vector<std::string>& args) {
                 return nutzungsfehler(
                     "--schritte erwartet eine ganze Zahl der Schritte von 1 bis " +
                     std::to_string(ORTSKURVE_MAX_SCHRITTE));
+        } else if (const int status = bildOption(args, i, w)) {
+            if (status != 1) return status;
         } else {
             const bool istDreieck = o != "--r";
             std::string grund;
@@ -104,29 +102,51 @@ int ort(const std::vector<std::string>& args) {
         }
     }
     if (!dreieck) return nutzungsfehler("kein Dreieck angegeben");
+    // A document's loci settings stand for what the options leave out.
+    if (dok && dok->ortskurve != Ortswahl{}) {
+        const Ortswahl& o = dok->ortskurve;
+        if (a.ecke < 0) a.ecke = o.ecke;
+        if (!bahn) a.bahn = o.bahn;
+        if (!punkte) a.punkte = o.punkte;
+        bahn = punkte = true;
+    }
     if (a.ecke < 0) return nutzungsfehler("--ecke A, B oder C fehlt");
     if (!bahn)
         return nutzungsfehler("die Bahn fehlt: --umkreis, --kreis, --parallele oder --gerade");
     if (!punkte || a.punkte.empty()) return nutzungsfehler("--punkte fehlt");
-    if (!csv) return nutzungsfehler("ort gibt die Ortskurven mit --csv aus");
+    const bool bild = !w.ausgabe.empty();
+    if (csv && bild) return nutzungsfehler("--csv und --ausgabe schließen einander aus");
+    if (!csv && !bild)
+        return nutzungsfehler("ort gibt die Ortskurven mit --csv aus oder zeichnet sie mit "
+                              "--ausgabe DATEI.png, DATEI.svg oder DATEI.pdf");
+    // The CSV is sampled for the picture of --groesse and --zoom; the rest concerns a file.
+    for (const std::string& o : w.gegeben)
+        if (csv && o != "--groesse" && o != "--zoom")
+            return nutzungsfehler(o + " gilt nur mit --ausgabe, nicht mit --csv");
+    Auswahl auswahl;
+    if (bild)
+        if (const int status = bildPruefen(w, dok, auswahl)) return status;
     if (const std::string grund = OrtsEingabeFehler(a); !grund.empty())
         return nutzungsfehler(grund);
 
     Zustand z;
     if (!zeichenbarRechnen(z, f)) return 1;
-    Ansicht v(BREITE, HOEHE);
-    v.Zoomfaktor = dok ? static_cast<float>(dok->zoom) : 1.0f;
-    v.MinMax(z.dreieck);
-    if (const std::string grund = ZeichenHindernis(v, z.dreieck); !grund.empty())
-        return abgelehnt(grund);
-    const double x0 = v.WeltX(0), x1 = v.WeltX(BREITE), y0 = v.WeltY(0), y1 = v.WeltY(HOEHE);
-    a.bild = {std::min(x0, x1), std::max(x0, x1), std::min(y0, y1), std::max(y0, y1), v.BildL(1)};
-    a.dreieck = z.dreieck;
-    a.mitHofstadterR = !f.RHof.empty();
+    std::string hindernis;
+    const Ansicht v = bildAnsicht(w, dok, z.dreieck, hindernis);
+    if (!hindernis.empty()) return abgelehnt(hindernis);
+    const int schritte = a.schritte;
+    a = OrtsanfrageFuer(z.dreieck, !f.RHof.empty(), a.ecke, a.bahn, a.punkte, v);
+    a.schritte = schritte;
 
     const Ortskurven k = OrtskurvenBerechnen(a);
     if (k.fehler == Ortsfehler::Eingabe) return nutzungsfehler(k.meldung);
     if (k.fehler == Ortsfehler::KeinDreieck) return abgelehnt(k.meldung);
+    if (bild) {
+        Zeichnung zg{v, z, auswahl, !f.RHof.empty(),
+                     dok ? EtcZusatzpunkte(EtcBerechnen(z.dreieck), dok->etc) : Zusatzpunkte{}};
+        zg.ortskurven = Punktkurven(k);
+        return bildSchreiben(argc, argv, w, zg);
+    }
     std::string aus = "punkt;t;x;y\n";
     for (const Ortskurve& kurve : k.kurven)
         for (const auto& stueck : kurve.stuecke)

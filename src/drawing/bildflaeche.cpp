@@ -24,6 +24,61 @@ bool endlich(double a, double b) {
     return std::isfinite(a) && std::isfinite(b);
 }
 
+// The points a polyline needs: a point is left out when the line from the last one kept to a
+// later one passes within `toleranz` of it, running on without turning back. Loci are refined far
+// below a pixel near their jumps and a slow drag leaves its trace dense; most of their points add
+// nothing but cost. In one pass: the directions from the last point kept that pass close enough
+// to every point left out form a narrowing cone. A point that is not finite stays, as a break.
+std::vector<QPointF> vereinfacht(const std::vector<QPointF>& punkte, double toleranz) {
+    std::vector<QPointF> aus;
+    const size_t n = punkte.size();
+    size_t i = 0;
+    while (i < n) {
+        const QPointF a = punkte[i++];
+        aus.push_back(a);
+        if (!endlich(a.x(), a.y())) continue;
+        bool kegel = false, gebrochen = false;
+        double lox = 0, loy = 0, hix = 0, hiy = 0, weit = 0;
+        size_t letzter = n;
+        for (; i < n && endlich(punkte[i].x(), punkte[i].y()); letzter = i++) {
+            const double vx = punkte[i].x() - a.x(), vy = punkte[i].y() - a.y();
+            const double d2 = vx * vx + vy * vy;
+            const double d = std::isfinite(d2) ? std::sqrt(d2) : std::hypot(vx, vy);
+            // Beyond the doubles no direction is known: the point is kept.
+            if (!std::isfinite(d) || d < weit - toleranz) {
+                gebrochen = true;
+                break;
+            }
+            if (d <= toleranz) continue;
+            const double ux = vx / d, uy = vy / d, sn = toleranz / d, cs = std::sqrt(1 - sn * sn);
+            if (kegel && !(lox * uy - loy * ux >= 0 && ux * hiy - uy * hix >= 0)) {
+                gebrochen = true;
+                break;
+            }
+            // The cone of this point: its direction turned both ways by the angle whose sine is sn.
+            const double ax = ux * cs + uy * sn, ay = uy * cs - ux * sn;
+            const double bx = ux * cs - uy * sn, by = uy * cs + ux * sn;
+            if (!kegel || lox * ay - loy * ax > 0) {
+                lox = ax;
+                loy = ay;
+            }
+            if (!kegel || bx * hiy - by * hix > 0) {
+                hix = bx;
+                hiy = by;
+            }
+            kegel = true;
+            weit = std::max(weit, d);
+        }
+        if (letzter == n) continue;
+        // The last point that fits starts the next line, or ends this run.
+        if (gebrochen)
+            i = letzter;
+        else
+            aus.push_back(punkte[letzter]);
+    }
+    return aus;
+}
+
 // Lines exactly along an axis land on whole pixels, so grid, axes and such sides stay sharp.
 double einrasten(double v, int breite) {
     return breite % 2 ? std::floor(v) + 0.5 : std::round(v);
@@ -228,8 +283,10 @@ void Zeichenflaeche::strich(double mx, double my, double hx, double hy) {
     maler_.drawLine(geraet(ax, ay), geraet(bx, by));
 }
 
-void Zeichenflaeche::linienzug(const std::vector<QPointF>& punkte) {
-    if (punkte.size() == 1) return setzePunkte(punkte);
+void Zeichenflaeche::linienzug(const std::vector<QPointF>& alle) {
+    if (alle.size() == 1) return setzePunkte(alle);
+    // A fifth of a pixel away the antialiased line looks the same.
+    const std::vector<QPointF> punkte = vereinfacht(alle, 0.2);
     const double rand = 2.0 + stift_.breite;
     const double xlo = -rand, xhi = breite_ + rand, ylo = -rand, yhi = hoehe_ + rand;
     // The visible run so far, in device coordinates, for the painter.
@@ -241,17 +298,9 @@ void Zeichenflaeche::linienzug(const std::vector<QPointF>& punkte) {
         }
         zug.clear();
     };
-    // Loci are refined far below a pixel near their jumps, and a slow drag leaves its trace dense:
-    // points closer than half a pixel to the last one kept add nothing but cost and overdraw.
-    constexpr double DICHT = 0.5;
     QPointF p(qQNaN(), qQNaN());
-    for (size_t i = 0; i < punkte.size(); ++i) {
-        const QPointF q = punkte[i];
-        const bool gut = endlich(q.x(), q.y()), vorher = endlich(p.x(), p.y());
-        if (gut && vorher && i + 1 < punkte.size() && std::fabs(q.x() - p.x()) < DICHT &&
-            std::fabs(q.y() - p.y()) < DICHT)
-            continue;
-        if (!gut || !vorher) {
+    for (const QPointF& q : punkte) {
+        if (!endlich(q.x(), q.y()) || !endlich(p.x(), p.y())) {
             zeichnen();
             p = q;
             continue;

@@ -526,11 +526,14 @@ void Lauf::kurve(void (*rechnen)(const Zustand&, Kurve&)) {
 void Lauf::punktkurve(const Punktkurve& k) {
     stift(2);
     f_.farbe(k.farbe);
+    // X() and Y() to the bit, with the mapping worked out once for thousands of points.
+    const double s = v_.BildL(1), dx = X(v_.xMin), dy = Y(v_.yMin);
     std::vector<QPointF> zug;
     for (const std::vector<Punkt>& stueck : k.stuecke) {
         zug.clear();
         zug.reserve(stueck.size());
-        for (const Punkt& p : stueck) zug.emplace_back(X(p.x), Y(p.y));
+        for (const Punkt& p : stueck)
+            zug.emplace_back((p.x - v_.xMin) * s + dx, (p.y - v_.yMin) * s + dy);
         f_.linienzug(zug);
     }
 }

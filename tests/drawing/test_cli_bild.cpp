@@ -1,6 +1,7 @@
 // ortholux-cli bild: the same drawing as the window, headless, into PNG and SVG.
 #include "drawing/darstellen.h"
 #include "drawing/export.h"
+#include "drawing/punktkurven.h"
 #include "test_hilfen.h"
 #include "test_dateien.h"
 
@@ -441,4 +442,140 @@ TEST(CliBild, AusgabeUndGroesseSagenWasFalschIst) {
         else
             EXPECT_TRUE(fehler.isEmpty()) << fehler.toStdString();
     }
+}
+
+namespace {
+
+// The loci the window would draw for the view: the same request, the same curves.
+std::vector<Punktkurve> orte(const Zustand& z, int ecke, const Bahn& bahn,
+                             const std::vector<std::string>& punkte, const Ansicht& v) {
+    return Punktkurven(
+        OrtskurvenBerechnen(OrtsanfrageFuer(z.dreieck, false, ecke, bahn, punkte, v)));
+}
+
+const char* const DOKUMENT_MIT_ORT = R"x({"format": "ortholux", "version": 1, "eingabe": "ecken",
+    "felder": {"xA": "0", "yA": "0", "xB": "4", "yB": "0", "xC": "1", "yC": "3"}, "r": "",
+    "auswahl": ["mnuDreieck", "mnuEckText"], "zoom": 0.5,
+    "ortskurve": {"an": true, "ecke": "C", "bahn": "umkreis", "punkte": ["H", "X(20)"]}})x";
+
+} // namespace
+
+// `ort --ausgabe` draws the triangle as `bild` does and the loci over it, exactly as the window's
+// drawing of them; a document's loci settings stand in for the options, and `bild` draws them
+// too.
+TEST(CliOrt, BildMitOrtskurven) {
+    if (cliPfad().isEmpty()) GTEST_SKIP() << "ortholux-cli not built";
+    QTemporaryDir dir;
+    const QString png = dir.filePath("ort.png"), svg = dir.filePath("ort.svg");
+    const QStringList ort = {"ort",     "--ecken",   "0",       "0",      "4",         "0",
+                             "1",       "3",         "--ecke",  "C",      "--umkreis", "--punkte",
+                             "H,X(20)", "--groesse", "640x400", "--texte"};
+    QString fehler;
+    ASSERT_EQ(starten(ort + QStringList{"--ausgabe", png}, &fehler), 0) << fehler.toStdString();
+    ASSERT_EQ(starten(ort + QStringList{"--ausgabe", svg}, &fehler), 0) << fehler.toStdString();
+
+    const Zustand z = rechne({0, 0}, {4, 0}, {1, 3});
+    Ansicht v(640, 400);
+    v.MinMax(z.dreieck);
+    Auswahl a = Auswahl::Start();
+    a.setze(Kennung::mnuTexte, true);
+    Zeichnung zg{v, z, a};
+    zg.ortskurven = orte(z, 2, Bahn{}, {"H", "X(20)"}, v);
+    ASSERT_EQ(zg.ortskurven.size(), 2u);
+    const QImage erwartet = BildRendern(zg);
+    const QImage ohne = BildRendern({v, z, a});
+    EXPECT_EQ(QImage(png).convertToFormat(QImage::Format_RGB32), erwartet);
+    EXPECT_NE(erwartet, ohne);
+    // The SVG carries the curves as paths and the legends as text.
+    const QByteArray inhalt = dateiLesen(svg);
+    EXPECT_TRUE(inhalt.contains(">X(20)<")) << "no legend";
+    EXPECT_TRUE(inhalt.contains("<path") || inhalt.contains("<polyline"));
+
+    // The document's settings, and `bild` of the same document.
+    const QString dok = dateiAnlegen(dir, "ort.ortholux", DOKUMENT_MIT_ORT);
+    const QString ausDok = dir.filePath("dok.png"), ausBild = dir.filePath("bild.png");
+    ASSERT_EQ(
+        starten({"ort", "--datei", dok, "--groesse", "640x400", "--ausgabe", ausDok}, &fehler), 0)
+        << fehler.toStdString();
+    ASSERT_EQ(
+        starten({"bild", "--datei", dok, "--groesse", "640x400", "--ausgabe", ausBild}, &fehler), 0)
+        << fehler.toStdString();
+    Auswahl dokAuswahl;
+    dokAuswahl.setze(Kennung::mnuDreieck, true);
+    dokAuswahl.setze(Kennung::mnuEckText, true);
+    v.Zoomfaktor = 0.5f;
+    v.MinMax(z.dreieck);
+    Zeichnung dokZg{v, z, dokAuswahl};
+    dokZg.ortskurven = orte(z, 2, Bahn{}, {"H", "X(20)"}, v);
+    const QImage dokBild = BildRendern(dokZg);
+    EXPECT_EQ(QImage(ausDok).convertToFormat(QImage::Format_RGB32), dokBild);
+    EXPECT_EQ(QImage(ausBild).convertToFormat(QImage::Format_RGB32), dokBild);
+
+    // A path on which no position of C forms a triangle (the line through A and B): `bild`
+    // draws the figure without the loci and says why, `ort` refuses and writes nothing.
+    QByteArray ohneDreieck = DOKUMENT_MIT_ORT;
+    ohneDreieck.replace(R"("bahn": "umkreis")",
+                        R"("bahn": "gerade", "punkt": [0, 0], "richtung": [1, 0])");
+    ohneDreieck.replace(R"("zoom": 0.5)", R"("zoom": 1)"); // AB in the picture
+    const QString dok2 = dateiAnlegen(dir, "gerade.ortholux", ohneDreieck);
+    const QString ohneOrt = dir.filePath("ohne.png"), nie = dir.filePath("nie.png");
+    ASSERT_EQ(
+        starten({"bild", "--datei", dok2, "--groesse", "640x400", "--ausgabe", ohneOrt}, &fehler),
+        0);
+    EXPECT_TRUE(fehler.contains("Die Ortskurven werden nicht gezeichnet: Auf dieser Bahn bildet "
+                                "keine Lage der Ecke ein Dreieck."))
+        << fehler.toStdString();
+    v.Zoomfaktor = 1;
+    v.MinMax(z.dreieck);
+    EXPECT_EQ(QImage(ohneOrt).convertToFormat(QImage::Format_RGB32),
+              BildRendern({v, z, dokAuswahl}));
+    EXPECT_EQ(starten({"ort", "--datei", dok2, "--ausgabe", nie}, &fehler), 1);
+    EXPECT_TRUE(fehler.contains("keine Lage der Ecke")) << fehler.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(nie));
+}
+
+// Exactly one of --csv and --ausgabe; options of the picture file only with --ausgabe; bad paths
+// and points are usage errors, a path on which no position forms a triangle exit 1: each with
+// its reason, and no file is written.
+TEST(CliOrt, FehlerSchreibenKeineDatei) {
+    if (cliPfad().isEmpty()) GTEST_SKIP() << "ortholux-cli not built";
+    QTemporaryDir dir;
+    const QString png = dir.filePath("nie.png");
+    const QStringList basis = {"ort", "--ecken", "0", "0", "4", "0", "1", "3", "--ecke", "C"};
+    const struct {
+        QStringList mehr;
+        int status;
+        const char* meldung;
+    } faelle[] = {
+        {{"--umkreis", "--punkte", "H"}, 2, "mit --csv aus oder zeichnet sie mit --ausgabe"},
+        {{"--umkreis", "--punkte", "H", "--csv", "--ausgabe", png}, 2, "schließen einander aus"},
+        {{"--umkreis", "--punkte", "H", "--csv", "--dichte", "2"}, 2, "--dichte gilt nur mit"},
+        {{"--umkreis", "--punkte", "H", "--csv", "--texte"}, 2, "--texte gilt nur mit"},
+        {{"--kreis", "1", "1", "0", "--punkte", "H", "--ausgabe", png}, 2, "Radius"},
+        {{"--gerade", "0", "0", "0", "0", "--punkte", "H", "--ausgabe", png}, 2, "Richtung"},
+        {{"--umkreis", "--punkte", "H,Q", "--ausgabe", png}, 2, "Unbekannter Punkt „Q“"},
+        {{"--umkreis", "--punkte", "H", "--ausgabe", dir.filePath("x.gif")}, 2, "Bildformat"},
+        {{"--umkreis", "--punkte", "H", "--auswahl", "mnuNichts", "--ausgabe", png},
+         2,
+         "mnuNichts"},
+        {{"--gerade", "0", "0", "1", "0", "--punkte", "H", "--ausgabe", png},
+         1,
+         "keine Lage der Ecke"},
+        {{"--gerade", "0", "1e6", "1", "0", "--punkte", "H", "--ausgabe", png},
+         1,
+         "nicht durch das Bild"},
+    };
+    for (const auto& f : faelle) {
+        QString fehler;
+        EXPECT_EQ(starten(basis + f.mehr, &fehler), f.status) << f.mehr.join(' ').toStdString();
+        EXPECT_TRUE(fehler.contains(QString::fromUtf8(f.meldung))) << fehler.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(png)) << f.mehr.join(' ').toStdString();
+    }
+    // --groesse and --zoom say which picture the CSV is sampled for.
+    QString fehler;
+    EXPECT_EQ(starten(basis + QStringList{"--umkreis", "--punkte", "H", "--csv", "--groesse",
+                                          "300x200", "--zoom", "2"},
+                      &fehler),
+              0)
+        << fehler.toStdString();
 }

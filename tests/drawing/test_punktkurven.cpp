@@ -131,6 +131,12 @@ TEST(Punktkurven, StueckeUndLegenden) {
     const QImage b = t.bild();
     for (const Punkt p : {Punkt{0.75, 1.1}, Punkt{1.25, 1.1}, Punkt{2.75, 1.1}, Punkt{3.25, 1.1}})
         EXPECT_GT(tinteBei(b, t.v, p, PETROL), 0.5) << p.x;
+    // "Dicke Linien" doubles the pen, as for every other line.
+    Figur dick = t;
+    dick.a.setze(Kennung::mnuDickeLinien, true);
+    const double x = t.v.BildX(0.75), y = t.v.BildY(1.1);
+    const double duenn = tinteSumme(b, x, y - 12, x, y + 12, PETROL);
+    EXPECT_NEAR(tinteSumme(dick.bild(), x, y - 12, x, y + 12, PETROL) / duenn, 2, 0.4);
     // Between the pieces: no line from (1.5, 1) to (2.5, 1).
     for (double x = 1.7; x < 2.35; x += 0.1) EXPECT_EQ(tinteBei(b, t.v, {x, 1}, PETROL), 0) << x;
     // A trace is drawn without legend: nothing of its colour away from its curve.
@@ -196,4 +202,46 @@ TEST(Punktkurven, RiesigeKoordinaten) {
     const QImage g = gemalt.convertToFormat(QImage::Format_RGB32);
     for (const Punkt p : {Punkt{0.5, w.y}, Punkt{3.5, w.y}, Punkt{w.x, 0.5}, Punkt{w.x, 2.5}})
         EXPECT_GT(tinteBei(g, t.v, p, PETROL), 0.5) << p.x << " " << p.y;
+}
+
+// A dense polyline is drawn with fewer segments, yet keeps its shape: a circle of 20000 points
+// stays on its radius, a spike of one point and a stretch that runs out and back along itself
+// keep their far ends, on the raster and on a painter alike.
+TEST(Punktkurven, DichteLinienzuegeBehaltenIhreForm) {
+    std::vector<QPointF> kreis;
+    for (int i = 0; i <= 20000; ++i)
+        kreis.emplace_back(250 + 150 * std::cos(2 * PI * i / 20000),
+                           250 + 150 * std::sin(2 * PI * i / 20000));
+    std::vector<QPointF> zacken;
+    for (double x = 50; x <= 450; x += 0.05) zacken.emplace_back(x, 450);
+    zacken[4000].ry() += 6; // at x = 250
+    for (double x = 450; x >= 300; x -= 0.05) zacken.emplace_back(x, 450.02);
+    for (double y = 450; y >= 420; y -= 0.05) zacken.emplace_back(300, y);
+
+    for (const bool maler : {false, true}) {
+        QImage b(500, 500, maler ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+        b.fill(Qt::white);
+        {
+            Stift stift;
+            Zeichenflaeche f(b, 500, 500, stift);
+            f.farbe(PETROL);
+            f.stiftBreite(1);
+            f.linienzug(kreis);
+            f.linienzug(zacken);
+        }
+        b = b.convertToFormat(QImage::Format_RGB32);
+        for (int w = 0; w < 360; w += 3) {
+            const double x = 250 + 150 * std::cos(w * PI / 180),
+                         y = 250 + 150 * std::sin(w * PI / 180);
+            EXPECT_GT(tinteNahe(b, x, y, PETROL, 1), 0.4) << maler << " " << w;
+            EXPECT_EQ(tinteNahe(b, 250 + 146 * std::cos(w * PI / 180),
+                                250 + 146 * std::sin(w * PI / 180), PETROL, 1),
+                      0)
+                << maler << " " << w;
+        }
+        EXPECT_GT(tinteNahe(b, 250, 455.5, PETROL, 1), 0.4) << maler; // the spike's tip
+        EXPECT_GT(tinteNahe(b, 449, 450, PETROL, 1), 0.4) << maler;   // where it turns back
+        EXPECT_GT(tinteNahe(b, 300, 421, PETROL, 1), 0.4) << maler;
+        EXPECT_EQ(tinteNahe(b, 300, 417, PETROL, 1), 0) << maler;
+    }
 }

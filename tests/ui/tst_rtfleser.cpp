@@ -391,7 +391,11 @@ void TestRtfLeser::erklaerungen_data() {
                               "Verfolgung",
                               "Isogonal-Linien",
                               "Ankreis-MP-Dreieck",
-                              "trilinear"};
+                              "trilinear",
+                              "Spuren und Ortskurven",
+                              "Spuren löschen",
+                              "Ortskurve…",
+                              "Spiegelbild des Umkreises an AB"};
     for (const char* b : begriffe) QTest::newRow(b) << QString::fromUtf8(b);
 }
 
