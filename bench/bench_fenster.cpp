@@ -1,7 +1,8 @@
 // One drag step through the real main window, offscreen at 1366 x 768: the mouse event on the
 // picture, reading the moved vertex, computing, writing the fields, drawing the picture with
 // everything on and three ETC centres, and the open ETC window's list. The widget's repaint that
-// the event loop would do afterwards is not counted. Once more with loci drawn.
+// the event loop would do afterwards is not counted. Once more with loci drawn, and with five
+// traces.
 #include "core/zahlen.h"
 #include "ui/bildfeld.h"
 #include "ui/hauptfenster.h"
@@ -12,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -65,6 +67,9 @@ QPointF zeigeort(Hauptfenster& w, Punkt p) {
 }
 QSize bildGroesse(Hauptfenster& w) {
     return w.bild().bitmap().size();
+}
+void spurenWaehlen(Hauptfenster& w, const std::vector<std::string>& namen) {
+    w.setzeSpuren(namen);
 }
 
 class Stumm : public FensterMeldungen {
@@ -141,5 +146,56 @@ void BM_FensterZiehenOrtskurven(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_FensterZiehenOrtskurven)->Unit(benchmark::kMicrosecond);
+
+// The same step with five points leaving a trace (argument 5) or none (0). B runs round a small
+// circle, a new place at every step, as a hand drags; the traces grow by a sample per step to
+// the length of a drag of some seconds, and every step draws them whole.
+void BM_FensterZiehenSpuren(benchmark::State& state) {
+    Stumm stumm;
+    Hauptfenster w(&stumm);
+    w.resize(1366, 768);
+    w.show();
+    QCoreApplication::processEvents();
+    allesWaehlen(w);
+    const Punkt ecken[3] = {{0.3, -0.2}, {7.1, 0.4}, {2.2, 5.3}};
+    eckenZeichnen(w, ecken);
+    if (!etcWaehlen(w, {1, 4, 20})) {
+        state.SkipWithError("Das ETC-Fenster zeigt die Zentren nicht.");
+        return;
+    }
+    if (state.range(0) == 5) spurenWaehlen(w, {"H", "S", "FeuerbachM", "NagelPunkt", "X(20)"});
+    QCoreApplication::processEvents();
+
+    QWidget* bild = bildWidget(w);
+    const QPointF b = zeigeort(w, ecken[1]);
+    maus(bild, QEvent::MouseButtonPress, b, Qt::LeftButton);
+    if (!zieht(w)) {
+        state.SkipWithError("Der Druck auf B beginnt kein Ziehen.");
+        return;
+    }
+    constexpr int ORTE = 97;
+    std::vector<QPointF> orte;
+    for (int k = 0; k < ORTE; ++k) {
+        const double winkel = 2 * 3.14159265358979 * k / ORTE;
+        orte.push_back(b + QPointF(12 * std::cos(winkel), 12 * std::sin(winkel)));
+    }
+    int i = 0;
+    for (auto _ : state) {
+        maus(bild, QEvent::MouseMove, orte[static_cast<size_t>(i)], Qt::LeftButton);
+        i = (i + 1) % ORTE;
+    }
+    maus(bild, QEvent::MouseButtonRelease, orte[static_cast<size_t>(i)], Qt::NoButton);
+    size_t proben = 0;
+    for (const Punktkurve& k : w.spuren().kurven())
+        for (const auto& stueck : k.stuecke) proben += stueck.size();
+    state.counters["Proben"] = static_cast<double>(proben);
+}
+BENCHMARK(BM_FensterZiehenSpuren)
+    ->Arg(0)
+    ->Arg(5)
+    ->Iterations(300)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly()
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

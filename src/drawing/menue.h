@@ -33,7 +33,8 @@ enum class Fenster {
     Hinweise,
     Autor,
     Etc,
-    Ortskurve
+    Ortskurve,
+    Spur
 };
 
 struct MenueEintrag {

@@ -750,6 +750,12 @@ bool gleich(const EtcWert& x, Punkt feld, const Dreieck& d) {
 
 } // namespace
 
+std::string PunktText(const std::string& kurz) {
+    for (const Benannt& b : BENANNTE)
+        if (kurz == b.kurz) return b.text;
+    return "";
+}
+
 std::vector<EtcGleichheit> EtcGleichePunkte(int nummer, const Zustand& z) {
     std::vector<EtcGleichheit> ergebnis;
     if (nummer < 1 || nummer > ETC_ANZAHL || z.lauf.stand != Rechenstand::Fertig) return ergebnis;

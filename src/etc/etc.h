@@ -48,6 +48,10 @@ struct EtcGleichheit {
     bool nurHier = false;
 };
 
+// The German name of one of the program's named points ("Höhenschnittpunkt" for "H"); empty
+// where it has none.
+std::string PunktText(const std::string& kurz);
+
 // The program's named points that X(nummer) equals on the computed state z.
 std::vector<EtcGleichheit> EtcGleichePunkte(int nummer, const Zustand& z);
 

@@ -100,15 +100,20 @@ int etcNummer(const std::string& name) {
     return n <= ETC_ANZAHL ? n : 0;
 }
 
+// The index in FELDER of a point field's name; -1 for any other name.
+int feldIndex(const std::string& name) {
+    for (size_t i = 0; i < std::size(FELDER); ++i)
+        if (name == FELDER[i].name && !istVektor(FELDER[i].name)) return static_cast<int>(i);
+    return -1;
+}
+
 bool quelleFinden(const std::string& name, Quelle& q) {
     if ((q.nummer = etcNummer(name))) return true;
-    for (size_t i = 0; i < std::size(FELDER); ++i)
-        if (name == FELDER[i].name && !istVektor(FELDER[i].name)) {
-            q.feld = FELDER[i].zeiger;
-            q.konstruktionen = konstruktionenJeFeld()[i];
-            return true;
-        }
-    return false;
+    const int i = feldIndex(name);
+    if (i < 0) return false;
+    q.feld = FELDER[i].zeiger;
+    q.konstruktionen = konstruktionenJeFeld()[static_cast<size_t>(i)];
+    return true;
 }
 
 // One place of the moving vertex and every locus's point there (undefined: NaN).
@@ -267,14 +272,25 @@ std::vector<std::string> Ortspunktnamen() {
 }
 
 bool IstOrtspunkt(const std::string& name) {
-    Quelle q;
-    return quelleFinden(name, q);
+    return etcNummer(name) || feldIndex(name) >= 0;
+}
+
+Punkt OrtspunktLage(const std::string& name, const Zustand& z, const EtcWerte* etc) {
+    // Without what the loci need to know of each field, which takes a while to find out once.
+    if (const int n = etcNummer(name)) {
+        if (!etc) return undefinierterPunkt();
+        const EtcWert& w = (*etc)[static_cast<size_t>(n - 1)];
+        return w.lage == EtcLage::Endlich && definiert(w.p) ? w.p : undefinierterPunkt();
+    }
+    Punkt Ergebnisse::*const feld = Ortspunktfeld(name);
+    if (!feld) return undefinierterPunkt();
+    const Punkt p = z.e.*feld;
+    return definiert(p) ? p : undefinierterPunkt();
 }
 
 Punkt Ergebnisse::*Ortspunktfeld(const std::string& name) {
-    for (const Feld& f : FELDER)
-        if (name == f.name && !istVektor(f.name)) return f.zeiger;
-    return nullptr;
+    const int i = feldIndex(name);
+    return i < 0 ? nullptr : FELDER[i].zeiger;
 }
 
 std::string OrtsEingabeFehler(const Ortsanfrage& a) {

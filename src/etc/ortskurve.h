@@ -3,6 +3,7 @@
 // Loci: one vertex runs along a path, and every named point leaves its curve. No Qt.
 
 #include "core/zustand.h"
+#include "etc/etc.h"
 
 #include <string>
 #include <vector>
@@ -87,6 +88,10 @@ std::vector<std::string> Ortspunktnamen();
 
 // A name the loci accept: a point field of the results or X(1) .. X(ETC_ANZAHL).
 bool IstOrtspunkt(const std::string& name);
+
+// Where the named point lies in the computed state z: a result field, or X(n) from etc (nullptr:
+// not computed, so X(n) is undefined). Undefined also for an unknown name and at infinity.
+Punkt OrtspunktLage(const std::string& name, const Zustand& z, const EtcWerte* etc);
 
 // The result field of a name of Ortspunktnamen(); nullptr for X(n) and any other name.
 Punkt Ergebnisse::*Ortspunktfeld(const std::string& name);

@@ -24,7 +24,7 @@
 
 namespace {
 
-enum Spalte { NUMMER, NAME, X, Y, SPALTEN };
+enum Spalte { NUMMER, NAME, X, Y, SPUR, SPALTEN };
 
 // Relative to the larger of the longest side and the point's distance from the origin: centres
 // this close are at one place.
@@ -203,8 +203,9 @@ EtcFenster::EtcFenster(FensterVerbindung& haupt, const std::vector<int>& gewaehl
 
     liste_ = new QTableWidget(ETC_ANZAHL, SPALTEN, this);
     liste_->setObjectName(QString::fromLatin1(Name(EtcTeil::lstEtc)));
-    liste_->setHorizontalHeaderLabels(
-        {QStringLiteral("Nr."), QStringLiteral("Name"), QStringLiteral("x"), QStringLiteral("y")});
+    liste_->setHorizontalHeaderLabels({QStringLiteral("Nr."), QStringLiteral("Name"),
+                                       QStringLiteral("x"), QStringLiteral("y"),
+                                       QStringLiteral("Spur")});
     liste_->verticalHeader()->hide();
     liste_->setSelectionBehavior(QAbstractItemView::SelectRows);
     liste_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -231,6 +232,12 @@ EtcFenster::EtcFenster(FensterVerbindung& haupt, const std::vector<int>& gewaehl
             wert->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             liste_->setItem(zeile, s, wert);
         }
+        auto* spur = new QTableWidgetItem;
+        spur->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        spur->setCheckState(Qt::Unchecked);
+        spur->setToolTip(QStringLiteral("%1 zieht eine Spur, während eine Ecke gezogen wird.")
+                             .arg(EtcKennung(z.nummer)));
+        liste_->setItem(zeile, SPUR, spur);
     }
     const QFontMetrics m = liste_->fontMetrics();
     liste_->verticalHeader()->setDefaultSectionSize(m.height() + 6);
@@ -246,12 +253,17 @@ EtcFenster::EtcFenster(FensterVerbindung& haupt, const std::vector<int>& gewaehl
     const int zahl = m.horizontalAdvance(QStringLiteral("-0.00000000000000")) + 14;
     liste_->setColumnWidth(X, zahl);
     liste_->setColumnWidth(Y, zahl);
+    kopf->setSectionResizeMode(SPUR, QHeaderView::Fixed);
+    const int spur = std::max(m.horizontalAdvance(QStringLiteral("Spur")),
+                              style()->pixelMetric(QStyle::PM_IndicatorWidth)) +
+                     16;
+    liste_->setColumnWidth(SPUR, spur);
     // Every name whole; a dozen rows, so that the window stays below the height of a small
     // screen.
     int name = 0;
     for (const EtcZentrum& z : EtcZentren())
         name = std::max(name, m.horizontalAdvance(EtcAnzeigename(z)));
-    liste_->setMinimumSize(liste_->columnWidth(NUMMER) + name + 2 * zahl + 40,
+    liste_->setMinimumSize(liste_->columnWidth(NUMMER) + name + 2 * zahl + spur + 40,
                            12 * liste_->verticalHeader()->defaultSectionSize());
 
     beziehungen_ = new QPlainTextEdit(this);
@@ -285,7 +297,9 @@ EtcFenster::EtcFenster(FensterVerbindung& haupt, const std::vector<int>& gewaehl
 
     connect(suche_, &QLineEdit::textChanged, this, &EtcFenster::filtern);
     connect(liste_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-        if (!setzt_ && item->column() == NUMMER) emit nummernGeaendert();
+        if (setzt_) return;
+        if (item->column() == NUMMER) emit nummernGeaendert();
+        if (item->column() == SPUR) emit spurenGeaendert();
     });
     connect(liste_, &QTableWidget::itemSelectionChanged, this, &EtcFenster::beziehungenZeigen);
     connect(keine, &QPushButton::clicked, this, [this] {
@@ -371,4 +385,22 @@ void EtcFenster::beziehungenZeigen() {
     const QStringList saetze = EtcBeziehungen(nummer, werte_, EtcGleichePunkte(nummer, z), *funde_);
     const QString text = saetze.join(QLatin1Char('\n'));
     if (beziehungen_->toPlainText() != text) beziehungen_->setPlainText(text);
+}
+
+std::vector<int> EtcFenster::spurNummern() const {
+    std::vector<int> n;
+    for (int i = 0; i < ETC_ANZAHL; ++i)
+        if (liste_->item(i, SPUR)->checkState() == Qt::Checked) n.push_back(i + 1);
+    return n;
+}
+
+void EtcFenster::setzeSpurNummern(const std::vector<int>& nummern) {
+    setzt_ = true;
+    for (int i = 0; i < ETC_ANZAHL; ++i) {
+        const bool an = std::find(nummern.begin(), nummern.end(), i + 1) != nummern.end();
+        QTableWidgetItem* item = liste_->item(i, SPUR);
+        const Qt::CheckState soll = an ? Qt::Checked : Qt::Unchecked;
+        if (item->checkState() != soll) item->setCheckState(soll);
+    }
+    setzt_ = false;
 }

@@ -53,8 +53,8 @@ QStringList EtcBeziehungen(int nummer, const EtcWerte& werte,
                            const EtcBeziehungsFunde& funde);
 
 // The window "ETC-Punkte": the encyclopedia's centres of the current triangle with their
-// coordinates, a search field, a check box per centre that draws it, and the relations of the
-// selected one.
+// coordinates, a search field, a check box per centre that draws it and one that lets it leave
+// a trace, and the relations of the selected one.
 class EtcFenster : public QWidget {
     Q_OBJECT
 
@@ -79,12 +79,17 @@ class EtcFenster : public QWidget {
     std::vector<int> nummern() const;
     // Checks exactly these numbers; tells nobody.
     void setzeNummern(const std::vector<int>& nummern);
+    // The centres that leave a trace (the column "Spur"), ascending; and set as above.
+    std::vector<int> spurNummern() const;
+    void setzeSpurNummern(const std::vector<int>& nummern);
 
     QSplitter* teiler() const { return teiler_; }
 
   signals:
     // The user checked or unchecked a centre.
     void nummernGeaendert();
+    // The user checked or unchecked a centre's trace.
+    void spurenGeaendert();
 
   protected:
     // Its size is kept for the next time it opens.

@@ -15,7 +15,7 @@ enum class Dateiwahl { Oeffnen, Speichern, Bild, Daten };
 // printing, or asking in a dialog.
 struct FensterHaken {
     std::function<void()> daten, dreieckWechseln, punkt, triLin, hinweise, autor, zoom, etc,
-        ortskurve;
+        ortskurve, spur;
     std::function<void()> drucken;
     // Instead of a file dialog: the chosen path, empty when cancelled.
     std::function<QString(Dateiwahl)> datei;

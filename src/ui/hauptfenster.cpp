@@ -414,6 +414,7 @@ void Hauptfenster::bildLeeren() {
 
 void Hauptfenster::cmdNeu_Click() {
     neuZeichnen_ = true;
+    spuren_.loeschen();
     bildLeeren();
 }
 

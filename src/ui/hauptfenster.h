@@ -16,6 +16,7 @@
 #include "ui/hauptfelder.h"
 #include "ui/meldungsbox.h"
 #include "ui/plaetze.h"
+#include "ui/spuren.h"
 #include "ui/ziehen.h"
 
 #include <QMainWindow>
@@ -36,6 +37,7 @@ class DreieckWechseln;
 class EtcFenster;
 class OrtskurveFenster;
 class PunktFenster;
+class SpurFenster;
 class TriLinFenster;
 class QAction;
 class QMenu;
@@ -177,6 +179,14 @@ class Hauptfenster : public QMainWindow,
     OrtskurveFenster* ortskurveFenster() const;
     // The figure's loci for the triangle and the view of the present state, as drawn.
     const std::vector<Punktkurve>& ortskurven();
+    // The points that leave a trace while a vertex is dragged, and their traces: neither part of
+    // the figure nor a step of the history. Setting them keeps the Spur and ETC windows in step.
+    const Spuren& spuren() const { return spuren_; }
+    void setzeSpuren(const std::vector<std::string>& namen);
+    // "Spuren löschen": the traces go, the choice of points stays.
+    void spurenLoeschen();
+    // The window "Spur" while it is open.
+    SpurFenster* spurFenster() const;
 
   signals:
     // After every drawing of the picture, the steps of a drag included.
@@ -247,6 +257,7 @@ class Hauptfenster : public QMainWindow,
     void oeffneZoom();
     void oeffneEtc();
     void oeffneOrtskurve();
+    void oeffneSpur();
     // A tool window opens at the right edge of the picture, below the menu bar: over neither the
     // menus nor the fields it writes into.
     void werkzeugPlatzieren(QWidget& fenster) const;
@@ -279,6 +290,9 @@ class Hauptfenster : public QMainWindow,
     void ziehenAbgelehnt(bool eingerastet) override;
     void ziehenEndet(int ecke, bool veraendert) override;
     void ziehenZuruecknehmen() override;
+    // hauptfenster_spuren.cpp: one sample of every trace from the state computed last.
+    void spurAufzeichnen();
+    void setzeEtcSpuren(const std::vector<int>& nummern);
 
     Zustand z_;
     Figur figur_;
@@ -294,6 +308,7 @@ class Hauptfenster : public QMainWindow,
     // Something was drawn: undo and redo draw their step.
     bool bildBenutzt_ = false;
     QUndoStack stapel_;
+    Spuren spuren_;
     Ansicht ansicht_;
     std::unique_ptr<Bild> bild_;
     std::optional<EtcWerte> etcWerte_;
@@ -308,6 +323,7 @@ class Hauptfenster : public QMainWindow,
     QPointer<TriLinFenster> triLin_;
     QPointer<EtcFenster> etc_;
     QPointer<OrtskurveFenster> ort_;
+    QPointer<SpurFenster> spur_;
 
     QWidget* mitte_ = nullptr;
     std::map<Hauptfeld, QLineEdit*> felder_;
@@ -333,11 +349,14 @@ class Hauptfenster : public QMainWindow,
         QImage bitmap; // the picture and its pen
         Stift stift;
         std::array<Punkt, 3> ecken;
+        Spuren spuren;
     };
     std::optional<ZiehStart> ziehStart_;
     double ziehR_ = 0;   // r as the drag reads it, from the figure at the press
     Zustand ziehVorher_; // the state before a step, for a step that forms no triangle
-    int radRest_ = 0;    // wheel angle not yet used for a step
+    // The traces take the place at the press before the drag's first step.
+    bool spurBeginnt_ = false;
+    int radRest_ = 0; // wheel angle not yet used for a step
     // The loci of the last request: computed anew only when the triangle, the view or the
     // settings change, not for every drawing of the same.
     struct Ortsstand {

@@ -5,6 +5,7 @@
 #include "ui/etc_fenster.h"
 #include "ui/info_fenster.h"
 #include "ui/ortskurve_fenster.h"
+#include "ui/spur_fenster.h"
 #include "ui/werkzeug_fenster.h"
 #include "ui/zoom_fenster.h"
 
@@ -43,7 +44,7 @@ void Hauptfenster::werkzeugPlatzieren(QWidget& fenster) const {
     for (const QWidget* anderes :
          {static_cast<QWidget*>(wechseln_.data()), static_cast<QWidget*>(punkt_.data()),
           static_cast<QWidget*>(triLin_.data()), static_cast<QWidget*>(etc_.data()),
-          static_cast<QWidget*>(ort_.data())}) {
+          static_cast<QWidget*>(ort_.data()), static_cast<QWidget*>(spur_.data())}) {
         if (!anderes || anderes == &fenster || !anderes->isVisible()) continue;
         const QRect r = anderes->frameGeometry();
         if (!r.intersects(ziel)) continue;
@@ -99,6 +100,9 @@ void Hauptfenster::oeffneEtc() {
     connect(this, &Hauptfenster::ziehenVerworfen, etc_, &EtcFenster::ziehenEndet);
     connect(etc_, &EtcFenster::nummernGeaendert, this,
             [this] { setzeEtcNummern(etc_->nummern()); });
+    etc_->setzeSpurNummern(spuren_.etcNummern());
+    connect(etc_, &EtcFenster::spurenGeaendert, this,
+            [this] { setzeEtcSpuren(etc_->spurNummern()); });
     werkzeugPlatzieren(*etc_);
     etc_->show();
 }
@@ -121,6 +125,16 @@ void Hauptfenster::oeffneOrtskurve() {
 
 OrtskurveFenster* Hauptfenster::ortskurveFenster() const {
     return ort_.data();
+}
+
+void Hauptfenster::oeffneSpur() {
+    if (haken.spur) return haken.spur();
+    if (hervorholen(spur_)) return;
+    spur_ = new SpurFenster(spuren_.namen(), this);
+    connect(spur_, &SpurFenster::namenGeaendert, this, [this] { setzeSpuren(spur_->namen()); });
+    connect(spur_, &SpurFenster::spurenLoeschen, this, &Hauptfenster::spurenLoeschen);
+    werkzeugPlatzieren(*spur_);
+    spur_->show();
 }
 
 EtcFenster* Hauptfenster::etcFenster() const {

@@ -30,6 +30,9 @@ QString Statustipp(const MenueEintrag& e) {
         {Kennung::mnuEnde, "Beendet Ortholux; fragt vorher nach ungespeicherten Änderungen."},
         {Kennung::mnuDrucken, "Druckt die Zeichnung nach jedem „Zeichnen“."},
         {Kennung::mnuDickeLinien, "Breitere Linien und größere Beschriftungen, für Beamer."},
+        {Kennung::mnuSpur, "Wählt die Punkte, die beim Ziehen einer Ecke eine Spur hinterlassen."},
+        {Kennung::mnuSpurenLöschen,
+         "Löscht die Spuren; die Punkte, die eine Spur ziehen, bleiben gewählt."},
         {Kennung::mnuBildLöschen, "Jedes „Zeichnen“ beginnt auf leerem Bild; Schalter und Zoom "
                                   "zeichnen sofort neu."},
     };
@@ -245,6 +248,9 @@ void Hauptfenster::menueKlick(Kennung k) {
     case Fenster::Ortskurve:
         oeffneOrtskurve();
         break;
+    case Fenster::Spur:
+        oeffneSpur();
+        break;
     case Fenster::Keins:
         break;
     }
@@ -268,6 +274,8 @@ void Hauptfenster::befehlAusfuehren(Kennung k) {
         return d.datenExportieren();
     case Kennung::mnuBildKopieren:
         return d.bildKopieren();
+    case Kennung::mnuSpurenLöschen:
+        return spurenLoeschen();
     default:
         return;
     }

@@ -68,7 +68,7 @@ void Hauptfenster::ortskurvenRechnen() {
 }
 
 Zeichnung Hauptfenster::zeichnung() {
-    return {ansicht_, z_, figur_.auswahl, rGegeben(), etcZusatz(), {}, ortskurven()};
+    return {ansicht_, z_, figur_.auswahl, rGegeben(), etcZusatz(), spuren_.kurven(), ortskurven()};
 }
 
 const std::vector<Punktkurve>& Hauptfenster::ortskurven() {

@@ -92,7 +92,9 @@ void Hauptfenster::ziehenAbbrechen() {
 void Hauptfenster::ziehenBeginnt() {
     emit ziehenBegonnen();
     eingabeUebernehmen();
-    ziehStart_ = ZiehStart{figur_, f_, z_, bild_->bitmap(), bild_->stift(), *gezeichneteEcken_};
+    ziehStart_ =
+        ZiehStart{figur_, f_, z_, bild_->bitmap(), bild_->stift(), *gezeichneteEcken_, spuren_};
+    spurBeginnt_ = true;
     // An r that is no number was refused: the drag keeps the r of the picture it moves.
     std::string r = figur_.eingabe.RHof;
     ziehR_ = Lesbar(r) ? ZahlLesen(KommaPunkt(r)) : z_.dreieck.rHofst;
@@ -116,6 +118,12 @@ bool Hauptfenster::ziehSchritt(int ecke, Punkt neu) {
         texte[k] = ZahlText(wert[k], f_.dezimal);
         gelesen = texte[k];
         wert[k] = ZahlLesen(KommaPunkt(gelesen));
+    }
+    // A press without a step leaves no trace.
+    if (spurBeginnt_) {
+        spurBeginnt_ = false;
+        spuren_.neuerZug();
+        spurAufzeichnen();
     }
     ziehVorher_ = z_;
     Dreieck& d = z_.dreieck;
@@ -143,6 +151,7 @@ bool Hauptfenster::ziehSchritt(int ecke, Punkt neu) {
     f_.*ECKFELDER[ecke][1] = texte[1];
     FelderSchreiben(z_, f_);
     felderSchreiben();
+    spurAufzeichnen();
     bild_->loeschen();
     Darstellen();
     return true;
@@ -170,6 +179,7 @@ void Hauptfenster::ziehenZuruecknehmen() {
     picZ_->unsetCursor();
     z_ = s.zustand;
     etcWerte_.reset();
+    spuren_ = std::move(s.spuren);
     f_ = s.felder;
     modusZeigen(f_.modus);
     felderSchreiben();

@@ -429,6 +429,7 @@ class TestFenster : public QObject {
         w.haken.zoom = merke("zoom");
         w.haken.etc = merke("etc");
         w.haken.ortskurve = merke("ortskurve");
+        w.haken.spur = merke("spur");
         const std::pair<Kennung, const char*> faelle[] = {{Kennung::mnuCopyDD, "dreieckWechseln"},
                                                           {Kennung::mnuZoom, "zoom"},
                                                           {Kennung::mnuPunkt, "punkt"},
@@ -437,7 +438,8 @@ class TestFenster : public QObject {
                                                           {Kennung::mnuAnleit, "hinweise"},
                                                           {Kennung::mnuAutor, "autor"},
                                                           {Kennung::mnuEtcPunkte, "etc"},
-                                                          {Kennung::mnuOrtskurve, "ortskurve"}};
+                                                          {Kennung::mnuOrtskurve, "ortskurve"},
+                                                          {Kennung::mnuSpur, "spur"}};
         for (const auto& [eintrag, haken] : faelle) {
             geoeffnet.clear();
             w.menueKlick(eintrag);
