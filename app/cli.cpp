@@ -285,7 +285,9 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(meldungenFiltern);
     std::vector<std::string> args(argv + 1, argv + argc);
     const Sprachwahl wahl = spracheLesen(args);
-    const auto app = anwendung(argc, argv, !args.empty() && args[0] == "bild");
+    // ort draws too, with --ausgabe.
+    const auto app =
+        anwendung(argc, argv, !args.empty() && (args[0] == "bild" || args[0] == "ort"));
     UebersetzungEinsetzen(wahl.sprache.value_or(SpracheAusUmgebung()), false);
     if (wahl.fehler) return nutzungsfehler(uebersetzt(wahl.fehler, {wahl.wert}));
     if (args.empty()) return nutzungsfehler("");
