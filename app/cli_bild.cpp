@@ -7,6 +7,7 @@
 #include "drawing/export.h"
 #include "drawing/grenzen.h"
 #include "drawing/menue.h"
+#include "text/meldungstext.h"
 
 #include <QImage>
 
@@ -44,7 +45,7 @@ std::string groesseLesen(const std::string& t, int& breite, int& hoehe) {
 
 // A number option's text, as a field is read. Empty: read; else why not.
 std::string zahlOption(const std::string& option, const std::string& text, double& wert) {
-    if (!Lesbar(text)) return KeineZahlMeldung(text, option);
+    if (!Lesbar(text)) return MeldungsText(MeldungKeineZahl(text, option));
     std::string t = text;
     wert = ZahlLesen(KommaPunkt(t));
     return "";
@@ -115,10 +116,10 @@ int bild(const std::vector<std::string>& args) {
                                {seiteText}));
         } else if (o == "--zoom" && hatWert) {
             std::string text = args[++i];
-            if (!Lesbar(text)) return nutzungsfehler(KeineZahlMeldung(text, o));
+            if (!Lesbar(text)) return nutzungsfehler(MeldungsText(MeldungKeineZahl(text, o)));
             // The dialog's rule: 0 and empty give 1.
             const std::optional<float> z = ZoomAusText(text);
-            if (!z) return nutzungsfehler(ZoomMeldung("--zoom"));
+            if (!z) return nutzungsfehler(MeldungsText(MeldungZoom("--zoom")));
             zoom = *z;
             zoomGegeben = true;
         } else if (o == "--alles")
@@ -192,8 +193,8 @@ int bild(const std::vector<std::string>& args) {
     Ansicht v(static_cast<float>(breite), static_cast<int16_t>(hoehe));
     v.Zoomfaktor = dok && !zoomGegeben ? static_cast<float>(dok->zoom) : zoom;
     v.MinMax(z.dreieck);
-    if (const std::string grund = ZeichenHindernis(v, z.dreieck); !grund.empty())
-        return abgelehnt(grund);
+    if (const std::optional<Meldung> grund = MeldungZeichenHindernis(v, z.dreieck))
+        return abgelehnt(MeldungsText(*grund));
     const Zeichnung zg{v, z, auswahl, !f.RHof.empty(),
                        dok ? EtcZusatzpunkte(EtcBerechnen(z.dreieck), dok->etc) : Zusatzpunkte{}};
     const QString fehler =
