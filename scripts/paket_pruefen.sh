@@ -2,8 +2,8 @@
 # Builds the Debian package in a build folder of its own, with Debian's compiler and linker flags
 # (dpkg-buildflags with all hardening), and checks it: exactly the listed files under /usr,
 # dependencies from dpkg-shlibdeps, stripped programs without .comment, valid desktop entry,
-# AppStream data and MIME entry, manual pages that render without warnings, and lintian without
-# errors, warnings or hardening tags.
+# AppStream data and MIME entry, manual pages in English and German that render without warnings,
+# and lintian without errors, warnings or hardening tags.
 # Argument: the package's build folder (default build-paket); the tests' build keeps its flags.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -61,7 +61,14 @@ appstreamcli validate --no-net --strict --pedantic "$u/share/metainfo/$id.metain
 xmllint --noout "$u/share/mime/packages/$id.xml" || falsch "xmllint"
 grep -q '<sub-class-of type="application/json"/>' "$u/share/mime/packages/$id.xml" \
   || falsch "der Dateityp stammt nicht von application/json ab"
-for seite in "$u"/share/man/man1/*.1.gz; do
+# man1 holds the English pages, de/man1 the German ones.
+for p in ortholux ortholux-cli; do
+  gzip -dc "$u/share/man/man1/$p.1.gz" | grep -q '^\.TH .*"User Commands"$' \
+    || falsch "man1/$p.1 ist nicht englisch"
+  gzip -dc "$u/share/man/de/man1/$p.1.gz" | grep -q '^\.TH .*"Benutzerbefehle"$' \
+    || falsch "de/man1/$p.1 ist nicht deutsch"
+done
+for seite in "$u"/share/man/man1/*.1.gz "$u"/share/man/de/man1/*.1.gz; do
   warnungen=$(MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings -l "$seite" 2>&1 >/dev/null) \
     || falsch "man -l $(basename "$seite")"
   [ -z "$warnungen" ] || falsch "man -l $(basename "$seite"): $warnungen"

@@ -37,7 +37,8 @@ symbol=$(sed -n 's/.*<icon name="\([^"]*\)".*/\1/p' "$prefix/share/mime/packages
 [ -f "$prefix/share/icons/hicolor/scalable/mimetypes/$symbol.svg" ] \
   || falsch "kein Symbol \"$symbol\" für den Dateityp"
 
-for gz in "$prefix"/share/man/man1/*.gz "$prefix"/share/doc/ortholux/changelog.gz; do
+for gz in "$prefix"/share/man/man1/*.gz "$prefix"/share/man/de/man1/*.gz \
+          "$prefix"/share/doc/ortholux/changelog.gz; do
   gzip -t "$gz" || falsch "$gz ist kein gzip"
 done
 grep -q "^ortholux ($version)" <(gzip -dc "$prefix/share/doc/ortholux/changelog.gz") \
