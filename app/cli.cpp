@@ -5,6 +5,7 @@
 #include "drawing/ansicht.h"
 #include "pipeline/berechnen.h"
 #include "text/datentext.h"
+#include "text/meldungstext.h"
 #include "text/uebersetzung.h"
 #include "ortholux_version.h"
 
@@ -59,6 +60,7 @@ const char* const NUTZUNG = QT_TRANSLATE_NOOP(
 class StandardFehler : public Meldungen {
   public:
     void zeigen(const std::string& text) override { std::cerr << text << "\n"; }
+    void melden(const Meldung& m) override { zeigen(MeldungsText(m)); }
 };
 
 } // namespace
@@ -109,7 +111,7 @@ bool dreieckArgument(const std::vector<std::string>& args, size_t& i, Felder& f,
         for (Eingabefeld ziel : ziele) {
             f.*ziel = args[++i];
             if (!Lesbar(f.*ziel)) {
-                grund = KeineZahlMeldung(f.*ziel, Feldname(ziel));
+                grund = MeldungsText(MeldungKeineZahl(f.*ziel, Feldname(ziel)));
                 return false;
             }
         }
@@ -141,7 +143,8 @@ int abgelehnt(const std::string& grund) {
 }
 
 bool zeichenbarRechnen(Zustand& z, Felder& f) {
-    if (const std::string grund = ZeichenHindernis(f); !grund.empty()) return !abgelehnt(grund);
+    if (const std::optional<Meldung> grund = MeldungZeichenHindernis(f))
+        return !abgelehnt(MeldungsText(*grund));
     return dreieckRechnen(z, f);
 }
 

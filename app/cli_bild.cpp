@@ -8,6 +8,7 @@
 #include "drawing/grenzen.h"
 #include "drawing/menue.h"
 #include "drawing/punktkurven.h"
+#include "text/meldungstext.h"
 
 #include <QImage>
 
@@ -48,7 +49,7 @@ std::string groesseLesen(const std::string& t, int& breite, int& hoehe) {
 
 // A number option's text, as a field is read. Empty: read; else why not.
 std::string zahlOption(const std::string& option, const std::string& text, double& wert) {
-    if (!Lesbar(text)) return KeineZahlMeldung(text, option);
+    if (!Lesbar(text)) return MeldungsText(MeldungKeineZahl(text, option));
     std::string t = text;
     wert = ZahlLesen(KommaPunkt(t));
     return "";
@@ -110,10 +111,10 @@ int bildOption(const std::vector<std::string>& args, size_t& i, Bildwunsch& w) {
                 {w.seite}));
     } else if (o == "--zoom") {
         std::string text = args[++i];
-        if (!Lesbar(text)) return nutzungsfehler(KeineZahlMeldung(text, o));
+        if (!Lesbar(text)) return nutzungsfehler(MeldungsText(MeldungKeineZahl(text, o)));
         // The dialog's rule: 0 and empty give 1.
         const std::optional<float> z = ZoomAusText(text);
-        if (!z) return nutzungsfehler(ZoomMeldung("--zoom"));
+        if (!z) return nutzungsfehler(MeldungsText(MeldungZoom("--zoom")));
         w.zoom = *z;
         w.zoomGegeben = true;
     } else if (o == "--auswahl") {
@@ -179,7 +180,8 @@ Ansicht bildAnsicht(const Bildwunsch& w, const std::optional<Figur>& dok, const 
     Ansicht v(static_cast<float>(w.breite), static_cast<int16_t>(w.hoehe));
     v.Zoomfaktor = dok && !w.zoomGegeben ? static_cast<float>(dok->zoom) : w.zoom;
     v.MinMax(d);
-    hindernis = ZeichenHindernis(v, d);
+    if (const std::optional<Meldung> grund = MeldungZeichenHindernis(v, d))
+        hindernis = MeldungsText(*grund);
     return v;
 }
 

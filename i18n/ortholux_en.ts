@@ -2,6 +2,107 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>AutorFenster</name>
+    <message>
+        <source>© die Ortholux-Entwickler</source>
+        <translation>© the Ortholux developers</translation>
+    </message>
+    <message>
+        <source>Autor</source>
+        <translation>Author</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Datei</name>
+    <message>
+        <source>Keine Schreibberechtigung für den Ordner oder die Datei</source>
+        <translation>No permission to write to the folder or the file</translation>
+    </message>
+    <message>
+        <source>„%1“ kann nicht gespeichert werden: %2.</source>
+        <translation>“%1” cannot be saved: %2.</translation>
+    </message>
+    <message>
+        <source>Zugriff verweigert</source>
+        <translation>Access denied</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger ist kein Platz mehr</source>
+        <translation>There is no space left on the disk</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist schreibgeschützt</source>
+        <translation>The disk is write-protected</translation>
+    </message>
+    <message>
+        <source>Der Ordner existiert nicht</source>
+        <translation>The folder does not exist</translation>
+    </message>
+    <message>
+        <source>Unter diesem Namen gibt es schon einen Ordner</source>
+        <translation>There is already a folder with this name</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang</source>
+        <translation>The name is too long</translation>
+    </message>
+    <message>
+        <source>Zu viele symbolische Verknüpfungen</source>
+        <translation>Too many symbolic links</translation>
+    </message>
+    <message>
+        <source>Ein- oder Ausgabefehler des Datenträgers</source>
+        <translation>Input or output error on the disk</translation>
+    </message>
+    <message>
+        <source>Zu viele offene Dateien</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>Die Datei ist in Gebrauch</source>
+        <translation>The file is in use</translation>
+    </message>
+    <message>
+        <source>Systemfehler %1</source>
+        <translation>System error %1</translation>
+    </message>
+    <message>
+        <source>Das Ziel ist keine gewöhnliche Datei (ein Gerät oder eine Pipe), es wird nicht überschrieben</source>
+        <translation>The target is not an ordinary file (it is a device or a pipe) and is not overwritten</translation>
+    </message>
+    <message>
+        <source>Die Datei ließ sich nicht schreiben</source>
+        <translation>The file could not be written</translation>
+    </message>
+    <message>
+        <source>Die Datei ließ sich nicht schreiben (%1)</source>
+        <translation>The file could not be written (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>DatenFenster</name>
+    <message>
+        <source>Daten des Dreiecks</source>
+        <translation>Triangle data</translation>
+    </message>
+    <message>
+        <source>Befehle</source>
+        <translation>Commands</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>Datenuebersicht</name>
     <message>
         <source>undefiniert</source>
@@ -437,65 +538,254 @@
     </message>
 </context>
 <context>
-    <name>Kommandozeile</name>
+    <name>DokumentSteuerung</name>
     <message>
-        <source>Aufruf:
-  ortholux-cli daten (--ecken XA YA XB YB XC YC | --seiten A B C | --winkel ALPHA BETA C)
-                     [--r R] [--hofstadter-r-punkt] [--csv | --csv-komma]
-  ortholux-cli daten --datei DATEI.ortholux [weitere Optionen wie oben]
-  ortholux-cli bild  (--ecken ... | --seiten ... | --winkel ... | --datei DATEI.ortholux)
-                     [--r R] --ausgabe DATEI.png|DATEI.svg|DATEI.pdf [--groesse BxH]
-                     [--dichte 1|2] [--zoom Z] [--alles] [--auswahl mnuName,...]
-                     [--gitter] [--achsen] [--texte] [--seite a4|a4quer|bild]
-                     [--dicke-linien]   (doppelt breite Linien und Punkte, größere Texte)
-  ortholux-cli etc   (--ecken ... | --seiten ... | --winkel ...) [--nummern 1-100]
-                     [--beziehungen] [--csv]
-  ortholux-cli ort   (--ecken ... | --seiten ... | --winkel ... | --datei DATEI.ortholux)
-                     --ecke A|B|C (--umkreis | --kreis MX MY R | --parallele
-                     | --gerade PX PY DX DY) --punkte NAME,NAME,... [--schritte N] --csv
-  ortholux-cli --version
---sprache de|en: die Sprache der Ausgabe, Deutsch oder Englisch; ohne sie gilt die Locale.
-Mit --datei gelten Dreieck, r, Auswahl und Zoom des Dokuments; weitere Optionen ändern
-sie. --csv gibt die Datenübersicht als CSV aus (Abschnitt;Name;x;y;Wert, Dezimalpunkt),
---csv-komma für Tabellenprogramme (Dezimalkomma, UTF-8 mit BOM).
---dichte 2: das PNG in doppelter Größe und Schärfe, wie der Bildexport des Fensters.
---seite a4|a4quer: das PDF auf A4 hoch oder quer, die Zeichnung mit Rand eingepasst.
-ort: die Ortskurven der Punkte (Namen der Datenübersicht wie H, S, FeuerbachM oder X(1)
-bis X(100)), während die Ecke die Bahn durchläuft, als CSV punkt;t;x;y; t ist auf Kreisen
-der Winkel in Grad, auf Geraden das Vielfache der Richtung im Bild.
-</source>
-        <translation>Usage:
-  ortholux-cli daten (--ecken XA YA XB YB XC YC | --seiten A B C | --winkel ALPHA BETA C)
-                     [--r R] [--hofstadter-r-punkt] [--csv | --csv-komma]
-  ortholux-cli daten --datei FILE.ortholux [further options as above]
-  ortholux-cli bild  (--ecken ... | --seiten ... | --winkel ... | --datei FILE.ortholux)
-                     [--r R] --ausgabe FILE.png|FILE.svg|FILE.pdf [--groesse WxH]
-                     [--dichte 1|2] [--zoom Z] [--alles] [--auswahl mnuName,...]
-                     [--gitter] [--achsen] [--texte] [--seite a4|a4quer|bild]
-                     [--dicke-linien]   (lines and points twice as wide, larger texts)
-  ortholux-cli etc   (--ecken ... | --seiten ... | --winkel ...) [--nummern 1-100]
-                     [--beziehungen] [--csv]
-  ortholux-cli ort   (--ecken ... | --seiten ... | --winkel ... | --datei FILE.ortholux)
-                     --ecke A|B|C (--umkreis | --kreis MX MY R | --parallele
-                     | --gerade PX PY DX DY) --punkte NAME,NAME,... [--schritte N] --csv
-  ortholux-cli --version
-Commands and options keep their German names: daten = data overview, bild = picture,
-etc = triangle centres, ort = loci; --ecken = vertices, --seiten = sides, --winkel = angles,
---datei = document, --ausgabe = output file, --groesse = size, --dichte = density,
---alles = everything, --auswahl = selection, --gitter = grid, --achsen = axes,
---texte = labels, --seite = page, --dicke-linien = thick lines.
---sprache de|en: the language of the output, German or English; without it, the locale&apos;s.
-With --datei the document&apos;s triangle, r, selection and zoom apply; further options change
-them. --csv writes the data overview as CSV (Abschnitt;Name;x;y;Wert, decimal point),
---csv-komma for spreadsheets (decimal comma, UTF-8 with BOM).
---dichte 2: the PNG at twice the size and sharpness, like the window&apos;s picture export.
---seite a4|a4quer: the PDF on an A4 page, portrait or landscape, the drawing fitted with a
-margin.
-ort: the loci of the points (result names such as H, S, FeuerbachM, or X(1) to X(100)) while
-the vertex runs along its path, as CSV punkt;t;x;y; on circles t is the angle in degrees, on
-lines the multiple of the direction in the picture.
-</translation>
+        <source>Unbenannt</source>
+        <translation>Untitled</translation>
     </message>
+    <message>
+        <source>Dreieck</source>
+        <comment>der vorgeschlagene Dateiname</comment>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>Änderungen an „%1“ speichern?</source>
+        <translation>Save the changes to “%1”?</translation>
+    </message>
+    <message>
+        <source>(keine)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>Dokument öffnen</source>
+        <translation>Open document</translation>
+    </message>
+    <message>
+        <source>Ortholux-Dokument (*.ortholux)</source>
+        <translation>Ortholux document (*.ortholux)</translation>
+    </message>
+    <message>
+        <source>Dokument speichern</source>
+        <translation>Save document</translation>
+    </message>
+    <message>
+        <source>Bild exportieren</source>
+        <translation>Export picture</translation>
+    </message>
+    <message>
+        <source>PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)</source>
+        <translation>PNG image (*.png);;SVG graphic (*.svg);;PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Datenübersicht exportieren</source>
+        <translation>Export data overview</translation>
+    </message>
+    <message>
+        <source>Text (*.txt);;CSV für Tabellen (*.csv)</source>
+        <translation>Text (*.txt);;CSV for spreadsheets (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>DreieckWechseln</name>
+    <message>
+        <source>   Mitten-Dreieck</source>
+        <translation>   Medial triangle</translation>
+    </message>
+    <message>
+        <source>   AnkreisMp-Dreieck</source>
+        <translation>   Excentral triangle</translation>
+    </message>
+    <message>
+        <source>   Cosymmedisches Dreieck</source>
+        <translation>   Cosymmedian triangle</translation>
+    </message>
+    <message>
+        <source>   Tangential-Dreieck</source>
+        <translation>   Tangential triangle</translation>
+    </message>
+    <message>
+        <source>   Morley-Dreieck</source>
+        <translation>   Morley triangle</translation>
+    </message>
+    <message>
+        <source>   1. Kosinus-Dreieck</source>
+        <translation>   1st cosine triangle</translation>
+    </message>
+    <message>
+        <source>   2. Kosinus-Dreieck</source>
+        <translation>   2nd cosine triangle</translation>
+    </message>
+    <message>
+        <source>   Höhenfußpunkt-Dreieck</source>
+        <translation>   Orthic triangle</translation>
+    </message>
+    <message>
+        <source>   Inkreis-Berührpunkt-Dreieck</source>
+        <translation>   Intouch triangle</translation>
+    </message>
+    <message>
+        <source>   Ankreis-Berührpunkt-Dreieck (i)</source>
+        <translation>   Extouch triangle (i)</translation>
+    </message>
+    <message>
+        <source>   ApolloniuskreisMp-Dreieck</source>
+        <translation>   Triangle of the Apollonius circle centres</translation>
+    </message>
+    <message>
+        <source>   Harmon.-Teilpunkt-Dreieck (i)</source>
+        <translation>   Harmonic division point triangle (i)</translation>
+    </message>
+    <message>
+        <source>   Symmedianpunkte-Dreieck</source>
+        <translation>   Symmedian point triangle</translation>
+    </message>
+    <message>
+        <source>   Apollonius-Tangential-Dreieck</source>
+        <translation>   Apollonius tangent triangle</translation>
+    </message>
+    <message>
+        <source>   Ajima-Malfatti-Kreis-Mp</source>
+        <translation>   Ajima-Malfatti circle centres</translation>
+    </message>
+    <message>
+        <source>   Ajima-Malfatti-Berührpunkte</source>
+        <translation>   Ajima-Malfatti points of contact</translation>
+    </message>
+    <message>
+        <source>Dieses Dreieck gibt es für das aktuelle Dreieck nicht.</source>
+        <translation>The current triangle has no such triangle.</translation>
+    </message>
+    <message>
+        <source>Dreieck wechseln</source>
+        <translation>Change triangle</translation>
+    </message>
+    <message>
+        <source>Welches Dreieck soll kopiert werden?</source>
+        <translation>Which triangle is to be copied?</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>kopieren + zeichnen</source>
+        <translation>copy + draw</translation>
+    </message>
+</context>
+<context>
+    <name>Druck</name>
+    <message>
+        <source>Sie können die Zeichnung stattdessen über „Datei“ → „Bild exportieren…“ als PDF speichern.</source>
+        <translation>Instead, you can save the drawing as a PDF with “File” → “Export picture…”.</translation>
+    </message>
+    <message>
+        <source>Sie können die Datenübersicht stattdessen im Hauptfenster über „Datei“ → „Datenübersicht exportieren…“ als Text oder CSV speichern.</source>
+        <translation>Instead, you can save the data overview as text or CSV with “File” → “Export data overview…” in the main window.</translation>
+    </message>
+    <message>
+        <source>Der Drucker</source>
+        <translation>The printer</translation>
+    </message>
+    <message>
+        <source>Der Drucker „%1“</source>
+        <translation>The printer “%1”</translation>
+    </message>
+    <message>
+        <source>Es ist kein Drucker eingerichtet.</source>
+        <translation>No printer has been set up.</translation>
+    </message>
+    <message>
+        <source>%1 ist nicht bereit.</source>
+        <translation>%1 is not ready.</translation>
+    </message>
+    <message>
+        <source>%1 hat den Druckauftrag nicht angenommen.</source>
+        <translation>%1 did not accept the print job.</translation>
+    </message>
+    <message>
+        <source>Die Form kann nicht gedruckt werden.</source>
+        <translation>The window cannot be printed.</translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <source>„%1“: Es gibt noch kein Bild zum Exportieren.</source>
+        <translation>“%1”: There is no picture to export yet.</translation>
+    </message>
+    <message>
+        <source>„%1“: Die Bildgröße %2 × %3 Pixel ist nicht möglich (höchstens %4 je Seite und %5 Millionen Pixel).</source>
+        <translation>“%1”: A picture of %2 × %3 pixels is not possible (at most %4 per side and %5 million pixels).</translation>
+    </message>
+</context>
+<context>
+    <name>HinweiseFenster</name>
+    <message>
+        <source>Hinweise</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Kern</name>
+    <message>
+        <source>Keinen Punkt mit diesen trilinearen Koordinaten gefunden!</source>
+        <translation>No point found with these trilinear coordinates!</translation>
+    </message>
+    <message>
+        <source>undefiniert</source>
+        <translation>undefined</translation>
+    </message>
+    <message>
+        <source>Die Zahl „%1“ ist zu groß zum Zeichnen: Ecken und Seiten dürfen dem Betrag nach höchstens %2 sein.</source>
+        <translation>The number “%1” is too large to draw: vertices and sides may be at most %2 in absolute value.</translation>
+    </message>
+    <message>
+        <source>Das Dreieck kann nicht gezeichnet werden: seine Zahlen sind für den Bildausschnitt zu groß.</source>
+        <translation>The triangle cannot be drawn: its numbers are too large for the picture area.</translation>
+    </message>
+    <message>
+        <source>Das Dreieck kann nicht gezeichnet werden: seine Zahlen sind für den Bildausschnitt zu klein.</source>
+        <translation>The triangle cannot be drawn: its numbers are too small for the picture area.</translation>
+    </message>
+    <message>
+        <source>Das Dreieck kann nicht gezeichnet werden: der Zoomfaktor lässt keinen Bildausschnitt übrig.</source>
+        <translation>The triangle cannot be drawn: the zoom factor leaves no picture area.</translation>
+    </message>
+    <message>
+        <source>Das Dreieck kann nicht gezeichnet werden: im Bild wäre es kleiner als ein Pixel.</source>
+        <translation>The triangle cannot be drawn: in the picture it would be smaller than one pixel.</translation>
+    </message>
+    <message>
+        <source>%1 muss eine positive Zahl bis 3.4E+38 sein.</source>
+        <translation>%1 must be a positive number up to 3.4E+38.</translation>
+    </message>
+    <message>
+        <source>Der Zoomfaktor muss eine positive Zahl bis 3.4E+38 sein.</source>
+        <translation>The zoom factor must be a positive number up to 3.4E+38.</translation>
+    </message>
+    <message>
+        <source>Diese Seiten bilden kein Dreieck!</source>
+        <translation>These sides do not form a triangle!</translation>
+    </message>
+    <message>
+        <source>Diese Winkel bilden kein Dreieck!</source>
+        <translation>These angles do not form a triangle!</translation>
+    </message>
+    <message>
+        <source>Diese Punkte bilden kein Dreieck!</source>
+        <translation>These points do not form a triangle!</translation>
+    </message>
+    <message>
+        <source>„%1“ in %2 ist keine Zahl.</source>
+        <translation>“%1” in %2 is not a number.</translation>
+    </message>
+</context>
+<context>
+    <name>Kommandozeile</name>
     <message>
         <source>unbekanntes oder unvollständiges Argument: %1</source>
         <translation>unknown or incomplete argument: %1</translation>
@@ -588,6 +878,99 @@ lines the multiple of the direction in the picture.
         <source>unbekanntes Steuerelement: %1</source>
         <translation>unknown control: %1</translation>
     </message>
+    <message>
+        <source>Aufruf:
+  ortholux-cli daten (--ecken XA YA XB YB XC YC | --seiten A B C | --winkel ALPHA BETA C)
+                     [--r R] [--hofstadter-r-punkt] [--csv | --csv-komma]
+  ortholux-cli daten --datei DATEI.ortholux [weitere Optionen wie oben]
+  ortholux-cli bild  (--ecken ... | --seiten ... | --winkel ... | --datei DATEI.ortholux)
+                     [--r R] --ausgabe DATEI.png|DATEI.svg|DATEI.pdf [--groesse BxH]
+                     [--dichte 1|2] [--zoom Z] [--alles] [--auswahl mnuName,...]
+                     [--gitter] [--achsen] [--texte] [--seite a4|a4quer|bild]
+                     [--dicke-linien]   (doppelt breite Linien und Punkte, größere Texte)
+  ortholux-cli etc   (--ecken ... | --seiten ... | --winkel ... | --datei DATEI.ortholux)
+                     [--nummern 1-100] [--beziehungen] [--csv]
+  ortholux-cli ort   (--ecken ... | --seiten ... | --winkel ... | --datei DATEI.ortholux)
+                     --ecke A|B|C (--umkreis | --kreis MX MY R | --parallele
+                     | --gerade PX PY DX DY) --punkte NAME,NAME,... [--schritte N]
+                     [--groesse BxH] [--zoom Z] (--csv | --ausgabe DATEI.png|DATEI.svg|
+                     DATEI.pdf [--dichte 1|2] [--alles] [--auswahl mnuName,...] [--gitter]
+                     [--achsen] [--texte] [--seite a4|a4quer|bild] [--dicke-linien])
+  ortholux-cli --version
+--sprache de|en: die Sprache der Ausgabe, Deutsch oder Englisch; ohne sie gilt die Locale.
+Mit --datei gelten Dreieck, r, Auswahl und Zoom des Dokuments; weitere Optionen ändern
+sie. --csv gibt die Datenübersicht als CSV aus (Abschnitt;Name;x;y;Wert, Dezimalpunkt),
+--csv-komma für Tabellenprogramme (Dezimalkomma, UTF-8 mit BOM).
+--dichte 2: das PNG in doppelter Größe und Schärfe, wie der Bildexport des Fensters.
+--seite a4|a4quer: das PDF auf A4 hoch oder quer, die Zeichnung mit Rand eingepasst.
+etc: die Koordinaten mit so vielen Stellen (15 bis 17), dass sie wieder gelesen genau
+dieselbe Zahl ergeben.
+ort: die Ortskurven der Punkte (Namen der Datenübersicht wie H, S, FeuerbachM oder X(1)
+bis X(100)), während die Ecke die Bahn durchläuft, als CSV punkt;t;x;y (t ist auf Kreisen
+der Winkel in Grad, auf Geraden das Vielfache der Richtung im Bild) oder mit --ausgabe
+gezeichnet wie von bild, jede Kurve mit ihrem Namen. Mit --datei gelten auch Ecke, Bahn
+und Punkte der Ortskurven des Dokuments, und bild zeichnet sie, wenn sie eingeschaltet sind.
+</source>
+        <translation>Usage:
+  ortholux-cli daten (--ecken XA YA XB YB XC YC | --seiten A B C | --winkel ALPHA BETA C)
+                     [--r R] [--hofstadter-r-punkt] [--csv | --csv-komma]
+  ortholux-cli daten --datei FILE.ortholux [further options as above]
+  ortholux-cli bild  (--ecken ... | --seiten ... | --winkel ... | --datei FILE.ortholux)
+                     [--r R] --ausgabe FILE.png|FILE.svg|FILE.pdf [--groesse WxH]
+                     [--dichte 1|2] [--zoom Z] [--alles] [--auswahl mnuName,...]
+                     [--gitter] [--achsen] [--texte] [--seite a4|a4quer|bild]
+                     [--dicke-linien]   (lines and points twice as wide, larger texts)
+  ortholux-cli etc   (--ecken ... | --seiten ... | --winkel ... | --datei FILE.ortholux)
+                     [--nummern 1-100] [--beziehungen] [--csv]
+  ortholux-cli ort   (--ecken ... | --seiten ... | --winkel ... | --datei FILE.ortholux)
+                     --ecke A|B|C (--umkreis | --kreis MX MY R | --parallele
+                     | --gerade PX PY DX DY) --punkte NAME,NAME,... [--schritte N]
+                     [--groesse WxH] [--zoom Z] (--csv | --ausgabe FILE.png|FILE.svg|
+                     FILE.pdf [--dichte 1|2] [--alles] [--auswahl mnuName,...] [--gitter]
+                     [--achsen] [--texte] [--seite a4|a4quer|bild] [--dicke-linien])
+  ortholux-cli --version
+Commands and options keep their German names: daten = data overview, bild = picture,
+etc = triangle centres, ort = loci; --ecken = vertices, --seiten = sides, --winkel = angles,
+--datei = document, --ausgabe = output file, --groesse = size, --dichte = density,
+--alles = everything, --auswahl = selection, --gitter = grid, --achsen = axes,
+--texte = labels, --seite = page, --dicke-linien = thick lines; --ecke = vertex,
+--umkreis = circumcircle, --kreis = circle, --parallele = parallel, --gerade = line,
+--punkte = points, --schritte = steps, --nummern = numbers, --beziehungen = relations.
+--sprache de|en: the language of the output, German or English; without it, the locale&apos;s.
+With --datei the document&apos;s triangle, r, selection and zoom apply; further options change
+them. --csv writes the data overview as CSV (Abschnitt;Name;x;y;Wert, decimal point),
+--csv-komma for spreadsheets (decimal comma, UTF-8 with BOM).
+--dichte 2: the PNG at twice the size and sharpness, like the window&apos;s picture export.
+--seite a4|a4quer: the PDF on an A4 page, portrait or landscape, the drawing fitted with a
+margin.
+etc: the coordinates with as many digits (15 to 17) as it takes to read back exactly the
+same number.
+ort: the loci of the points (result names such as H, S, FeuerbachM, or X(1) to X(100)) while
+the vertex runs along its path, as CSV punkt;t;x;y (on circles t is the angle in degrees, on
+lines the multiple of the direction in the picture) or, with --ausgabe, drawn as bild draws,
+each curve with its name. With --datei the document&apos;s vertex, path and points of the loci
+apply as well, and bild draws the loci when they are switched on.
+</translation>
+    </message>
+    <message>
+        <source>Die Ortskurven werden nicht gezeichnet: %1</source>
+        <translation>The loci are not drawn: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MeldungsBox</name>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>Programm</name>
@@ -612,6 +995,78 @@ lines the multiple of the direction in the picture.
     <message>
         <source>mehr als eine Datei angegeben</source>
         <translation>more than one file given</translation>
+    </message>
+</context>
+<context>
+    <name>PunktFenster</name>
+    <message>
+        <source>x (Punkt)</source>
+        <translation>x (point)</translation>
+    </message>
+    <message>
+        <source>y (Punkt)</source>
+        <translation>y (point)</translation>
+    </message>
+    <message>
+        <source>Beliebigen Punkt setzen</source>
+        <translation>Set any point</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>Sprache</name>
+    <message>
+        <source>de</source>
+        <comment>das Kürzel der Sprache, in die übersetzt wird (de, en)</comment>
+        <translation>en</translation>
+    </message>
+</context>
+<context>
+    <name>Treffer</name>
+    <message>
+        <source>%1: durch %2 und %3</source>
+        <translation>%1: through %2 and %3</translation>
+    </message>
+</context>
+<context>
+    <name>TriLinFenster</name>
+    <message>
+        <source>Trilinear -&gt; Kartesisch</source>
+        <translation>Trilinear -&gt; Cartesian</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>      Trilineare Koordinaten: </source>
+        <translation>      Trilinear coordinates: </translation>
+    </message>
+</context>
+<context>
+    <name>ZoomFenster</name>
+    <message>
+        <source>Zeichnung</source>
+        <translation>Drawing</translation>
+    </message>
+    <message>
+        <source>Zoomfaktor</source>
+        <translation>Zoom factor</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

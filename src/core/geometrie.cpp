@@ -113,7 +113,8 @@ Punkt TriKart(Zustand& z, double t1, double t2, double t3) {
     const double skala = std::fabs(wA) + std::fabs(wB) + std::fabs(wC);
     if (!definiert(p) || !(std::fabs(n) > toleranz::GEWICHTSSUMME * skala)) {
         if (z.meldungen)
-            z.meldungen->zeigen("Keinen Punkt mit diesen trilinearen Koordinaten gefunden!");
+            z.meldungen->melden(
+                {KERN_TEXT("Kern", "Keinen Punkt mit diesen trilinearen Koordinaten gefunden!")});
         return undefinierterPunkt();
     }
     return p;

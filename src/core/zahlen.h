@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/meldung.h"
+
 #include <string>
 
-// The one spelling of a value that does not exist, wherever a number is shown.
-inline constexpr const char* UNDEFINIERT = "undefiniert";
+// The one spelling of a value that does not exist, wherever a number is shown; the windows show
+// it translated.
+inline constexpr const char* UNDEFINIERT = KERN_TEXT("Kern", "undefiniert");
 
 // Replaces the first comma by a point, in place, and returns the result.
 std::string KommaPunkt(std::string& t);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/figuren.h"
+#include "core/meldung.h"
 #include "core/punkt.h"
 
 #include <string>
@@ -320,6 +321,9 @@ class Meldungen {
   public:
     virtual ~Meldungen() = default;
     virtual void zeigen(const std::string& text) = 0;
+    // A message of the rooms without Qt: who can translate it shows it in the language of the
+    // translation, everyone else in German.
+    virtual void melden(const Meldung& m) { zeigen(Deutsch(m)); }
 };
 
 struct Zustand {

@@ -117,25 +117,25 @@ bool Ansicht::Schieben(Schieberichtung r, int wert, bool& neuZeichnen) {
     return true;
 }
 
-std::string ZeichenHindernis(const Eingabetexte& eingabe) {
+std::optional<Meldung> MeldungZeichenHindernis(const Eingabetexte& eingabe) {
     for (Eingabefeld feld : Lesefelder(eingabe.modus)) {
         // Angles beyond any bound are no triangle, which the computation says.
         if (feld == &Eingabetexte::Alpha || feld == &Eingabetexte::Beta) continue;
         std::string text = eingabe.*feld;
         if (std::fabs(ZahlLesen(KommaPunkt(text))) > BILD_MAX_ZAHL)
-            return "Die Zahl „" + eingabe.*feld +
-                   "“ ist zu groß zum Zeichnen: Ecken und Seiten dürfen dem Betrag nach "
-                   "höchstens " +
-                   ZahlText(BILD_MAX_ZAHL) + " sein.";
+            return Meldung{KERN_TEXT("Kern", "Die Zahl „%1“ ist zu groß zum Zeichnen: Ecken und "
+                                             "Seiten dürfen dem Betrag nach höchstens %2 sein."),
+                           {eingabe.*feld, ZahlText(BILD_MAX_ZAHL)}};
     }
-    return {};
+    return std::nullopt;
 }
 
-std::string ZeichenHindernis(const Ansicht& v, const Dreieck& d) {
-    if (v.BildBreite < 1 || v.BildHoehe < 1) return {};
-    const std::string kein = "Das Dreieck kann nicht gezeichnet werden: ";
-    const std::string zuGross = kein + "seine Zahlen sind für den Bildausschnitt zu groß.";
-    const std::string zuKlein = kein + "seine Zahlen sind für den Bildausschnitt zu klein.";
+std::optional<Meldung> MeldungZeichenHindernis(const Ansicht& v, const Dreieck& d) {
+    if (v.BildBreite < 1 || v.BildHoehe < 1) return std::nullopt;
+    const Meldung zuGross{KERN_TEXT("Kern", "Das Dreieck kann nicht gezeichnet werden: seine "
+                                            "Zahlen sind für den Bildausschnitt zu groß.")};
+    const Meldung zuKlein{KERN_TEXT("Kern", "Das Dreieck kann nicht gezeichnet werden: seine "
+                                            "Zahlen sind für den Bildausschnitt zu klein.")};
     const bool ecken = definiert(d.A) && definiert(d.B) && definiert(d.C);
     const double groesse = std::max(Max3(d.A.x, d.B.x, d.C.x) - Min3(d.A.x, d.B.x, d.C.x),
                                     Max3(d.A.y, d.B.y, d.C.y) - Min3(d.A.y, d.B.y, d.C.y));
@@ -148,14 +148,28 @@ std::string ZeichenHindernis(const Ansicht& v, const Dreieck& d) {
         return mass < 1 ? zuKlein : zuGross;
     }
     if (!(v.WeltBreite > 0 && v.WeltHoehe > 0) && std::isnormal(groesse))
-        return kein + "der Zoomfaktor lässt keinen Bildausschnitt übrig.";
+        return Meldung{KERN_TEXT("Kern", "Das Dreieck kann nicht gezeichnet werden: der "
+                                         "Zoomfaktor lässt keinen Bildausschnitt übrig.")};
     // Pixels per world unit: beyond double for a window of a few 1e-308.
     const double s = v.BildL(1);
     if (!std::isnormal(v.WeltBreite) || !std::isnormal(v.WeltHoehe) || !std::isfinite(s) ||
         !(s > 0))
         return zuKlein;
-    if (!(v.BildL(groesse) >= 1)) return kein + "im Bild wäre es kleiner als ein Pixel.";
-    return {};
+    if (!(v.BildL(groesse) >= 1))
+        return Meldung{KERN_TEXT(
+            "Kern", "Das Dreieck kann nicht gezeichnet werden: im Bild wäre es kleiner als ein "
+                    "Pixel.")};
+    return std::nullopt;
+}
+
+std::string ZeichenHindernis(const Eingabetexte& eingabe) {
+    const std::optional<Meldung> m = MeldungZeichenHindernis(eingabe);
+    return m ? Deutsch(*m) : std::string();
+}
+
+std::string ZeichenHindernis(const Ansicht& v, const Dreieck& d) {
+    const std::optional<Meldung> m = MeldungZeichenHindernis(v, d);
+    return m ? Deutsch(*m) : std::string();
 }
 
 std::optional<float> Zoomfaktor(double z) {
@@ -165,8 +179,16 @@ std::optional<float> Zoomfaktor(double z) {
     return f;
 }
 
+Meldung MeldungZoom(const std::string& wer) {
+    return {KERN_TEXT("Kern", "%1 muss eine positive Zahl bis 3.4E+38 sein."), {wer}};
+}
+
+Meldung MeldungZoomfaktor() {
+    return {KERN_TEXT("Kern", "Der Zoomfaktor muss eine positive Zahl bis 3.4E+38 sein.")};
+}
+
 std::string ZoomMeldung(const std::string& wer) {
-    return wer + " muss eine positive Zahl bis 3.4E+38 sein.";
+    return Deutsch(MeldungZoom(wer));
 }
 
 std::optional<float> ZoomAusText(std::string& text) {

@@ -57,11 +57,15 @@ struct Ansicht {
     Abbildung abbildung() const;
 };
 
-// What keeps a picture from showing the triangle, as a German message; empty when nothing does.
-// The input: a coordinate or side the mode reads beyond BILD_MAX_ZAHL, checked before computing.
-std::string ZeichenHindernis(const Eingabetexte& eingabe);
+// What keeps a picture from showing the triangle, as a message for the translation; none when
+// nothing does. The input: a coordinate or side the mode reads beyond BILD_MAX_ZAHL, checked
+// before computing.
+std::optional<Meldung> MeldungZeichenHindernis(const Eingabetexte& eingabe);
 // The view of a computed triangle: numbers that overflow its window, a window too small for its
 // mapping to be represented, or a whole triangle smaller than one pixel.
+std::optional<Meldung> MeldungZeichenHindernis(const Ansicht& v, const Dreieck& d);
+// The same in German; empty when nothing keeps the picture from it.
+std::string ZeichenHindernis(const Eingabetexte& eingabe);
 std::string ZeichenHindernis(const Ansicht& v, const Dreieck& d);
 
 // The one rule for a zoom factor, wherever one comes from (the dialog, a document, the command
@@ -70,6 +74,10 @@ std::string ZeichenHindernis(const Ansicht& v, const Dreieck& d);
 std::optional<float> Zoomfaktor(double z);
 // Why a factor was refused, `wer` naming where it came from: "<wer> muss eine positive Zahl bis
 // 3.4E+38 sein."
+Meldung MeldungZoom(const std::string& wer);
+// The same for the factor typed in the window: "Der Zoomfaktor muss ...".
+Meldung MeldungZoomfaktor();
+// MeldungZoom in German.
 std::string ZoomMeldung(const std::string& wer);
 
 // The zoom dialog's text to a factor, after its first comma became a point (written back):

@@ -1,5 +1,6 @@
 #include "drawing/datei.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -48,12 +49,13 @@ class Ausgabe : public QIODevice {
 // Why a write failed: as the system says, the lack of permission in the words of saving.
 QString schreibGrund(int fehler) {
     if (fehler == EACCES || fehler == EPERM)
-        return QStringLiteral("Keine Schreibberechtigung für den Ordner oder die Datei");
+        return QCoreApplication::translate(
+            "Datei", "Keine Schreibberechtigung für den Ordner oder die Datei");
     return SystemfehlerText(fehler);
 }
 
 QString satz(const QString& datei, const QString& grund) {
-    return QStringLiteral("„%1“ kann nicht gespeichert werden: %2.")
+    return QCoreApplication::translate("Datei", "„%1“ kann nicht gespeichert werden: %2.")
         .arg(QFileInfo(datei).fileName(), grund);
 }
 
@@ -63,32 +65,33 @@ QString SystemfehlerText(int fehler) {
     switch (fehler) {
     case EACCES:
     case EPERM:
-        return QStringLiteral("Zugriff verweigert");
+        return QCoreApplication::translate("Datei", "Zugriff verweigert");
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
-        return QStringLiteral("Auf dem Datenträger ist kein Platz mehr");
+        return QCoreApplication::translate("Datei", "Auf dem Datenträger ist kein Platz mehr");
     case EROFS:
-        return QStringLiteral("Der Datenträger ist schreibgeschützt");
+        return QCoreApplication::translate("Datei", "Der Datenträger ist schreibgeschützt");
     case ENOENT:
     case ENOTDIR:
-        return QStringLiteral("Der Ordner existiert nicht");
+        return QCoreApplication::translate("Datei", "Der Ordner existiert nicht");
     case EISDIR:
-        return QStringLiteral("Unter diesem Namen gibt es schon einen Ordner");
+        return QCoreApplication::translate("Datei",
+                                           "Unter diesem Namen gibt es schon einen Ordner");
     case ENAMETOOLONG:
-        return QStringLiteral("Der Name ist zu lang");
+        return QCoreApplication::translate("Datei", "Der Name ist zu lang");
     case ELOOP:
-        return QStringLiteral("Zu viele symbolische Verknüpfungen");
+        return QCoreApplication::translate("Datei", "Zu viele symbolische Verknüpfungen");
     case EIO:
-        return QStringLiteral("Ein- oder Ausgabefehler des Datenträgers");
+        return QCoreApplication::translate("Datei", "Ein- oder Ausgabefehler des Datenträgers");
     case EMFILE:
     case ENFILE:
-        return QStringLiteral("Zu viele offene Dateien");
+        return QCoreApplication::translate("Datei", "Zu viele offene Dateien");
     case ETXTBSY:
     case EBUSY:
-        return QStringLiteral("Die Datei ist in Gebrauch");
+        return QCoreApplication::translate("Datei", "Die Datei ist in Gebrauch");
     default:
-        return QStringLiteral("Systemfehler %1").arg(fehler);
+        return QCoreApplication::translate("Datei", "Systemfehler %1").arg(fehler);
     }
 }
 
@@ -99,10 +102,13 @@ QString DateiSchreiben(const QString& pfad, const std::function<bool(QIODevice&)
     const QString ziel = info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
     const QFileInfo zielInfo(ziel);
     if (zielInfo.isDir())
-        return satz(pfad, QStringLiteral("Unter diesem Namen gibt es schon einen Ordner"));
+        return satz(pfad, QCoreApplication::translate(
+                              "Datei", "Unter diesem Namen gibt es schon einen Ordner"));
     if (zielInfo.exists() && !zielInfo.isFile())
-        return satz(pfad, QStringLiteral("Das Ziel ist keine gewöhnliche Datei (ein Gerät oder "
-                                         "eine Pipe), es wird nicht überschrieben"));
+        return satz(pfad, QCoreApplication::translate("Datei",
+                                                      "Das Ziel ist keine gewöhnliche Datei (ein "
+                                                      "Gerät oder eine Pipe), es wird nicht "
+                                                      "überschrieben"));
     // One fixed name beside the file: a save killed half-way leaves it, the next save of the
     // same file takes it over, and a file of the user's is never mistaken for it.
     const QString temp = QDir(zielInfo.absolutePath())
@@ -112,8 +118,8 @@ QString DateiSchreiben(const QString& pfad, const std::function<bool(QIODevice&)
     mode_t rechte = 0666;
     struct stat alt {};
     if (::stat(zielName.constData(), &alt) == 0) rechte = alt.st_mode & 07777;
-    const int fd = ::open(tempName.constData(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, rechte);
+    const int fd =
+        ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, rechte);
     if (fd < 0) return satz(pfad, schreibGrund(errno));
     if (rechte != 0666) ::fchmod(fd, rechte);
 
@@ -127,7 +133,8 @@ QString DateiSchreiben(const QString& pfad, const std::function<bool(QIODevice&)
     if (!geschrieben || fehler != 0) {
         ::unlink(tempName.constData());
         return satz(pfad, fehler != 0 ? schreibGrund(fehler)
-                                      : QStringLiteral("Die Datei ließ sich nicht schreiben"));
+                                      : QCoreApplication::translate(
+                                            "Datei", "Die Datei ließ sich nicht schreiben"));
     }
     if (::rename(tempName.constData(), zielName.constData()) != 0) {
         fehler = errno;
@@ -144,6 +151,10 @@ QString SchreibfehlerText(const QString& datei, const QString& systemText) {
         return satz(datei, schreibGrund(EACCES));
     if (systemText.contains(QLatin1String("refers to a directory"), Qt::CaseInsensitive))
         return satz(datei, SystemfehlerText(EISDIR));
-    if (systemText.isEmpty()) return satz(datei, QStringLiteral("Die Datei ließ sich nicht schreiben"));
-    return satz(datei, QStringLiteral("Die Datei ließ sich nicht schreiben (%1)").arg(systemText));
+    if (systemText.isEmpty())
+        return satz(datei,
+                    QCoreApplication::translate("Datei", "Die Datei ließ sich nicht schreiben"));
+    return satz(datei,
+                QCoreApplication::translate("Datei", "Die Datei ließ sich nicht schreiben (%1)")
+                    .arg(systemText));
 }

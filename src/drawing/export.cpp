@@ -5,6 +5,7 @@
 #include "drawing/grenzen.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
@@ -116,16 +117,16 @@ QString BildExportieren(const QString& datei, BildFormat format, const Zeichnung
                         PdfSeite seite) {
     const Ansicht& v = zg.ansicht;
     if (v.BildBreite < 1 || v.BildHoehe < 1)
-        return QStringLiteral("„%1“: Es gibt noch kein Bild zum Exportieren.")
+        return QCoreApplication::translate("Export",
+                                           "„%1“: Es gibt noch kein Bild zum Exportieren.")
             .arg(dateiName(datei));
     if (format == BildFormat::Png && !BildGroesseMoeglich(pixel.width(), pixel.height()))
-        return QStringLiteral("„%1“: Die Bildgröße %2 × %3 Pixel ist nicht möglich (höchstens "
-                              "%4 je Seite und %5 Millionen Pixel).")
-            .arg(dateiName(datei))
-            .arg(pixel.width())
-            .arg(pixel.height())
-            .arg(BILD_MAX_SEITE)
-            .arg(BILD_MAX_PIXEL / 1'000'000);
+        return QCoreApplication::translate("Export",
+                                           "„%1“: Die Bildgröße %2 × %3 Pixel ist nicht möglich "
+                                           "(höchstens %4 je Seite und %5 Millionen Pixel).")
+            // In one pass: a file name holding "%2" stays as it is.
+            .arg(dateiName(datei), QString::number(pixel.width()), QString::number(pixel.height()),
+                 QString::number(BILD_MAX_SEITE), QString::number(BILD_MAX_PIXEL / 1'000'000));
     return DateiSchreiben(datei, [&](QIODevice& ausgabe) {
         switch (format) {
         case BildFormat::Png: {

@@ -24,7 +24,7 @@ std::optional<BildFormat> BildFormatAus(const QString& datei);
 // size than the view's own the picture is drawn anew for it, the world window fitted as the
 // window fits it, texts, marks and pens grown with the figure (2x: twice the view's size =
 // crisp, the window's default). SVG and PDF: vectors, texts as text; the view's size, or for a
-// PDF the A4 page `seite` asks for. Empty on success, else a German message naming the file.
+// PDF the A4 page `seite` asks for. Empty on success, else a message naming the file.
 QString BildExportieren(const QString& datei, BildFormat format, const Zeichnung& zg, QSize pixel,
                         PdfSeite seite = PdfSeite::Bild);
 

@@ -3,6 +3,7 @@
 #include "core/zahlen.h"
 #include "drawing/klippen.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -137,7 +138,7 @@ QString TrefferText(const std::vector<Treffer>& treffer, char dezimal, int stell
                                punktText(t.q, dezimal, stellen));
             break;
         case TrefferArt::Gerade:
-            zeilen << QStringLiteral("%1: durch %2 und %3")
+            zeilen << QCoreApplication::translate("Treffer", "%1: durch %2 und %3")
                           .arg(t.name, punktText(t.p, dezimal, stellen),
                                punktText(t.q, dezimal, stellen));
             break;

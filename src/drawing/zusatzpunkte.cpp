@@ -1,6 +1,7 @@
 #include "drawing/zusatzpunkte.h"
 
 #include <QColor>
+#include <QCoreApplication>
 
 #include <cmath>
 
@@ -11,8 +12,17 @@ QRgb Zusatzfarbe(int n) {
     return QColor::fromHsv(static_cast<int>(grad), 230, n % 2 == 0 ? 210 : 150).rgb();
 }
 
+Sprache UebersetzteSprache() {
+    // Asked of the translation itself, as Qt asks it for the layout direction: this room does
+    // not see which one the program installed.
+    const QString kuerzel = QCoreApplication::translate(
+        "Sprache", "de", "das Kürzel der Sprache, in die übersetzt wird (de, en)");
+    return SpracheAusKuerzel(kuerzel.toStdString()).value_or(Sprache::Deutsch);
+}
+
 QString EtcAnzeigename(const EtcZentrum& z) {
-    return QString::fromUtf8(z.deutsch[0] ? z.deutsch : z.name);
+    const bool deutsch = z.deutsch[0] && UebersetzteSprache() == Sprache::Deutsch;
+    return QString::fromUtf8(deutsch ? z.deutsch : z.name);
 }
 
 QString EtcKennung(int nummer) {

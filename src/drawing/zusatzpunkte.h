@@ -3,6 +3,7 @@
 // Extra labelled points drawn over a picture, such as the encyclopedia centres a user picked.
 
 #include "core/punkt.h"
+#include "core/sprache.h"
 #include "etc/etc.h"
 
 #include <QRgb>
@@ -23,7 +24,11 @@ using Zusatzpunkte = std::vector<Zusatzpunkt>;
 // numbers next to each other far apart in hue, so that neighbouring centres are told apart.
 QRgb Zusatzfarbe(int n);
 
-// The name the list shows: the German one where the table has one, else the encyclopedia's.
+// The language of the installed translation; German without one.
+Sprache UebersetzteSprache();
+
+// The name the list shows: in German the German one where the table has one, else, and in every
+// other language, the encyclopedia's own.
 QString EtcAnzeigename(const EtcZentrum& z);
 
 // The label of X(n) in the picture and in the list.

@@ -15,14 +15,14 @@ double lesen(std::string& feld) {
     return ZahlLesen(KommaPunkt(feld));
 }
 
-void abbrechen(Zustand& z, const std::string& meldung) {
+void abbrechen(Zustand& z, const Meldung& meldung) {
     z.lauf.Abbruch = true;
-    z.lauf.Meldung = meldung;
-    if (z.meldungen) z.meldungen->zeigen(z.lauf.Meldung);
+    z.lauf.Meldung = Deutsch(meldung);
+    if (z.meldungen) z.meldungen->melden(meldung);
 }
 
 void ungueltig(Zustand& z, Eingabemodus modus) {
-    abbrechen(z, MeldungKeinDreieck(modus));
+    abbrechen(z, {MeldungKeinDreieck(modus)});
 }
 
 // A text that is no number is refused before anything is read: the state keeps the last
@@ -30,7 +30,7 @@ void ungueltig(Zustand& z, Eingabemodus modus) {
 bool zahlenPruefen(Zustand& z, const Felder& f) {
     const std::optional<Eingabefeld> feld = KeineZahl(f);
     if (!feld) return true;
-    abbrechen(z, KeineZahlMeldung(f.*(*feld), Feldname(*feld)));
+    abbrechen(z, MeldungKeineZahl(f.*(*feld), Feldname(*feld)));
     return false;
 }
 
@@ -219,9 +219,9 @@ bool EinlesenUndBerechnen(Zustand& z, Felder& f) {
 const char* MeldungKeinDreieck(Eingabemodus modus) {
     switch (modus) {
     case Eingabemodus::Seiten:
-        return "Diese Seiten bilden kein Dreieck!";
+        return KERN_TEXT("Kern", "Diese Seiten bilden kein Dreieck!");
     case Eingabemodus::Winkel:
-        return "Diese Winkel bilden kein Dreieck!";
+        return KERN_TEXT("Kern", "Diese Winkel bilden kein Dreieck!");
     case Eingabemodus::Punkte:
         break;
     }

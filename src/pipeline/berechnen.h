@@ -3,8 +3,10 @@
 #include "core/zustand.h"
 #include "pipeline/felder.h"
 
-inline const char* const MELDUNG_KEIN_DREIECK = "Diese Punkte bilden kein Dreieck!";
-// What the input mode typed forms no triangle: the points, the sides or the angles.
+inline const char* const MELDUNG_KEIN_DREIECK =
+    KERN_TEXT("Kern", "Diese Punkte bilden kein Dreieck!");
+// What the input mode typed forms no triangle: the points, the sides or the angles. German,
+// marked for the translation.
 const char* MeldungKeinDreieck(Eingabemodus modus);
 
 // Reads the fields the mode reads (Lesefelder), their first comma made a point in the text.

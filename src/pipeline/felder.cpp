@@ -65,7 +65,7 @@ std::optional<Eingabefeld> KeineZahl(const Eingabetexte& e) {
     return std::nullopt;
 }
 
-std::string KeineZahlMeldung(const std::string& text, const std::string& wo) {
+Meldung MeldungKeineZahl(const std::string& text, const std::string& wo) {
     // A field holds up to a thousand characters; the message shows their start.
     constexpr size_t ZEICHEN = 40;
     std::string kurz;
@@ -78,7 +78,11 @@ std::string KeineZahlMeldung(const std::string& text, const std::string& wo) {
         }
         kurz += ch;
     }
-    return "„" + kurz + "“ in " + wo + " ist keine Zahl.";
+    return {KERN_TEXT("Kern", "„%1“ in %2 ist keine Zahl."), {kurz, wo}};
+}
+
+std::string KeineZahlMeldung(const std::string& text, const std::string& wo) {
+    return Deutsch(MeldungKeineZahl(text, wo));
 }
 
 namespace {

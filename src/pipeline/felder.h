@@ -39,6 +39,8 @@ bool Lesbar(std::string text);
 // none when every one is.
 std::optional<Eingabefeld> KeineZahl(const Eingabetexte& e);
 // "„abc“ in xC ist keine Zahl." for a text and where it stood; a long text is shortened.
+Meldung MeldungKeineZahl(const std::string& text, const std::string& wo);
+// The same in German.
 std::string KeineZahlMeldung(const std::string& text, const std::string& wo);
 
 // What a computation writes into the result fields.

@@ -4,9 +4,12 @@
 
 #include <QMainWindow>
 
+class QAction;
+class QMenu;
 class QPlainTextEdit;
 
-// frmDaten: the data overview of the last computation, built once when the window opens.
+// frmDaten: the data overview of the last computation, as it was when the window opened; a
+// change of the language writes the same numbers in the new one.
 class DatenFenster : public QMainWindow {
     Q_OBJECT
 
@@ -25,7 +28,12 @@ class DatenFenster : public QMainWindow {
     void resizeEvent(QResizeEvent* ereignis) override;
 
   private:
+    const Zustand zustand_;
+    const bool hofstadterRPunkt_;
+    const int stellen_;
     QString datenText_;
+    QMenu* befehle_;
+    QAction *drucken_, *aus_;
     QPlainTextEdit* txtDaten_;
     Meldungen& meldungen_;
     DruckerQuelle drucker_;

@@ -1,6 +1,7 @@
 #include "ui/dokument_steuerung.h"
 
 #include "ui/meldungsbox.h"
+#include "ui/sprachwechsel.h"
 
 #include <QAction>
 #include <QDir>
@@ -34,7 +35,7 @@ DokumentSteuerung::DokumentSteuerung(DokumentFenster& figur, QWidget& fenster,
                                      const Ansicht& ansicht)
     : QObject(&fenster), f_(figur), w_(fenster), ansicht_(ansicht) {
     connect(&f_.stapel(), &QUndoStack::cleanChanged, this, &DokumentSteuerung::titelZeigen);
-    titelZeigen();
+    texteSetzen(w_, [this] { titelZeigen(); });
 }
 
 bool DokumentSteuerung::geaendert() const {
@@ -42,8 +43,7 @@ bool DokumentSteuerung::geaendert() const {
 }
 
 void DokumentSteuerung::titelZeigen() {
-    const QString name =
-        pfad_.isEmpty() ? QStringLiteral("Unbenannt") : QFileInfo(pfad_).fileName();
+    const QString name = pfad_.isEmpty() ? tr("Unbenannt") : QFileInfo(pfad_).fileName();
     w_.setWindowTitle(name + QStringLiteral("[*] – ORTHOLUX"));
     w_.setWindowModified(geaendert());
 }
@@ -80,7 +80,7 @@ bool DokumentSteuerung::speichernUnter() {
     QString vorschlag = pfad_;
     if (vorschlag.isEmpty())
         vorschlag = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                        .filePath(QStringLiteral("Dreieck") + ENDUNG);
+                        .filePath(tr("Dreieck", "der vorgeschlagene Dateiname") + ENDUNG);
     const QString pfad = dateiFragen(Dateiwahl::Speichern, vorschlag);
     return !pfad.isEmpty() && speichernNach(pfad);
 }
@@ -102,9 +102,8 @@ bool DokumentSteuerung::speichernNach(const QString& pfad) {
 bool DokumentSteuerung::schliessenErlaubt() {
     f_.eingabeUebernehmen();
     if (!geaendert()) return true;
-    const QString frage =
-        QStringLiteral("Änderungen an „%1“ speichern?")
-            .arg(pfad_.isEmpty() ? QStringLiteral("Unbenannt") : QFileInfo(pfad_).fileName());
+    const QString frage = tr("Änderungen an „%1“ speichern?")
+                              .arg(pfad_.isEmpty() ? tr("Unbenannt") : QFileInfo(pfad_).fileName());
     switch (f_.fensterMeldungen().fragen(frage.toStdString())) {
     case FensterMeldungen::Antwort::Speichern:
         return speichern();
@@ -136,7 +135,7 @@ void DokumentSteuerung::zuletztZeigen(QMenu& menue) {
     menue.clear();
     const QStringList liste = zuletzt();
     if (liste.isEmpty()) {
-        menue.addAction(QStringLiteral("(keine)"))->setEnabled(false);
+        menue.addAction(tr("(keine)"))->setEnabled(false);
         return;
     }
     int nummer = 0;
@@ -169,13 +168,16 @@ QString DokumentSteuerung::dateiFragen(Dateiwahl art, const QString& vorschlag) 
         bool speichern;
     };
     static const Art ARTEN[] = {
-        {"Dokument öffnen", "Ortholux-Dokument (*.ortholux)", false},
-        {"Dokument speichern", "Ortholux-Dokument (*.ortholux)", true},
-        {"Bild exportieren", "PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)", true},
-        {"Datenübersicht exportieren", "Text (*.txt);;CSV für Tabellen (*.csv)", true},
+        {QT_TR_NOOP("Dokument öffnen"), QT_TR_NOOP("Ortholux-Dokument (*.ortholux)"), false},
+        {QT_TR_NOOP("Dokument speichern"), QT_TR_NOOP("Ortholux-Dokument (*.ortholux)"), true},
+        {QT_TR_NOOP("Bild exportieren"),
+         QT_TR_NOOP("PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)"), true},
+        {QT_TR_NOOP("Datenübersicht exportieren"),
+         QT_TR_NOOP("Text (*.txt);;CSV für Tabellen (*.csv)"), true},
     };
     const Art& a = ARTEN[static_cast<int>(art)];
-    QFileDialog dialog(&w_, QString::fromUtf8(a.titel), vorschlag, QString::fromUtf8(a.filter));
+    const QString filter = tr(a.filter);
+    QFileDialog dialog(&w_, tr(a.titel), vorschlag, filter);
     dialog.setAcceptMode(a.speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(a.speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // A name typed without its ending gets that of the chosen filter.
@@ -183,7 +185,7 @@ QString DokumentSteuerung::dateiFragen(Dateiwahl art, const QString& vorschlag) 
         const int stern = filter.indexOf(QStringLiteral("*."));
         return filter.mid(stern + 2, filter.indexOf(QLatin1Char(')'), stern) - stern - 2);
     };
-    dialog.setDefaultSuffix(endung(QString::fromUtf8(a.filter)));
+    dialog.setDefaultSuffix(endung(filter));
     connect(&dialog, &QFileDialog::filterSelected, &dialog,
             [&dialog, endung](const QString& filter) { dialog.setDefaultSuffix(endung(filter)); });
     if (dialog.exec() != QDialog::Accepted) return {};

@@ -1,5 +1,6 @@
 #include "ui/druck.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QPainter>
 #include <QPrinter>
@@ -17,25 +18,28 @@ DruckerQuelle standardDrucker() {
 
 namespace {
 
-const char* const AUSWEG_BILD = "Sie können die Zeichnung stattdessen über „Datei“ → „Bild "
-                                "exportieren…“ als PDF speichern.";
-const char* const AUSWEG_DATEN =
-    "Sie können die Datenübersicht stattdessen im Hauptfenster über „Datei“ → „Datenübersicht "
-    "exportieren…“ als Text oder CSV speichern.";
+QString text(const char* quelle) {
+    return QCoreApplication::translate("Druck", quelle);
+}
+
+const char* const AUSWEG_BILD = QT_TRANSLATE_NOOP(
+    "Druck", "Sie können die Zeichnung stattdessen über „Datei“ → „Bild exportieren…“ als PDF "
+             "speichern.");
+const char* const AUSWEG_DATEN = QT_TRANSLATE_NOOP(
+    "Druck", "Sie können die Datenübersicht stattdessen im Hauptfenster über „Datei“ → "
+             "„Datenübersicht exportieren…“ als Text oder CSV speichern.");
 
 QString druckerName(const QPrinter& drucker) {
     return drucker.printerName().isEmpty()
-               ? QStringLiteral("Der Drucker")
-               : QStringLiteral("Der Drucker „%1“").arg(drucker.printerName());
+               ? text(QT_TRANSLATE_NOOP("Druck", "Der Drucker"))
+               : text(QT_TRANSLATE_NOOP("Druck", "Der Drucker „%1“")).arg(drucker.printerName());
 }
 
 // One message for the whole attempt: the first cause is the one that matters, the steps after it
 // cannot succeed.
 void melden(Meldungen& meldungen, const QString& grund, const char* ausweg) {
-    const QString text =
-        QStringLiteral("%1 %2 %3")
-            .arg(QString::fromUtf8(MELDUNG_DRUCK), grund, QString::fromUtf8(ausweg));
-    meldungen.zeigen(text.toStdString());
+    const QString satz = QStringLiteral("%1 %2 %3").arg(text(MELDUNG_DRUCK), grund, text(ausweg));
+    meldungen.zeigen(satz.toStdString());
 }
 
 // The printer on A4 in the given orientation, and a painter begun on it; else the message.
@@ -43,14 +47,17 @@ std::unique_ptr<QPrinter> beginnen(const DruckerQuelle& quelle, QPageLayout::Ori
                                    QPainter& maler, Meldungen& meldungen, const char* ausweg) {
     std::unique_ptr<QPrinter> drucker = quelle ? quelle() : nullptr;
     if (!drucker) {
-        melden(meldungen, QStringLiteral("Es ist kein Drucker eingerichtet."), ausweg);
+        melden(meldungen, text(QT_TRANSLATE_NOOP("Druck", "Es ist kein Drucker eingerichtet.")),
+               ausweg);
         return nullptr;
     }
     // A printer without A4 still prints: the content is scaled to its page.
     drucker->setPageSize(QPageSize(QPageSize::A4));
     drucker->setPageOrientation(lage);
     if (!drucker->isValid() || !maler.begin(drucker.get())) {
-        melden(meldungen, druckerName(*drucker) + QStringLiteral(" ist nicht bereit."), ausweg);
+        melden(meldungen,
+               text(QT_TRANSLATE_NOOP("Druck", "%1 ist nicht bereit.")).arg(druckerName(*drucker)),
+               ausweg);
         return nullptr;
     }
     return drucker;
@@ -59,7 +66,8 @@ std::unique_ptr<QPrinter> beginnen(const DruckerQuelle& quelle, QPageLayout::Ori
 bool beenden(QPainter& maler, const QPrinter& drucker, Meldungen& meldungen, const char* ausweg) {
     if (maler.end()) return true;
     melden(meldungen,
-           druckerName(drucker) + QStringLiteral(" hat den Druckauftrag nicht angenommen."),
+           text(QT_TRANSLATE_NOOP("Druck", "%1 hat den Druckauftrag nicht angenommen."))
+               .arg(druckerName(drucker)),
            ausweg);
     return false;
 }

@@ -3,6 +3,7 @@
 #include "core/zustand.h"
 
 #include <QString>
+#include <QtGlobal>
 
 #include <functional>
 #include <memory>
@@ -11,7 +12,8 @@ class QPrinter;
 class QWidget;
 
 // The start of every message of a failed print; the reason and the way out follow.
-inline const char* const MELDUNG_DRUCK = "Die Form kann nicht gedruckt werden.";
+inline const char* const MELDUNG_DRUCK =
+    QT_TRANSLATE_NOOP("Druck", "Die Form kann nicht gedruckt werden.");
 
 // Hands out the printer to print on; nullptr when there is none. The program asks the system's
 // default printer, tests hand in a PDF file.

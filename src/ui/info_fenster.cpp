@@ -29,7 +29,7 @@ QString hinweisePfad(const QString& programmOrdner, Sprache sprache) {
 
 HinweiseFenster::HinweiseFenster(const QString& pfad, QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("frmHinweise"));
-    setWindowTitle(QStringLiteral("Hinweise"));
+    setWindowTitle(tr("Hinweise"));
     hintergrund(*this, QColor(255, 192, 255));
     rtfHinweise_ = new QTextBrowser(this);
     rtfHinweise_->setObjectName(QStringLiteral("rtfHinweise"));
@@ -43,7 +43,7 @@ HinweiseFenster::HinweiseFenster(const QString& pfad, QWidget* eltern) : QDialog
     // A missing or unreadable document leaves the view empty, without a message.
     rtfDateiLaden(pfad, *rtfHinweise_->document());
     rtfHinweise_->moveCursor(QTextCursor::Start);
-    cmdOK_ = new QPushButton(QStringLiteral("Ok"), this);
+    cmdOK_ = new QPushButton(tr("Ok"), this);
     cmdOK_->setObjectName(QStringLiteral("cmdOK"));
     cmdOK_->setFont(schrift(9.75));
     connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
@@ -57,14 +57,15 @@ void HinweiseFenster::resizeEvent(QResizeEvent* ereignis) {
 }
 
 const char* const AutorFenster::ZEILE1 = "ORTHOLUX";
-const char* const AutorFenster::ZEILE2 = "© die Ortholux-Entwickler";
+const char* const AutorFenster::ZEILE2 =
+    QT_TRANSLATE_NOOP("AutorFenster", "© die Ortholux-Entwickler");
 const char* const AutorFenster::ZEILE3 = "Version " ORTHOLUX_VERSION;
 
 AutorFenster::AutorFenster(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("frmAutor"));
-    setWindowTitle(QStringLiteral("Autor"));
+    setWindowTitle(tr("Autor"));
     hintergrund(*this, QColor(128, 128, 255));
-    cmdRaus_ = new QPushButton(QStringLiteral("OK"), this);
+    cmdRaus_ = new QPushButton(tr("OK"), this);
     cmdRaus_->setObjectName(QStringLiteral("cmdRaus"));
     cmdRaus_->setFont(schrift(13.5));
     QPalette p = cmdRaus_->palette();
@@ -93,8 +94,7 @@ void AutorFenster::paintEvent(QPaintEvent* ereignis) {
         maler.setFont(f);
         const QFontMetrics m(f);
         y = y + vorige + platz.abstand * f.pointSizeF();
-        maler.drawText(QPointF(platz.links * width(), y + m.ascent()),
-                       QString::fromUtf8(zeilen[i]));
+        maler.drawText(QPointF(platz.links * width(), y + m.ascent()), tr(zeilen[i]));
         vorige = m.height();
     }
 }

@@ -1,10 +1,16 @@
 #include "ui/meldungsbox.h"
 
+#include "text/meldungstext.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include <algorithm>
+
+void FensterMeldungen::melden(const Meldung& m) {
+    zeigen(MeldungsText(m));
+}
 
 void MeldungsBox::zeigen(const std::string& text) {
     QMessageBox::information(eltern_, QApplication::applicationName(), QString::fromStdString(text),
@@ -14,10 +20,12 @@ void MeldungsBox::zeigen(const std::string& text) {
 FensterMeldungen::Antwort MeldungsBox::fragen(const std::string& text) {
     QMessageBox box(QMessageBox::Question, QApplication::applicationName(),
                     QString::fromStdString(text), QMessageBox::NoButton, eltern_);
-    QPushButton* speichern = box.addButton(QStringLiteral("Speichern"), QMessageBox::AcceptRole);
-    QPushButton* verwerfen =
-        box.addButton(QStringLiteral("Verwerfen"), QMessageBox::DestructiveRole);
-    QPushButton* abbrechen = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    QPushButton* speichern = box.addButton(QCoreApplication::translate("MeldungsBox", "Speichern"),
+                                           QMessageBox::AcceptRole);
+    QPushButton* verwerfen = box.addButton(QCoreApplication::translate("MeldungsBox", "Verwerfen"),
+                                           QMessageBox::DestructiveRole);
+    QPushButton* abbrechen = box.addButton(QCoreApplication::translate("MeldungsBox", "Abbrechen"),
+                                           QMessageBox::RejectRole);
     box.setDefaultButton(speichern);
     box.setEscapeButton(abbrechen);
     box.exec();
@@ -28,6 +36,10 @@ FensterMeldungen::Antwort MeldungsBox::fragen(const std::string& text) {
 
 void MeldungsSammler::zeigen(const std::string& text) {
     if (std::find(texte_.begin(), texte_.end(), text) == texte_.end()) texte_.push_back(text);
+}
+
+void MeldungsSammler::melden(const Meldung& m) {
+    zeigen(MeldungsText(m));
 }
 
 void MeldungsSammler::weitergeben(Meldungen& ziel) {

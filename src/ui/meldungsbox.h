@@ -17,6 +17,8 @@ class FensterMeldungen : public Meldungen {
         (void)text;
         return Antwort::Abbrechen;
     }
+    // In the language of the translation.
+    void melden(const Meldung& m) override;
 };
 
 // Messages as a modal box with an OK button and the program's default title.
@@ -35,6 +37,8 @@ class MeldungsBox : public FensterMeldungen {
 class MeldungsSammler : public Meldungen {
   public:
     void zeigen(const std::string& text) override;
+    // Collected in the language of the translation.
+    void melden(const Meldung& m) override;
     // Passes the collected texts on and starts empty again.
     void weitergeben(Meldungen& ziel);
 

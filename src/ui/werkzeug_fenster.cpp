@@ -2,6 +2,8 @@
 
 #include "core/geometrie.h"
 #include "core/zahlen.h"
+#include "text/meldungstext.h"
+#include "ui/sprachwechsel.h"
 #include "ui/stil.h"
 
 #include <QButtonGroup>
@@ -16,6 +18,8 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include <vector>
+
 namespace {
 
 struct Wahl {
@@ -27,37 +31,42 @@ struct Wahl {
 };
 
 const Wahl WAHLEN[] = {
-    {DreieckWahl::optMittD, "   Mitten-Dreieck", &Ergebnisse::Ma, &Ergebnisse::Mb, &Ergebnisse::Mc},
-    {DreieckWahl::optAnkD, "   AnkreisMp-Dreieck", &Ergebnisse::AnKa, &Ergebnisse::AnKb,
-     &Ergebnisse::Ankc},
-    {DreieckWahl::optCsymD, "   Cosymmedisches Dreieck", &Ergebnisse::CoA, &Ergebnisse::CoB,
-     &Ergebnisse::CoC},
-    {DreieckWahl::optTangD, "   Tangential-Dreieck", &Ergebnisse::TangA, &Ergebnisse::TangB,
-     &Ergebnisse::TangC},
-    {DreieckWahl::optMorD, "   Morley-Dreieck", &Ergebnisse::MorleyA, &Ergebnisse::MorleyB,
-     &Ergebnisse::MorleyC},
-    {DreieckWahl::optKos1D, "   1. Kosinus-Dreieck", &Ergebnisse::KosinusPa, &Ergebnisse::KosinusPb,
-     &Ergebnisse::KosinusPc},
-    {DreieckWahl::optKos2D, "   2. Kosinus-Dreieck", &Ergebnisse::KosinusQa, &Ergebnisse::KosinusQb,
-     &Ergebnisse::KosinusQc},
-    {DreieckWahl::optHöfD, "   Höhenfußpunkt-Dreieck", &Ergebnisse::Ha, &Ergebnisse::Hb,
-     &Ergebnisse::Hc},
-    {DreieckWahl::optInkD, "   Inkreis-Berührpunkt-Dreieck", &Ergebnisse::Ika, &Ergebnisse::Ikb,
-     &Ergebnisse::Ikc},
-    {DreieckWahl::optAnkBD, "   Ankreis-Berührpunkt-Dreieck (i)", &Ergebnisse::AnKaBa,
-     &Ergebnisse::AnKbBb, &Ergebnisse::AnkcBc},
-    {DreieckWahl::optApoD, "   ApolloniuskreisMp-Dreieck", &Ergebnisse::ApollKa,
-     &Ergebnisse::ApollKb, &Ergebnisse::ApollKc},
-    {DreieckWahl::optHarmD, "   Harmon.-Teilpunkt-Dreieck (i)", &Ergebnisse::Tia, &Ergebnisse::Tib,
-     &Ergebnisse::Tic},
-    {DreieckWahl::optSymmD, "   Symmedianpunkte-Dreieck", &Ergebnisse::SymFa, &Ergebnisse::SymFb,
-     &Ergebnisse::SymFc},
-    {DreieckWahl::optApollD, "   Apollonius-Tangential-Dreieck", &Ergebnisse::ApoTKa,
+    {DreieckWahl::optMittD, QT_TRANSLATE_NOOP("DreieckWechseln", "   Mitten-Dreieck"),
+     &Ergebnisse::Ma, &Ergebnisse::Mb, &Ergebnisse::Mc},
+    {DreieckWahl::optAnkD, QT_TRANSLATE_NOOP("DreieckWechseln", "   AnkreisMp-Dreieck"),
+     &Ergebnisse::AnKa, &Ergebnisse::AnKb, &Ergebnisse::Ankc},
+    {DreieckWahl::optCsymD, QT_TRANSLATE_NOOP("DreieckWechseln", "   Cosymmedisches Dreieck"),
+     &Ergebnisse::CoA, &Ergebnisse::CoB, &Ergebnisse::CoC},
+    {DreieckWahl::optTangD, QT_TRANSLATE_NOOP("DreieckWechseln", "   Tangential-Dreieck"),
+     &Ergebnisse::TangA, &Ergebnisse::TangB, &Ergebnisse::TangC},
+    {DreieckWahl::optMorD, QT_TRANSLATE_NOOP("DreieckWechseln", "   Morley-Dreieck"),
+     &Ergebnisse::MorleyA, &Ergebnisse::MorleyB, &Ergebnisse::MorleyC},
+    {DreieckWahl::optKos1D, QT_TRANSLATE_NOOP("DreieckWechseln", "   1. Kosinus-Dreieck"),
+     &Ergebnisse::KosinusPa, &Ergebnisse::KosinusPb, &Ergebnisse::KosinusPc},
+    {DreieckWahl::optKos2D, QT_TRANSLATE_NOOP("DreieckWechseln", "   2. Kosinus-Dreieck"),
+     &Ergebnisse::KosinusQa, &Ergebnisse::KosinusQb, &Ergebnisse::KosinusQc},
+    {DreieckWahl::optHöfD, QT_TRANSLATE_NOOP("DreieckWechseln", "   Höhenfußpunkt-Dreieck"),
+     &Ergebnisse::Ha, &Ergebnisse::Hb, &Ergebnisse::Hc},
+    {DreieckWahl::optInkD, QT_TRANSLATE_NOOP("DreieckWechseln", "   Inkreis-Berührpunkt-Dreieck"),
+     &Ergebnisse::Ika, &Ergebnisse::Ikb, &Ergebnisse::Ikc},
+    {DreieckWahl::optAnkBD,
+     QT_TRANSLATE_NOOP("DreieckWechseln", "   Ankreis-Berührpunkt-Dreieck (i)"),
+     &Ergebnisse::AnKaBa, &Ergebnisse::AnKbBb, &Ergebnisse::AnkcBc},
+    {DreieckWahl::optApoD, QT_TRANSLATE_NOOP("DreieckWechseln", "   ApolloniuskreisMp-Dreieck"),
+     &Ergebnisse::ApollKa, &Ergebnisse::ApollKb, &Ergebnisse::ApollKc},
+    {DreieckWahl::optHarmD,
+     QT_TRANSLATE_NOOP("DreieckWechseln", "   Harmon.-Teilpunkt-Dreieck (i)"), &Ergebnisse::Tia,
+     &Ergebnisse::Tib, &Ergebnisse::Tic},
+    {DreieckWahl::optSymmD, QT_TRANSLATE_NOOP("DreieckWechseln", "   Symmedianpunkte-Dreieck"),
+     &Ergebnisse::SymFa, &Ergebnisse::SymFb, &Ergebnisse::SymFc},
+    {DreieckWahl::optApollD,
+     QT_TRANSLATE_NOOP("DreieckWechseln", "   Apollonius-Tangential-Dreieck"), &Ergebnisse::ApoTKa,
      &Ergebnisse::ApoTKb, &Ergebnisse::ApoTKc},
-    {DreieckWahl::optAjMalK, "   Ajima-Malfatti-Kreis-Mp", &Ergebnisse::AjMalKreisa,
-     &Ergebnisse::AjMalKreisb, &Ergebnisse::AjMalKreisc},
-    {DreieckWahl::optAjMalBer, "   Ajima-Malfatti-Berührpunkte", &Ergebnisse::AjMalBerPkta,
-     &Ergebnisse::AjMalBerPktb, &Ergebnisse::AjMalBerPktc},
+    {DreieckWahl::optAjMalK, QT_TRANSLATE_NOOP("DreieckWechseln", "   Ajima-Malfatti-Kreis-Mp"),
+     &Ergebnisse::AjMalKreisa, &Ergebnisse::AjMalKreisb, &Ergebnisse::AjMalKreisc},
+    {DreieckWahl::optAjMalBer,
+     QT_TRANSLATE_NOOP("DreieckWechseln", "   Ajima-Malfatti-Berührpunkte"),
+     &Ergebnisse::AjMalBerPkta, &Ergebnisse::AjMalBerPktb, &Ergebnisse::AjMalBerPktc},
 };
 
 QLineEdit* neuesFeld(QWidget* eltern, const char* name, const QString& text, bool gesperrt) {
@@ -67,11 +76,14 @@ QLineEdit* neuesFeld(QWidget* eltern, const char* name, const QString& text, boo
     return f;
 }
 
-QPushButton* neuerKnopf(QWidget* eltern, const char* name, const char* text) {
-    auto* k = new QPushButton(QString::fromUtf8(text), eltern);
+QPushButton* neuerKnopf(QWidget* eltern, const char* name) {
+    auto* k = new QPushButton(eltern);
     k->setObjectName(QString::fromUtf8(name));
     return k;
 }
+
+const char* const KEIN_DREIECK =
+    QT_TRANSLATE_NOOP("DreieckWechseln", "Dieses Dreieck gibt es für das aktuelle Dreieck nicht.");
 
 // Reads the number at the start of a field (ZahlLesen) and writes the comma repair back.
 double feldLesen(QLineEdit* f) {
@@ -102,25 +114,26 @@ bool doppelklickLeert(QObject* objekt, QEvent* ereignis) {
 DreieckWechseln::DreieckWechseln(FensterVerbindung& haupt, QWidget* eltern)
     : QWidget(eltern, Qt::Window), haupt_(haupt) {
     setObjectName(QStringLiteral("frmDreiKop"));
-    setWindowTitle(QStringLiteral("Dreieck wechseln"));
     setAttribute(Qt::WA_DeleteOnClose);
     escSchliesst(this);
-    auto* rahmen = new QGroupBox(QStringLiteral("Welches Dreieck soll kopiert werden?"), this);
+    auto* rahmen = new QGroupBox(this);
     auto* gitter = new QGridLayout(rahmen);
     auto* gruppe = new QButtonGroup(this);
+    std::vector<QLabel*> labels;
     int zeile = 0;
     for (const Wahl& w : WAHLEN) {
         auto* opt = new QRadioButton(rahmen);
         opt->setObjectName(QString::fromUtf8(Name(w.option)));
         gruppe->addButton(opt);
-        auto* label = new QLabel(QString::fromUtf8(w.label), rahmen);
+        auto* label = new QLabel(rahmen);
         label->setBuddy(opt);
+        labels.push_back(label);
         gitter->addWidget(opt, zeile, 0);
         gitter->addWidget(label, zeile, 1);
         ++zeile;
     }
-    auto* kopieren = neuerKnopf(this, "cmdCopy", "Kopieren");
-    auto* zeichnen = neuerKnopf(this, "cmdCopZei", "kopieren + zeichnen");
+    auto* kopieren = neuerKnopf(this, "cmdCopy");
+    auto* zeichnen = neuerKnopf(this, "cmdCopZei");
     connect(kopieren, &QPushButton::clicked, this, [this] { cmdCopy_Click(); });
     connect(zeichnen, &QPushButton::clicked, this, &DreieckWechseln::cmdCopZei_Click);
     hinweis_ = new QLabel(this);
@@ -130,6 +143,15 @@ DreieckWechseln::DreieckWechseln(FensterVerbindung& haupt, QWidget* eltern)
     spalte->addWidget(kopieren);
     spalte->addWidget(zeichnen);
     spalte->addWidget(hinweis_);
+    texteSetzen(*this, [=] {
+        setWindowTitle(tr("Dreieck wechseln"));
+        rahmen->setTitle(tr("Welches Dreieck soll kopiert werden?"));
+        for (size_t i = 0; i < labels.size(); ++i) labels[i]->setText(tr(WAHLEN[i].label));
+        kopieren->setText(tr("Kopieren"));
+        zeichnen->setText(tr("kopieren + zeichnen"));
+        // The hint has this one thing to say.
+        if (!hinweis_->text().isEmpty()) hinweis_->setText(tr(KEIN_DREIECK));
+    });
 }
 
 QRadioButton* DreieckWechseln::option(DreieckWahl w) const {
@@ -145,8 +167,7 @@ bool DreieckWechseln::cmdCopy_Click() {
         // Copying an undefined vertex would put a word into a number field.
         for (const Punkt& p : ecken)
             if (!definiert(p)) {
-                hinweis_->setText(
-                    QStringLiteral("Dieses Dreieck gibt es für das aktuelle Dreieck nicht."));
+                hinweis_->setText(tr(KEIN_DREIECK));
                 return false;
             }
         haupt_.eckenUebernehmen(ecken);
@@ -163,29 +184,36 @@ void DreieckWechseln::cmdCopZei_Click() {
 PunktFenster::PunktFenster(FensterVerbindung& haupt, QWidget* eltern)
     : QWidget(eltern, Qt::Window), haupt_(haupt) {
     setObjectName(QStringLiteral("frmPunkt"));
-    setWindowTitle(QStringLiteral("Beliebigen Punkt setzen"));
     setAttribute(Qt::WA_DeleteOnClose);
     escSchliesst(this);
     hintergrund(*this, QColor(0xE0, 0xE0, 0xE0));
     auto* gitter = new QGridLayout(this);
-    const std::tuple<const char*, PunktFeld, const char*, bool> zeilen[] = {
-        {"x (Punkt)", PunktFeld::txtxPunkt, "0", false},
-        {"y (Punkt)", PunktFeld::txtyPunkt, "0", false},
+    static const std::tuple<const char*, PunktFeld, const char*, bool> zeilen[] = {
+        {QT_TRANSLATE_NOOP("PunktFenster", "x (Punkt)"), PunktFeld::txtxPunkt, "0", false},
+        {QT_TRANSLATE_NOOP("PunktFenster", "y (Punkt)"), PunktFeld::txtyPunkt, "0", false},
         {" PA+PB+PC", PunktFeld::txtEntfS, "0", true},
         {"(PA+PB+PC)/ min", PunktFeld::txtProzent, "0%", true}};
+    std::vector<QLabel*> labels;
     int zeile = 0;
     for (const auto& [label, name, text, gesperrt] : zeilen) {
-        gitter->addWidget(new QLabel(QString::fromUtf8(label), this), zeile, 0);
+        labels.push_back(new QLabel(this));
+        gitter->addWidget(labels.back(), zeile, 0);
         QLineEdit* f = neuesFeld(this, Name(name), QString::fromUtf8(text), gesperrt);
         f->installEventFilter(this);
         gitter->addWidget(f, zeile++, 1);
     }
-    auto* uebern = neuerKnopf(this, "cmdÜbern", "Übernehmen");
-    auto* ende = neuerKnopf(this, "cmdEndeP", "Ende");
+    auto* uebern = neuerKnopf(this, "cmdÜbern");
+    auto* ende = neuerKnopf(this, "cmdEndeP");
     connect(uebern, &QPushButton::clicked, this, &PunktFenster::cmdÜbern_Click);
     connect(ende, &QPushButton::clicked, this, &QWidget::close);
     gitter->addWidget(uebern, zeile, 0);
     gitter->addWidget(ende, zeile, 1);
+    texteSetzen(*this, [=] {
+        setWindowTitle(tr("Beliebigen Punkt setzen"));
+        for (size_t i = 0; i < labels.size(); ++i) labels[i]->setText(tr(std::get<0>(zeilen[i])));
+        uebern->setText(tr("Übernehmen"));
+        ende->setText(tr("Ende"));
+    });
 }
 
 QLineEdit* PunktFenster::feld(PunktFeld f) const {
@@ -209,7 +237,7 @@ void PunktFenster::cmdÜbern_Click() {
     const double verhaeltnis = s / z.lauf.MinEntfernungssumme;
     QString prozent = std::isfinite(verhaeltnis)
                           ? QString::number(verhaeltnis * 100, 'f', 6) + QLatin1Char('%')
-                          : QString::fromLatin1(UNDEFINIERT);
+                          : KernText(UNDEFINIERT);
     prozent.replace(QLatin1Char('.'), QLatin1Char(dezimal));
     feldSchreiben(feld(PunktFeld::txtProzent), prozent);
     if (definiert(P)) haupt_.punktMarkieren(P);
@@ -218,7 +246,6 @@ void PunktFenster::cmdÜbern_Click() {
 TriLinFenster::TriLinFenster(FensterVerbindung& haupt, QWidget* eltern)
     : QWidget(eltern, Qt::Window), haupt_(haupt) {
     setObjectName(QStringLiteral("frmTriLin"));
-    setWindowTitle(QStringLiteral("Trilinear -> Kartesisch"));
     setAttribute(Qt::WA_DeleteOnClose);
     escSchliesst(this);
     hintergrund(*this, QColor(0xC0, 0xC0, 0xC0));
@@ -257,12 +284,19 @@ TriLinFenster::TriLinFenster(FensterVerbindung& haupt, QWidget* eltern)
         gitter->addWidget(f, 4, spalte);
         spalte += 2;
     }
-    auto* uebern = neuerKnopf(this, "cmdÜbernK", "Übernehmen");
-    auto* ende = neuerKnopf(this, "cmdEndeTri", "Ende");
+    auto* uebern = neuerKnopf(this, "cmdÜbernK");
+    auto* ende = neuerKnopf(this, "cmdEndeTri");
     connect(uebern, &QPushButton::clicked, this, &TriLinFenster::cmdÜbernK_Click);
     connect(ende, &QPushButton::clicked, this, &QWidget::close);
     gitter->addWidget(uebern, 5, 0);
     gitter->addWidget(ende, 5, 4);
+    texteSetzen(*this, [=] {
+        setWindowTitle(tr("Trilinear -> Kartesisch"));
+        uebern->setText(tr("Übernehmen"));
+        ende->setText(tr("Ende"));
+        // The painted title.
+        update();
+    });
 }
 
 QLineEdit* TriLinFenster::feld(TriLinFeld f) const {
@@ -278,8 +312,7 @@ void TriLinFenster::paintEvent(QPaintEvent* ereignis) {
     QWidget::paintEvent(ereignis);
     QPainter maler(this);
     maler.setFont(font());
-    maler.drawText(QPoint(0, fontMetrics().ascent() + 4),
-                   QStringLiteral("      Trilineare Koordinaten: "));
+    maler.drawText(QPoint(0, fontMetrics().ascent() + 4), tr("      Trilineare Koordinaten: "));
 }
 
 void TriLinFenster::cmdÜbernK_Click() {

@@ -1,6 +1,7 @@
 #include "ui/zoom_fenster.h"
 
 #include "core/zustand.h"
+#include "text/meldungstext.h"
 
 #include <cstdio>
 #include <string>
@@ -27,13 +28,13 @@ std::string einfachText(float z, char dezimal) {
 ZoomFenster::ZoomFenster(float zoom, char dezimal, Meldungen& meldungen, QWidget* eltern)
     : QDialog(eltern), zoom_(zoom), meldungen_(meldungen) {
     setObjectName(QStringLiteral("frmZoom"));
-    setWindowTitle(QStringLiteral("Zeichnung"));
+    setWindowTitle(tr("Zeichnung"));
     auto* gitter = new QGridLayout(this);
-    gitter->addWidget(new QLabel(QStringLiteral("Zoomfaktor"), this), 0, 0);
+    gitter->addWidget(new QLabel(tr("Zoomfaktor"), this), 0, 0);
     txtZoom_ = new QLineEdit(QString::fromStdString(einfachText(zoom, dezimal)), this);
     txtZoom_->setObjectName(QStringLiteral("txtZoom"));
     gitter->addWidget(txtZoom_, 0, 1);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("cmdZoomOK"));
     ok->setDefault(true);
     gitter->addWidget(ok, 1, 0, 1, 2);
@@ -44,7 +45,7 @@ void ZoomFenster::cmdZoomOK_Click() {
     std::string text = txtZoom_->text().toStdString();
     const std::optional<float> z = ZoomAusText(text);
     txtZoom_->setText(QString::fromStdString(text));
-    if (!z) return meldungen_.zeigen(ZoomMeldung("Der Zoomfaktor"));
+    if (!z) return meldungen_.zeigen(MeldungsText(MeldungZoomfaktor()));
     zoom_ = *z;
     accept();
 }
