@@ -1,0 +1,1407 @@
+#include "etc/entdecken.h"
+
+#include "core/rahmen.h"
+#include "core/toleranzen.h"
+#include "etc/etc.h"
+#include "pipeline/berechnen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <set>
+#include <tuple>
+#include <utility>
+
+const std::vector<Punktfeld>& Punktfelder() {
+    static const std::vector<Punktfeld> felder = [] {
+#define ORTHOLUX_P(n) Punktfeld{#n, &Ergebnisse::n},
+#define ORTHOLUX_NICHTS(n)
+        const Punktfeld alle[] = {
+            ORTHOLUX_ERGEBNISSE(ORTHOLUX_P, ORTHOLUX_NICHTS, ORTHOLUX_NICHTS)};
+#undef ORTHOLUX_P
+#undef ORTHOLUX_NICHTS
+        // The perpendiculars' directions and the sums of unit vectors are vectors, no places.
+        const char* const vektoren[] = {"SenkA", "SenkB",  "SenkC",  "WhA",   "WhB",
+                                        "WhC",   "WhAusA", "WhAusB", "WhAusC"};
+        std::vector<Punktfeld> f;
+        for (const Punktfeld& p : alle)
+            if (std::none_of(std::begin(vektoren), std::end(vektoren),
+                             [&](const char* v) { return std::strcmp(v, p.name) == 0; }))
+                f.push_back(p);
+        return f;
+    }();
+    return felder;
+}
+
+namespace {
+
+// The tolerances of the discovery. L is the triangle's longest side.
+namespace tol {
+// Relative to L: named points this close are one place. Far above the rounding of the centres
+// and fields (about 1e-15), far below any true distance of distinct points.
+constexpr double VERSCHMELZEN = 1e-10;
+// Relative to L: places this close are one cluster; a relation counts its points by clusters,
+// and no candidate is formed from two points of one.
+constexpr double HAUFEN = 1e-6;
+// Relative to L: places farther than this from the centroid take part in no line or circle,
+// and no circle is larger. Rounding grows with the square of the distance there.
+constexpr double FERN = 100;
+// A relation's points lie within this share of the relation's extent of its line or circle,
+// and never farther than LINIE_MAX L. Down to LINIE_MIN L: the rounding of the points.
+constexpr double LINIE = 1e-10;
+constexpr double LINIE_MIN = 1e-12;
+constexpr double LINIE_MAX = 1e-10;
+// Relative to the longest side of a further triangle: a relation holds there. Those triangles
+// are fixed and generic, so the bound can be looser than here.
+constexpr double VERGLEICH = 1e-9;
+// Relative to L (circles) or in the direction measure (lines): the cell of the candidate search.
+constexpr double RASTER = 1e-6;
+// Isogonal conjugates: relative to L and to the distance from the centroid, as the conjugate's
+// rounding grows; barycentrics below this share of their sum put a point on a side line.
+constexpr double ISOGONAL = 1e-9;
+constexpr double AUF_SEITE = 1e-9;
+// Relative to the larger: sides this close in length make the triangle isosceles.
+constexpr double GLEICHE_SEITEN = toleranz::GLEICHE_LAENGE;
+} // namespace tol
+
+// Name ids: X(n) is n - 1, the vertices follow, then the fields of Punktfelder().
+constexpr int ECKEN = ETC_ANZAHL;
+constexpr int FELDER = ETC_ANZAHL + 3;
+
+int namenAnzahl() {
+    return FELDER + static_cast<int>(Punktfelder().size());
+}
+
+bool istZentrum(int id) {
+    return id < ECKEN;
+}
+
+struct Feldtext {
+    const char* feld;
+    const char* text;
+};
+
+const Feldtext FELDTEXTE[] = {
+    {"Mi", "Inkreismittelpunkt"},
+    {"S", "Schwerpunkt"},
+    {"Mu", "Umkreismittelpunkt"},
+    {"H", "Höhenschnittpunkt"},
+    {"Ma", "Mitte der Seite a"},
+    {"Mb", "Mitte der Seite b"},
+    {"Mc", "Mitte der Seite c"},
+    {"Ha", "Höhenfußpunkt auf a"},
+    {"Hb", "Höhenfußpunkt auf b"},
+    {"Hc", "Höhenfußpunkt auf c"},
+    {"FeuerbachM", "Mittelpunkt des Feuerbachkreises"},
+    {"LemoinePunkt", "Lemoine-Punkt"},
+    {"Gergonne", "Gergonne-Punkt"},
+    {"NagelPunkt", "Nagel-Punkt"},
+    {"MittenPunkt", "Mittenpunkt"},
+    {"SpiekerZ", "Spieker-Zentrum"},
+    {"FeuerbachPunkt", "Feuerbach-Punkt"},
+    {"Fp1", "1. Fermatpunkt"},
+    {"Fp2", "2. Fermatpunkt"},
+    {"IsoDynP1", "Isodynamischer Punkt"},
+    {"IsoDynP2", "Isodynamischer Punkt"},
+    {"NapP1", "Napoleon-Punkt"},
+    {"NapP2", "Napoleon-Punkt"},
+    {"SchifflerPunkt", "Schiffler-Punkt"},
+    {"ExeterPunkt", "Exeter-Punkt"},
+    {"KosinusKreis", "Mittelpunkt des Kosinus-Kreises"},
+    {"LemoineKreis", "Mittelpunkt des Lemoine-Kreises"},
+    {"BrocardKreis", "Mittelpunkt des Brocard-Kreises"},
+    {"TaylorKreis", "Mittelpunkt des Taylor-Kreises"},
+    {"ParryKreis", "Mittelpunkt des Parry-Kreises"},
+    {"LesterM", "Mittelpunkt des Lester-Kreises"},
+    {"IsoPeriPunkt", "Isoperimetrischer Punkt"},
+    {"AequiDetPunkt", "Äquidetour-Punkt"},
+    {"ApollPunkt", "Apollonius-Punkt"},
+    {"AequiParPunkt", "Äqui-Parallelen-Punkt"},
+    {"YffZentrum", "Yff-Zentrum"},
+    {"MorleyZ1", "Morley-Punkt"},
+    {"MorleyZ2", "Morley-Punkt"},
+    {"BrocPre", "Brocard-Punkt"},
+    {"BrocPli", "Brocard-Punkt"},
+};
+
+// Each of these equals one of two centres, but which one follows the orientation (the Napoleon
+// points) or the order the computation finds them in (the isodynamic points): they are named
+// by the centre they equal.
+const char* const PAARFELDER[] = {"IsoDynP1", "IsoDynP2", "NapP1", "NapP2"};
+
+struct Namenseintrag {
+    std::string name, text;
+    bool paar = false;
+};
+
+const std::vector<Namenseintrag>& namenstabelle() {
+    static const std::vector<Namenseintrag> t = [] {
+        std::vector<Namenseintrag> n(static_cast<size_t>(namenAnzahl()));
+        for (int i = 0; i < ETC_ANZAHL; ++i) {
+            n[i].name = "X(" + std::to_string(i + 1) + ")";
+            n[i].text = EtcZentren()[i].deutsch;
+        }
+        for (int i = 0; i < 3; ++i) {
+            n[ECKEN + i].name = std::string(1, static_cast<char>('A' + i));
+            n[ECKEN + i].text = "Ecke " + n[ECKEN + i].name;
+        }
+        const auto& felder = Punktfelder();
+        for (size_t i = 0; i < felder.size(); ++i) {
+            Namenseintrag& e = n[FELDER + i];
+            e.name = felder[i].name;
+            for (const Feldtext& f : FELDTEXTE)
+                if (e.name == f.feld) e.text = f.text;
+            for (const char* p : PAARFELDER) e.paar = e.paar || e.name == p;
+        }
+        return n;
+    }();
+    return t;
+}
+
+// ---- one triangle's named points ----
+
+// The named points of one triangle in its local frame (A at the origin, the longest side
+// between 1/2 and 2), so that a triangle far out or tiny is searched like any other.
+struct Lage {
+    bool gueltig = false;
+    Rahmen r;
+    double L = 0;
+    double seiten[3] = {}; // a, b, c
+    Punkt S;
+    std::vector<Punkt> pos; // by id; undefined where the point is undefined or at infinity
+
+    bool fern(Punkt p) const { return abstand(p, S) > tol::FERN * L; }
+    // Defined and near: a point a relation may use.
+    bool nah(int id) const { return definiert(pos[id]) && !fern(pos[id]); }
+};
+
+Lage lageBerechnen(const Dreieck& welt, const EntdeckenWahl& w) {
+    Lage l;
+    l.r = Rahmen::VonEcken(welt.A, welt.B, welt.C);
+    Zustand z;
+    Dreieck& d = z.dreieck;
+    d.B = l.r.lokal(welt.B);
+    d.C = l.r.lokal(welt.C);
+    d.rHofst = welt.rHofst;
+    if (!definiert(welt.A) || !definiert(d.B) || !definiert(d.C)) return l;
+    const EtcWerte etc = EtcBerechnen(d);
+    if (etc[0].lage != EtcLage::Endlich) return l; // flat: no incentre
+    if (w.programmpunkte) {
+        Rechnen(z, Eingabemodus::Punkte, w.mitHofstadterR);
+        if (z.lauf.Abbruch || z.lauf.stand != Rechenstand::Fertig) return l;
+    }
+    l.seiten[0] = abstand(d.B, d.C);
+    l.seiten[1] = betrag(d.C);
+    l.seiten[2] = betrag(d.B);
+    l.L = std::max({l.seiten[0], l.seiten[1], l.seiten[2]});
+    l.S = (d.A + d.B + d.C) / 3;
+    l.pos.assign(static_cast<size_t>(namenAnzahl()), undefinierterPunkt());
+    for (int n = 0; n < ETC_ANZAHL; ++n)
+        if (etc[n].lage == EtcLage::Endlich) l.pos[n] = etc[n].p;
+    l.pos[ECKEN] = d.A;
+    l.pos[ECKEN + 1] = d.B;
+    l.pos[ECKEN + 2] = d.C;
+    if (w.programmpunkte) {
+        const auto& felder = Punktfelder();
+        for (size_t i = 0; i < felder.size(); ++i) {
+            const Punkt p = z.e.*felder[i].zeiger;
+            if (definiert(p)) l.pos[FELDER + i] = p;
+        }
+    }
+    l.gueltig = true;
+    return l;
+}
+
+// The further triangles, turned like this one: the Napoleon points change places with the
+// orientation.
+std::vector<Lage> vergleichsLagen(bool rechtsherum, const Dreieck& d, const EntdeckenWahl& w) {
+    static const Punkt ecken[ENTDECKEN_VERGLEICHE][3] = {
+        {{0, 0}, {7, 0}, {2.3, 4.1}},  // acute
+        {{0, 0}, {6, 0}, {4.6, 1.9}},  // obtuse at C
+        {{0, 0}, {5, 0}, {1.1, 3.3}},  // acute, nearly right at A
+        {{0, 0}, {4, 0}, {-0.9, 2.6}}, // obtuse at A
+    };
+    std::vector<Lage> lagen;
+    for (const auto& e : ecken) {
+        Dreieck v;
+        v.A = e[0];
+        v.B = e[1];
+        v.C = e[2];
+        if (rechtsherum) {
+            v.B.y = -v.B.y;
+            v.C.y = -v.C.y;
+        }
+        v.rHofst = d.rHofst;
+        lagen.push_back(lageBerechnen(v, w));
+    }
+    return lagen;
+}
+
+// ---- lines and circles through points ----
+
+// A line (punkt, unit richtung) or a circle (mitte, radius) through a set of points.
+struct Form {
+    bool kreis = false;
+    Punkt a;               // a point of the line, or the centre
+    Punkt r;               // the unit direction of the line
+    double R = 0;          // the radius
+    double ausdehnung = 0; // the largest distance of the points it was fitted to
+
+    double abweichung(Punkt X) const {
+        return kreis ? std::fabs(abstand(X, a) - R) : std::fabs(kreuz(r, X - a));
+    }
+};
+
+// The two points farthest apart, nearly: the farthest from the first, and the farthest from it.
+std::pair<size_t, size_t> weitestePunkte(const std::vector<Punkt>& p) {
+    auto weitester = [&](size_t von) {
+        size_t w = von;
+        double d = -1;
+        for (size_t i = 0; i < p.size(); ++i)
+            if (abstand(p[i], p[von]) > d) {
+                d = abstand(p[i], p[von]);
+                w = i;
+            }
+        return w;
+    };
+    const size_t i = weitester(0);
+    return {i, weitester(i)};
+}
+
+bool kreisDurch(Punkt A, Punkt B, Punkt C, Form& f) {
+    const Punkt u = B - A, v = C - A;
+    const double n = 2 * kreuz(u, v);
+    if (n == 0) return false;
+    const double uu = skalar(u, u), vv = skalar(v, v);
+    const Punkt m{(v.y * uu - u.y * vv) / n, (u.x * vv - v.x * uu) / n};
+    f.kreis = true;
+    f.a = A + m;
+    f.R = betrag(m);
+    return definiert(f.a) && std::isfinite(f.R);
+}
+
+// The line through the two points farthest apart, or the circle through them and the point
+// farthest from their line: the best determined of its kind.
+bool anpassen(const std::vector<Punkt>& p, bool kreis, Form& f) {
+    if (p.size() < (kreis ? 3u : 2u)) return false;
+    const auto [i, j] = weitestePunkte(p);
+    f.ausdehnung = abstand(p[i], p[j]);
+    if (!(f.ausdehnung > 0)) return false;
+    if (!kreis) {
+        f.kreis = false;
+        f.a = p[i];
+        f.r = (p[j] - p[i]) / f.ausdehnung;
+        return true;
+    }
+    size_t k = i;
+    double hoch = 0;
+    for (size_t m = 0; m < p.size(); ++m) {
+        const double h = std::fabs(kreuz(p[j] - p[i], p[m] - p[i]));
+        if (h > hoch) {
+            hoch = h;
+            k = m;
+        }
+    }
+    if (k == i) return false;
+    const double ausdehnung = f.ausdehnung;
+    if (!kreisDurch(p[i], p[j], p[k], f)) return false;
+    f.ausdehnung = ausdehnung;
+    return true;
+}
+
+double toleranzFuer(double ausdehnung, double L) {
+    return std::clamp(tol::LINIE * ausdehnung, tol::LINIE_MIN * L, tol::LINIE_MAX * L);
+}
+
+// ---- this triangle's places ----
+
+struct Ort {
+    Punkt p; // local
+    std::vector<int> ids;
+    int haufen = 0;
+    bool fern = false;
+};
+
+struct Hier {
+    Lage lage;
+    std::vector<Ort> orte;
+    std::vector<int> ortVon;     // by id; -1: undefined here
+    std::vector<int> teilnehmer; // the places near enough for lines and circles
+    std::vector<int> vertreter;  // one place of each cluster among them: the candidates' points
+};
+
+void orteBilden(Hier& h) {
+    const Lage& l = h.lage;
+    const double nah = tol::VERSCHMELZEN * l.L;
+    h.ortVon.assign(l.pos.size(), -1);
+    for (int id = 0; id < static_cast<int>(l.pos.size()); ++id) {
+        const Punkt p = l.pos[id];
+        if (!definiert(p)) continue;
+        int o = -1;
+        for (size_t k = 0; k < h.orte.size() && o < 0; ++k)
+            if (abstand(h.orte[k].p, p) <= nah) o = static_cast<int>(k);
+        if (o < 0) {
+            o = static_cast<int>(h.orte.size());
+            h.orte.push_back({p, {}, o, l.fern(p)});
+        }
+        h.orte[o].ids.push_back(id);
+        h.ortVon[id] = o;
+    }
+    // Clusters by single linkage: a place joins the cluster of any place close to it.
+    const size_t n = h.orte.size();
+    std::vector<int> wurzel(n);
+    for (size_t i = 0; i < n; ++i) wurzel[i] = static_cast<int>(i);
+    auto finden = [&](int i) {
+        while (wurzel[i] != i) i = wurzel[i] = wurzel[wurzel[i]];
+        return i;
+    };
+    const double haufen = tol::HAUFEN * l.L;
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = i + 1; j < n; ++j)
+            if (abstand(h.orte[i].p, h.orte[j].p) <= haufen) {
+                const int a = finden(static_cast<int>(i)), b = finden(static_cast<int>(j));
+                wurzel[std::max(a, b)] = std::min(a, b);
+            }
+    for (size_t i = 0; i < n; ++i) {
+        h.orte[i].haufen = finden(static_cast<int>(i));
+        if (h.orte[i].fern) continue;
+        h.teilnehmer.push_back(static_cast<int>(i));
+        if (h.orte[i].haufen == static_cast<int>(i)) h.vertreter.push_back(static_cast<int>(i));
+    }
+}
+
+int haufenZahl(const Hier& h, const std::vector<int>& orte) {
+    std::vector<int> k;
+    for (int o : orte) k.push_back(h.orte[o].haufen);
+    std::sort(k.begin(), k.end());
+    return static_cast<int>(std::unique(k.begin(), k.end()) - k.begin());
+}
+
+int mindestHaufen(bool kreis) {
+    return kreis ? 4 : 3;
+}
+
+// A line or circle of this triangle, and the names it holds with.
+struct Fund {
+    bool kreis = false;
+    std::vector<int> orte;             // ascending
+    std::vector<std::vector<int>> ids; // per place
+    bool nurHier = false;
+    Form form;
+    double toleranz = 0;
+    std::string name;
+};
+
+// All places of the line or circle the candidate places lie on: within the tolerance of the
+// form fitted to them, the tolerance following their extent. False when they fix no form, or
+// lie in too few clusters.
+bool pruefen(const Hier& h, bool kreis, std::vector<int> glieder, Fund& f) {
+    const double L = h.lage.L;
+    std::vector<Punkt> p;
+    for (int runde = 0; runde < 4; ++runde) {
+        p.clear();
+        for (int o : glieder) p.push_back(h.orte[o].p);
+        Form form;
+        if (!anpassen(p, kreis, form)) return false;
+        if (kreis && (form.R > tol::FERN * L || h.lage.fern(form.a))) return false;
+        const double t = toleranzFuer(form.ausdehnung, L);
+        std::vector<int> neu;
+        for (int o : h.teilnehmer)
+            if (form.abweichung(h.orte[o].p) <= t) neu.push_back(o);
+        if (neu == glieder) {
+            if (haufenZahl(h, glieder) < mindestHaufen(kreis)) return false;
+            f.kreis = kreis;
+            f.orte = std::move(glieder);
+            f.form = form;
+            f.toleranz = t;
+            return true;
+        }
+        glieder = std::move(neu);
+        if (glieder.size() < static_cast<size_t>(mindestHaufen(kreis))) return false;
+    }
+    return false;
+}
+
+// A small hash of cell numbers for one anchor of the candidate search: which earlier point
+// fell into the same or a neighbouring cell.
+class Raster {
+  public:
+    Raster() : faecher_(GROESSE) {}
+
+    void leeren() {
+        if (++stempel_ == 0) {
+            std::fill(faecher_.begin(), faecher_.end(), Fach{});
+            stempel_ = 1;
+        }
+    }
+
+    // An earlier point in cell q - 1, q or q + 1 (counted modulo umlauf when it is > 0), or -1;
+    // then k is kept under q.
+    int eintragen(int64_t q, int k, int64_t umlauf = 0) {
+        int partner = -1;
+        for (int64_t d = -1; d <= 1 && partner < 0; ++d) {
+            int64_t n = q + d;
+            if (umlauf > 0) n = (n % umlauf + umlauf) % umlauf;
+            partner = finden(n);
+        }
+        if (finden(q) < 0) {
+            size_t i = streuen(q);
+            while (faecher_[i].stempel == stempel_) i = (i + 1) & (GROESSE - 1);
+            faecher_[i] = {q, k, stempel_};
+        }
+        return partner;
+    }
+
+  private:
+    static constexpr size_t GROESSE = 1024; // a power of two, four times the places at least
+    struct Fach {
+        int64_t q = 0;
+        int k = -1;
+        uint32_t stempel = 0;
+    };
+    std::vector<Fach> faecher_;
+    uint32_t stempel_ = 0;
+
+    static size_t streuen(int64_t q) {
+        return static_cast<size_t>((static_cast<uint64_t>(q) * 0x9E3779B97F4A7C15ull) >> 54);
+    }
+    int finden(int64_t q) const {
+        for (size_t i = streuen(q);; i = (i + 1) & (GROESSE - 1)) {
+            const Fach& f = faecher_[i];
+            if (f.stempel != stempel_) return -1;
+            if (f.q == q) return f.k;
+        }
+    }
+};
+
+bool zelle(double x, double breite, int64_t& q) {
+    const double z = std::floor(x / breite);
+    if (!(std::fabs(z) < 1e15)) return false;
+    q = static_cast<int64_t>(z);
+    return true;
+}
+
+// Lines: from every point, the directions to all others; three points on a line show as two
+// directions in one cell. From one end of a line the others lie at least half its extent away,
+// so there the directions are sharp.
+std::vector<Fund> geradenSuchen(const Hier& h) {
+    const std::vector<int>& v = h.vertreter;
+    const size_t n = h.orte.size();
+    std::vector<int> geradeVon(n * n, -1); // per pair of places: the line found through both
+    std::vector<Fund> funde;
+    Raster raster;
+    const int64_t umlauf = static_cast<int64_t>(std::ceil(2 / tol::RASTER));
+    for (int i : v) {
+        raster.leeren();
+        for (int j : v) {
+            if (j == i) continue;
+            Punkt d = h.orte[j].p - h.orte[i].p;
+            if (d.y < 0 || (d.y == 0 && d.x < 0)) d = -1 * d;
+            // Falls from 1 to -1 as the direction turns through half a circle.
+            const double richtung = d.x / (std::fabs(d.x) + std::fabs(d.y));
+            int64_t q;
+            if (!zelle(richtung + 1, tol::RASTER, q)) continue;
+            const int k = raster.eintragen(q % umlauf, j, umlauf);
+            if (k < 0) continue;
+            const int g = geradeVon[static_cast<size_t>(i) * n + k];
+            if (g >= 0 && std::binary_search(funde[g].orte.begin(), funde[g].orte.end(), j))
+                continue;
+            Fund f;
+            std::vector<int> kandidat = {i, j, k};
+            std::sort(kandidat.begin(), kandidat.end());
+            if (!pruefen(h, false, kandidat, f)) continue;
+            const int nummer = static_cast<int>(funde.size());
+            for (int a : f.orte)
+                for (int b : f.orte) geradeVon[static_cast<size_t>(a) * n + b] = nummer;
+            funde.push_back(std::move(f));
+        }
+    }
+    return funde;
+}
+
+// Circles: for every pair of points i < j, the centre of the circle through them and a third
+// point k > j lies on their perpendicular bisector; two points k in one cell of that line are a
+// candidate. The cell widens as the pair closes up, which blurs the bisector.
+std::vector<Fund> kreiseSuchen(const Hier& h) {
+    const std::vector<int>& v = h.vertreter;
+    const size_t n = v.size();
+    const double L = h.lage.L;
+    std::vector<Fund> funde;
+    std::vector<std::vector<bool>> auf; // per circle found: its places
+    Raster raster;
+    std::vector<double> vx(n), vy(n), vv(n), t(n);
+    for (size_t a = 0; a < n; ++a) {
+        const Punkt P = h.orte[v[a]].p;
+        for (size_t c = a + 1; c < n; ++c) {
+            const Punkt w = h.orte[v[c]].p - P;
+            vx[c] = w.x;
+            vy[c] = w.y;
+            vv[c] = w.x * w.x + w.y * w.y;
+        }
+        for (size_t b = a + 1; b < n; ++b) {
+            const double ux = vx[b], uy = vy[b];
+            const double lu = std::sqrt(vv[b]);
+            // t = 2 o / |u| for the centre's offset o along the bisector from the chord's middle.
+            const double breite = 2 * L * (tol::RASTER + 1e3 * tol::LINIE_MAX * L / lu) / lu;
+            const double grenze = 2 * tol::FERN * L / lu;
+            for (size_t c = b + 1; c < n; ++c) {
+                const double k = ux * vy[c] - uy * vx[c];
+                t[c] = (vv[c] - (ux * vx[c] + uy * vy[c])) / k;
+            }
+            raster.leeren();
+            for (size_t c = b + 1; c < n; ++c) {
+                int64_t q;
+                if (!(std::fabs(t[c]) <= grenze) || !zelle(t[c], breite, q)) continue;
+                const int k = raster.eintragen(q, static_cast<int>(c));
+                if (k < 0) continue;
+                const int i = v[a], j = v[b], p = v[static_cast<size_t>(k)], r = v[c];
+                bool bekannt = false;
+                for (const std::vector<bool>& m : auf)
+                    if (m[i] && m[j] && m[p] && m[r]) bekannt = true;
+                if (bekannt) continue;
+                Fund f;
+                if (!pruefen(h, true, {i, j, p, r}, f)) continue;
+                std::vector<bool> m(h.orte.size(), false);
+                for (int o : f.orte) m[o] = true;
+                auf.push_back(std::move(m));
+                funde.push_back(std::move(f));
+            }
+        }
+    }
+    return funde;
+}
+
+// A line may be found twice with tolerances a little apart, a circle likewise: two lines with
+// two clusters in common are one, two circles with three. The larger stays.
+void einmalig(const Hier& h, std::vector<Fund>& funde) {
+    std::sort(funde.begin(), funde.end(), [](const Fund& a, const Fund& b) {
+        return a.orte.size() != b.orte.size() ? a.orte.size() > b.orte.size() : a.orte < b.orte;
+    });
+    std::vector<Fund> bleiben;
+    for (Fund& f : funde) {
+        bool doppelt = false;
+        for (const Fund& g : bleiben) {
+            std::vector<int> gemeinsam;
+            std::set_intersection(f.orte.begin(), f.orte.end(), g.orte.begin(), g.orte.end(),
+                                  std::back_inserter(gemeinsam));
+            if (haufenZahl(h, gemeinsam) >= (f.kreis ? 3 : 2)) doppelt = true;
+        }
+        if (!doppelt) bleiben.push_back(std::move(f));
+    }
+    funde = std::move(bleiben);
+}
+
+// ---- checking on the further triangles ----
+
+bool formAuf(const Lage& T, bool kreis, const std::vector<int>& ids, Form& f) {
+    std::vector<Punkt> p;
+    for (int id : ids) {
+        if (!T.nah(id)) return false;
+        p.push_back(T.pos[id]);
+    }
+    if (!anpassen(p, kreis, f)) return false;
+    if (f.ausdehnung <= tol::VERSCHMELZEN * T.L) return false;
+    if (kreis && f.R > tol::FERN * T.L) return false;
+    for (const Punkt& x : p)
+        if (f.abweichung(x) > tol::VERGLEICH * T.L) return false;
+    return true;
+}
+
+// The largest subsets of ids, with enough clusters here, that lie on one line or circle of T.
+std::vector<std::vector<int>> gruppenAuf(const Hier& h, const Lage& T, bool kreis,
+                                         const std::vector<int>& ids) {
+    std::vector<int> nah;
+    for (int id : ids)
+        if (T.nah(id)) nah.push_back(id);
+    const double grenze = tol::VERGLEICH * T.L;
+    std::set<std::vector<int>> gruppen;
+    auto aufnehmen = [&](const Form& f) {
+        std::vector<int> g;
+        for (int id : nah)
+            if (f.abweichung(T.pos[id]) <= grenze) g.push_back(id);
+        std::vector<int> orte;
+        for (int id : g) orte.push_back(h.ortVon[id]);
+        if (haufenZahl(h, orte) >= mindestHaufen(kreis)) gruppen.insert(g);
+    };
+    auto enthalten = [&](std::initializer_list<int> xs) {
+        for (const std::vector<int>& g : gruppen)
+            if (std::all_of(xs.begin(), xs.end(),
+                            [&](int x) { return std::binary_search(g.begin(), g.end(), x); }))
+                return true;
+        return false;
+    };
+    for (size_t a = 0; a < nah.size(); ++a)
+        for (size_t b = a + 1; b < nah.size(); ++b) {
+            const Punkt A = T.pos[nah[a]], B = T.pos[nah[b]];
+            if (abstand(A, B) <= tol::VERSCHMELZEN * T.L) continue;
+            if (!kreis) {
+                if (enthalten({nah[a], nah[b]})) continue;
+                Form f;
+                f.a = A;
+                f.r = (B - A) / abstand(A, B);
+                aufnehmen(f);
+                continue;
+            }
+            for (size_t c = b + 1; c < nah.size(); ++c) {
+                const Punkt C = T.pos[nah[c]];
+                if (std::fabs(kreuz(B - A, C - A)) <= grenze * abstand(A, B)) continue;
+                if (enthalten({nah[a], nah[b], nah[c]})) continue;
+                Form f;
+                if (kreisDurch(A, B, C, f) && f.R <= tol::FERN * T.L) aufnehmen(f);
+            }
+        }
+    std::vector<std::vector<int>> aus(gruppen.begin(), gruppen.end());
+    std::vector<std::vector<int>> maximal;
+    for (const std::vector<int>& g : aus)
+        if (std::none_of(aus.begin(), aus.end(), [&](const std::vector<int>& o) {
+                return o != g && std::includes(o.begin(), o.end(), g.begin(), g.end());
+            }))
+            maximal.push_back(g);
+    return maximal;
+}
+
+std::vector<std::vector<int>> allgemeineTeile(const Hier& h, const std::vector<Lage>& V, bool kreis,
+                                              const std::vector<int>& ids) {
+    std::vector<std::vector<int>> gruppen = {ids};
+    for (const Lage& T : V) {
+        std::set<std::vector<int>> neu;
+        for (const std::vector<int>& g : gruppen)
+            for (std::vector<int>& t : gruppenAuf(h, T, kreis, g)) neu.insert(std::move(t));
+        gruppen.clear();
+        for (const std::vector<int>& g : neu)
+            if (std::none_of(neu.begin(), neu.end(), [&](const std::vector<int>& o) {
+                    return o != g && std::includes(o.begin(), o.end(), g.begin(), g.end());
+                }))
+                gruppen.push_back(g);
+        if (gruppen.empty()) break;
+    }
+    return gruppen;
+}
+
+// A relation of the places of ids (sorted), with the names ids.
+Fund teilFund(const Hier& h, bool kreis, const std::vector<int>& ids) {
+    Fund f;
+    f.kreis = kreis;
+    for (int id : ids) f.orte.push_back(h.ortVon[id]);
+    std::sort(f.orte.begin(), f.orte.end());
+    f.orte.erase(std::unique(f.orte.begin(), f.orte.end()), f.orte.end());
+    f.ids.resize(f.orte.size());
+    for (int id : ids) {
+        const size_t k = static_cast<size_t>(
+            std::lower_bound(f.orte.begin(), f.orte.end(), h.ortVon[id]) - f.orte.begin());
+        f.ids[k].push_back(id);
+    }
+    std::vector<Punkt> p;
+    for (int o : f.orte) p.push_back(h.orte[o].p);
+    anpassen(p, kreis, f.form);
+    f.toleranz = toleranzFuer(f.form.ausdehnung, h.lage.L);
+    return f;
+}
+
+// Whether each found relation holds on every further triangle, and with which names; a
+// relation that does not is this triangle's, and the parts of it that do are added.
+void allgemeinPruefen(const Hier& h, const std::vector<Lage>& V, std::vector<Fund>& funde) {
+    std::vector<Fund> teile;
+    for (Fund& f : funde) {
+        std::vector<int> ersteNamen;
+        for (int o : f.orte) ersteNamen.push_back(h.orte[o].ids[0]);
+        std::vector<Form> formen(V.size());
+        bool allgemein = true;
+        for (size_t t = 0; t < V.size() && allgemein; ++t)
+            allgemein = formAuf(V[t], f.kreis, ersteNamen, formen[t]);
+        f.ids.assign(f.orte.size(), {});
+        if (allgemein) {
+            // The other names of each place that hold as well.
+            for (size_t k = 0; k < f.orte.size(); ++k)
+                for (int id : h.orte[f.orte[k]].ids) {
+                    bool gilt = true;
+                    for (size_t t = 0; t < V.size() && gilt; ++t)
+                        gilt = V[t].nah(id) &&
+                               formen[t].abweichung(V[t].pos[id]) <= tol::VERGLEICH * V[t].L;
+                    if (gilt) f.ids[k].push_back(id);
+                }
+            continue;
+        }
+        std::vector<int> alle;
+        for (int o : f.orte)
+            for (int id : h.orte[o].ids) alle.push_back(id);
+        std::sort(alle.begin(), alle.end());
+        f.nurHier = true;
+        for (const std::vector<int>& g : allgemeineTeile(h, V, f.kreis, alle)) {
+            Fund teil = teilFund(h, f.kreis, g);
+            if (teil.orte == f.orte) {
+                f.nurHier = false;
+                f.ids = teil.ids;
+                break;
+            }
+            teile.push_back(std::move(teil));
+        }
+        if (f.nurHier)
+            for (size_t k = 0; k < f.orte.size(); ++k) f.ids[k] = h.orte[f.orte[k]].ids;
+    }
+    // A part already found whole, or inside another general relation, is not listed again.
+    for (Fund& t : teile) {
+        bool schon = false;
+        for (const Fund& f : funde)
+            if (!f.nurHier &&
+                std::includes(f.orte.begin(), f.orte.end(), t.orte.begin(), t.orte.end()))
+                schon = true;
+        if (!schon) funde.push_back(std::move(t));
+    }
+}
+
+// ---- names of lines and circles ----
+
+struct Benennung {
+    const char* name;
+    std::vector<const char*> punkte; // two of them fix a line, three a circle
+};
+
+const std::vector<Benennung>& geradenNamen() {
+    static const std::vector<Benennung> n = {
+        {"Seite a", {"B", "C", "Ma", "Ha"}},
+        {"Seite b", {"C", "A", "Mb", "Hb"}},
+        {"Seite c", {"A", "B", "Mc", "Hc"}},
+        {"Euler-Gerade", {"X(2)", "X(3)", "X(4)", "X(5)", "X(20)", "S", "Mu", "H", "FeuerbachM"}},
+        {"Nagel-Gerade", {"X(1)", "X(2)", "X(8)", "X(10)", "Mi", "S", "NagelPunkt", "SpiekerZ"}},
+        {"Brocard-Achse",
+         {"X(3)", "X(6)", "X(15)", "X(16)", "X(32)", "X(39)", "Mu", "LemoinePunkt",
+          "BrocardKreis"}},
+        {"Soddy-Gerade", {"X(1)", "X(7)", "X(20)", "Mi", "Gergonne"}},
+    };
+    return n;
+}
+
+const std::vector<Benennung>& kreisNamen() {
+    static const std::vector<Benennung> n = {
+        {"Umkreis", {"A", "B", "C", "X(74)", "X(98)", "X(99)", "X(100)"}},
+        {"Feuerbachkreis", {"Ma", "Mb", "Mc", "Ha", "Hb", "Hc", "X(11)", "FeuerbachPunkt"}},
+        {"Lester-Kreis", {"X(3)", "X(5)", "X(13)", "X(14)", "Mu", "FeuerbachM", "Fp1", "Fp2"}},
+        {"Brocard-Kreis", {"X(3)", "X(6)", "Mu", "LemoinePunkt", "BrocPre", "BrocPli"}},
+        {"Parry-Kreis", {"X(2)", "X(15)", "X(16)", "X(23)", "S", "IsoDynP1", "IsoDynP2"}},
+        {"Inkreis", {"Ika", "Ikb", "Ikc", "X(11)", "FeuerbachPunkt"}},
+        {"Ankreis a", {"AnKaBa", "AnKaBb", "AnkaBc"}},
+        {"Ankreis b", {"AnKbBa", "AnKbBb", "AnkbBc"}},
+        {"Ankreis c", {"AnKcBa", "AnKcBb", "AnkcBc"}},
+        {"Lemoine-Kreis",
+         {"LemoinePab", "LemoinePac", "LemoinePba", "LemoinePbc", "LemoinePca", "LemoinePcb"}},
+        {"Kosinus-Kreis",
+         {"KosinusPa", "KosinusPb", "KosinusPc", "KosinusQa", "KosinusQb", "KosinusQc"}},
+        {"Taylor-Kreis",
+         {"TaylorHab", "TaylorHac", "TaylorHba", "TaylorHbc", "TaylorHca", "TaylorHcb"}},
+        {"Apollonius-Tangentialkreis", {"ApoTKa", "ApoTKb", "ApoTKc"}},
+    };
+    return n;
+}
+
+void benennen(Fund& f) {
+    if (f.nurHier) return;
+    std::vector<std::string> namen;
+    for (const std::vector<int>& ids : f.ids)
+        for (int id : ids) namen.push_back(namenstabelle()[id].name);
+    for (const Benennung& b : f.kreis ? kreisNamen() : geradenNamen()) {
+        int drin = 0;
+        for (const char* p : b.punkte)
+            if (std::find(namen.begin(), namen.end(), p) != namen.end()) ++drin;
+        if (drin >= (f.kreis ? 3 : 2)) {
+            f.name = b.name;
+            return;
+        }
+    }
+}
+
+// ---- parallels and right angles ----
+
+std::vector<int> haufenVon(const Hier& h, const std::vector<int>& orte) {
+    std::vector<int> k;
+    for (int o : orte) k.push_back(h.orte[o].haufen);
+    std::sort(k.begin(), k.end());
+    k.erase(std::unique(k.begin(), k.end()), k.end());
+    return k;
+}
+
+int gemeinsameHaufen(const Hier& h, const Fund& a, const Fund& b) {
+    const std::vector<int> x = haufenVon(h, a.orte), y = haufenVon(h, b.orte);
+    std::vector<int> s;
+    std::set_intersection(x.begin(), x.end(), y.begin(), y.end(), std::back_inserter(s));
+    return static_cast<int>(s.size());
+}
+
+std::vector<int> alleIds(const Fund& f) {
+    std::vector<int> ids;
+    for (const std::vector<int>& i : f.ids) ids.insert(ids.end(), i.begin(), i.end());
+    return ids;
+}
+
+std::vector<EntdeckteLage> lagenSuchen(const Hier& h, const std::vector<Lage>& V,
+                                       const std::vector<Fund>& geraden) {
+    // A line of this triangle only that is a general line as well (the axis of an isosceles
+    // triangle holding the Euler line) is that line for its directions.
+    std::vector<size_t> eigen;
+    for (size_t g = 0; g < geraden.size(); ++g) {
+        bool auchAllgemein = false;
+        if (geraden[g].nurHier)
+            for (const Fund& a : geraden)
+                if (!a.nurHier && gemeinsameHaufen(h, geraden[g], a) >= 2) auchAllgemein = true;
+        if (!auchAllgemein) eigen.push_back(g);
+    }
+    std::vector<std::vector<Form>> richtungen(geraden.size());
+    auto aufVergleich = [&](size_t g) -> const std::vector<Form>& {
+        if (richtungen[g].empty()) {
+            richtungen[g].resize(V.size());
+            const std::vector<int> ids = alleIds(geraden[g]);
+            for (size_t t = 0; t < V.size(); ++t)
+                if (!formAuf(V[t], false, ids, richtungen[g][t])) richtungen[g][t].ausdehnung = 0;
+        }
+        return richtungen[g];
+    };
+    std::vector<EntdeckteLage> lagen;
+    for (size_t x = 0; x < eigen.size(); ++x)
+        for (size_t y = x + 1; y < eigen.size(); ++y) {
+            const Fund& g = geraden[eigen[x]];
+            const Fund& k = geraden[eigen[y]];
+            const int gemeinsam = gemeinsameHaufen(h, g, k);
+            if (gemeinsam >= 2) continue;
+            const double w = 2 * (g.toleranz / g.form.ausdehnung + k.toleranz / k.form.ausdehnung);
+            const double sinus = std::fabs(kreuz(g.form.r, k.form.r));
+            const double kosinus = std::fabs(skalar(g.form.r, k.form.r));
+            const bool parallel = sinus <= w && gemeinsam == 0;
+            const bool senkrecht = kosinus <= w;
+            if (!parallel && !senkrecht) continue;
+            bool allgemein = !g.nurHier && !k.nurHier;
+            if (allgemein) {
+                const std::vector<Form>& a = aufVergleich(eigen[x]);
+                const std::vector<Form>& b = aufVergleich(eigen[y]);
+                for (size_t t = 0; t < V.size() && allgemein; ++t) {
+                    if (!(a[t].ausdehnung > 0) || !(b[t].ausdehnung > 0)) {
+                        allgemein = false;
+                        break;
+                    }
+                    const double m = parallel ? std::fabs(kreuz(a[t].r, b[t].r))
+                                              : std::fabs(skalar(a[t].r, b[t].r));
+                    allgemein = m <= tol::VERGLEICH;
+                }
+            }
+            EntdeckteLage l;
+            l.g = static_cast<int>(eigen[x]);
+            l.h = static_cast<int>(eigen[y]);
+            l.senkrecht = senkrecht;
+            l.nurHier = !allgemein;
+            lagen.push_back(l);
+        }
+    return lagen;
+}
+
+// ---- midpoints and isogonal pairs ----
+
+// The places sorted by x, for looking up a place near a point.
+struct Suche {
+    std::vector<std::pair<double, int>> nachX;
+
+    explicit Suche(const Hier& h) {
+        for (int o : h.teilnehmer) nachX.push_back({h.orte[o].p.x, o});
+        std::sort(nachX.begin(), nachX.end());
+    }
+
+    template <class F> void nahe(const Hier& h, Punkt p, double r, F&& f) const {
+        auto it = std::lower_bound(nachX.begin(), nachX.end(), std::make_pair(p.x - r, -1));
+        for (; it != nachX.end() && it->first <= p.x + r; ++it)
+            if (abstand(h.orte[it->second].p, p) <= r) f(it->second);
+    }
+};
+
+// The names of the places that hold together on every further triangle; empty when no choice
+// does. pruefe(T, ids) tells for one choice.
+template <class F>
+std::vector<std::vector<int>> namenWahl(const Hier& h, const std::vector<Lage>& V,
+                                        const std::vector<int>& orte, F&& pruefe) {
+    std::vector<std::vector<int>> gewaehlt(orte.size());
+    std::vector<size_t> stelle(orte.size(), 0);
+    std::vector<int> ids(orte.size());
+    bool eine = false;
+    while (true) {
+        for (size_t k = 0; k < orte.size(); ++k) ids[k] = h.orte[orte[k]].ids[stelle[k]];
+        bool gilt = true;
+        for (const Lage& T : V)
+            if (gilt) gilt = pruefe(T, ids);
+        if (gilt) {
+            eine = true;
+            for (size_t k = 0; k < orte.size(); ++k)
+                if (std::find(gewaehlt[k].begin(), gewaehlt[k].end(), ids[k]) == gewaehlt[k].end())
+                    gewaehlt[k].push_back(ids[k]);
+        }
+        size_t k = 0;
+        while (k < orte.size() && ++stelle[k] == h.orte[orte[k]].ids.size()) stelle[k++] = 0;
+        if (k == orte.size()) break;
+    }
+    if (!eine) return {};
+    for (std::vector<int>& g : gewaehlt) std::sort(g.begin(), g.end());
+    return gewaehlt;
+}
+
+struct Dreierfund {
+    std::vector<int> orte;
+    std::vector<std::vector<int>> ids;
+    bool nurHier = false;
+};
+
+std::vector<Dreierfund> mittenSuchen(const Hier& h, const std::vector<Lage>& V,
+                                     const Suche& suche) {
+    std::vector<Dreierfund> funde;
+    const std::vector<int>& t = h.teilnehmer;
+    for (size_t a = 0; a < t.size(); ++a)
+        for (size_t b = a + 1; b < t.size(); ++b) {
+            const Ort& P = h.orte[t[a]];
+            const Ort& Q = h.orte[t[b]];
+            if (P.haufen == Q.haufen) continue;
+            const double r = toleranzFuer(abstand(P.p, Q.p), h.lage.L);
+            suche.nahe(h, mitte(P.p, Q.p), r, [&](int m) {
+                if (h.orte[m].haufen == P.haufen || h.orte[m].haufen == Q.haufen) return;
+                Dreierfund f;
+                f.orte = {m, t[a], t[b]};
+                f.ids = namenWahl(h, V, f.orte, [](const Lage& T, const std::vector<int>& i) {
+                    if (!T.nah(i[0]) || !T.nah(i[1]) || !T.nah(i[2])) return false;
+                    const Punkt p = T.pos[i[1]], q = T.pos[i[2]];
+                    return abstand(p, q) > tol::VERSCHMELZEN * T.L &&
+                           abstand(T.pos[i[0]], mitte(p, q)) <= tol::VERGLEICH * T.L;
+                });
+                f.nurHier = f.ids.empty();
+                if (f.nurHier)
+                    for (int o : f.orte) f.ids.push_back(h.orte[o].ids);
+                funde.push_back(std::move(f));
+            });
+        }
+    return funde;
+}
+
+// The isogonal conjugate of P in the triangle of T (vertices ECKEN …), undefined on a side line.
+Punkt isogonal(const Lage& T, Punkt P) {
+    const Punkt A = T.pos[ECKEN], B = T.pos[ECKEN + 1], C = T.pos[ECKEN + 2];
+    const double u = kreuz(B - P, C - P), v = kreuz(C - P, A - P), w = kreuz(A - P, B - P);
+    const double summe = std::fabs(u) + std::fabs(v) + std::fabs(w);
+    if (std::min({std::fabs(u), std::fabs(v), std::fabs(w)}) <= tol::AUF_SEITE * summe)
+        return undefinierterPunkt();
+    const double a2 = T.seiten[0] * T.seiten[0], b2 = T.seiten[1] * T.seiten[1],
+                 c2 = T.seiten[2] * T.seiten[2];
+    const double x = a2 * v * w, y = b2 * w * u, z = c2 * u * v;
+    const double s = x + y + z;
+    if (std::fabs(s) <= 1e-12 * (std::fabs(x) + std::fabs(y) + std::fabs(z)))
+        return undefinierterPunkt();
+    return (x * A + y * B + z * C) / s;
+}
+
+bool isogonalGleich(const Lage& T, Punkt P, Punkt Q, double L) {
+    const Punkt K = isogonal(T, P);
+    if (!definiert(K)) return false;
+    return abstand(K, Q) <= tol::ISOGONAL * std::max(L, abstand(Q, T.S));
+}
+
+std::vector<Dreierfund> paareSuchen(const Hier& h, const std::vector<Lage>& V, const Suche& suche) {
+    std::vector<Dreierfund> funde;
+    for (int p : h.teilnehmer) {
+        const Punkt K = isogonal(h.lage, h.orte[p].p);
+        if (!definiert(K) || h.lage.fern(K)) continue;
+        const double r = tol::ISOGONAL * std::max(h.lage.L, abstand(K, h.lage.S));
+        suche.nahe(h, K, r, [&](int q) {
+            if (q < p) return;
+            Dreierfund f;
+            f.orte = {p, q};
+            f.ids = namenWahl(h, V, f.orte, [](const Lage& T, const std::vector<int>& i) {
+                return T.nah(i[0]) && T.nah(i[1]) &&
+                       isogonalGleich(T, T.pos[i[0]], T.pos[i[1]], T.L);
+            });
+            f.nurHier = f.ids.empty();
+            if (f.nurHier)
+                for (int o : f.orte) f.ids.push_back(h.orte[o].ids);
+            funde.push_back(std::move(f));
+        });
+    }
+    return funde;
+}
+
+// ---- symmetric triangles ----
+
+// In an isosceles triangle any two pairs of mirror images lie on a circle: such circles, and any
+// through fewer than three orbits of the mirror, are its symmetry, not a finding.
+int spiegelBahnen(const Hier& h, const Suche& suche, const std::vector<int>& orte) {
+    const Lage& l = h.lage;
+    const Punkt ecke[3] = {l.pos[ECKEN], l.pos[ECKEN + 1], l.pos[ECKEN + 2]};
+    int spitze = -1;
+    for (int i = 0; i < 3; ++i) {
+        const double s = l.seiten[(i + 1) % 3], t = l.seiten[(i + 2) % 3];
+        if (std::fabs(s - t) <= tol::GLEICHE_SEITEN * std::max(s, t)) spitze = i;
+    }
+    if (spitze < 0) return static_cast<int>(orte.size());
+    const Punkt P = ecke[spitze];
+    const Punkt M = mitte(ecke[(spitze + 1) % 3], ecke[(spitze + 2) % 3]);
+    const Punkt a = (M - P) / abstand(M, P);
+    std::set<int> bahnen; // each by its smallest place
+    for (int o : orte) {
+        const Punkt X = h.orte[o].p;
+        const Punkt Y = P + 2 * skalar(X - P, a) * a - (X - P);
+        int bahn = o;
+        suche.nahe(h, Y, tol::VERSCHMELZEN * l.L, [&](int q) { bahn = std::min(bahn, q); });
+        bahnen.insert(bahn);
+    }
+    return static_cast<int>(bahnen.size());
+}
+
+bool gleichseitig(const Lage& l) {
+    const double s = std::max({l.seiten[0], l.seiten[1], l.seiten[2]});
+    const double t = std::min({l.seiten[0], l.seiten[1], l.seiten[2]});
+    return s - t <= tol::GLEICHE_SEITEN * s;
+}
+
+// ---- into the result ----
+
+std::vector<std::string> namenText(const std::vector<int>& ids) {
+    std::vector<std::string> n;
+    for (int id : ids) n.push_back(namenstabelle()[id].name);
+    return n;
+}
+
+Glied glied(int ort, const std::vector<int>& ids) {
+    return {ort, namenText(ids)};
+}
+
+std::vector<Glied> glieder(const Fund& f) {
+    std::vector<Glied> g;
+    for (size_t k = 0; k < f.orte.size(); ++k) g.push_back(glied(f.orte[k], f.ids[k]));
+    return g;
+}
+
+bool vorher(const Fund& a, const Fund& b) {
+    return a.orte != b.orte ? a.orte < b.orte : a.nurHier < b.nurHier;
+}
+
+} // namespace
+
+Entdeckung Entdecken(const Dreieck& d, const EntdeckenWahl& wahl) {
+    Entdeckung e;
+    Hier h;
+    h.lage = lageBerechnen(d, wahl);
+    if (!h.lage.gueltig) return e;
+    e.dreieck = true;
+    e.gleichseitig = gleichseitig(h.lage);
+    orteBilden(h);
+    const Lage& l = h.lage;
+    const bool rechtsherum = kreuz(l.pos[ECKEN + 1], l.pos[ECKEN + 2]) < 0;
+    const std::vector<Lage> V = vergleichsLagen(rechtsherum, d, wahl);
+    for (const Lage& T : V)
+        if (!T.gueltig) return e; // cannot happen: the triangles are fixed
+
+    // Places and their names; a name equal to the first one on every further triangle is so in
+    // every triangle.
+    const auto& tabelle = namenstabelle();
+    for (const Ort& o : h.orte) {
+        EntdeckterOrt ort;
+        ort.p = l.r.ort(o.p);
+        ort.haufen = o.haufen;
+        ort.fern = o.fern;
+        std::string zentrumText;
+        for (int id : o.ids)
+            if (istZentrum(id) && id >= 14 && id <= 17) zentrumText = tabelle[id].text;
+        for (int id : o.ids) {
+            Punktname n;
+            n.name = tabelle[id].name;
+            n.text = tabelle[id].text;
+            n.nachDefinition = tabelle[id].paar;
+            if (n.nachDefinition && !zentrumText.empty()) n.text = zentrumText;
+            for (const Lage& T : V)
+                n.nurHier = n.nurHier || !definiert(T.pos[id]) || !definiert(T.pos[o.ids[0]]) ||
+                            abstand(T.pos[id], T.pos[o.ids[0]]) > tol::VERGLEICH * T.L;
+            ort.namen.push_back(std::move(n));
+        }
+        e.orte.push_back(std::move(ort));
+    }
+
+    const Suche suche(h);
+    std::vector<Fund> geraden, kreise;
+    if (wahl.geraden || wahl.lagen) geraden = geradenSuchen(h);
+    if (wahl.kreise) kreise = kreiseSuchen(h);
+    for (std::vector<Fund>* funde : {&geraden, &kreise}) {
+        einmalig(h, *funde);
+        allgemeinPruefen(h, V, *funde);
+        for (Fund& f : *funde) benennen(f);
+    }
+    // The sides, for the parallels, even where no third point lies on them.
+    const char* const seiten[] = {"Seite a", "Seite b", "Seite c"};
+    for (int s = 0; s < 3; ++s) {
+        const bool da = std::any_of(geraden.begin(), geraden.end(),
+                                    [&](const Fund& f) { return f.name == seiten[s]; });
+        if (da) continue;
+        Fund f = teilFund(h, false, {ECKEN + (s + 1) % 3, ECKEN + (s + 2) % 3});
+        std::sort(f.ids.begin(), f.ids.end());
+        f.name = seiten[s];
+        geraden.push_back(std::move(f));
+    }
+    if (e.gleichseitig) {
+        for (std::vector<Fund>* funde : {&geraden, &kreise})
+            funde->erase(std::remove_if(funde->begin(), funde->end(),
+                                        [](const Fund& f) { return f.nurHier; }),
+                         funde->end());
+    } else {
+        kreise.erase(std::remove_if(kreise.begin(), kreise.end(),
+                                    [&](const Fund& f) {
+                                        return f.nurHier && spiegelBahnen(h, suche, f.orte) < 3;
+                                    }),
+                     kreise.end());
+    }
+    std::sort(geraden.begin(), geraden.end(), vorher);
+    std::sort(kreise.begin(), kreise.end(), vorher);
+
+    if (wahl.lagen)
+        for (EntdeckteLage& x : lagenSuchen(h, V, geraden))
+            if (!x.nurHier || !e.gleichseitig) e.lagen.push_back(x);
+    if (wahl.geraden || wahl.lagen)
+        for (const Fund& f : geraden) {
+            EntdeckteGerade g;
+            g.glieder = glieder(f);
+            g.name = f.name;
+            g.nurHier = f.nurHier;
+            g.punkt = l.r.ort(f.form.a);
+            g.richtung = f.form.r;
+            e.geraden.push_back(std::move(g));
+        }
+    for (const Fund& f : kreise) {
+        EntdeckterKreis k;
+        k.glieder = glieder(f);
+        k.name = f.name;
+        k.nurHier = f.nurHier;
+        k.mitte = l.r.ort(f.form.a);
+        k.radius = l.r.laenge(f.form.R);
+        e.kreise.push_back(std::move(k));
+    }
+    if (wahl.mitten)
+        for (const Dreierfund& f : mittenSuchen(h, V, suche)) {
+            if (f.nurHier && e.gleichseitig) continue;
+            EntdeckteMitte m;
+            m.mitte = glied(f.orte[0], f.ids[0]);
+            m.p = glied(f.orte[1], f.ids[1]);
+            m.q = glied(f.orte[2], f.ids[2]);
+            m.nurHier = f.nurHier;
+            e.mitten.push_back(std::move(m));
+        }
+    if (wahl.paare)
+        for (const Dreierfund& f : paareSuchen(h, V, suche)) {
+            if (f.nurHier && e.gleichseitig) continue;
+            EntdecktesPaar p;
+            p.p = glied(f.orte[0], f.ids[0]);
+            p.q = glied(f.orte[1], f.ids[1]);
+            p.nurHier = f.nurHier;
+            e.paare.push_back(std::move(p));
+        }
+    return e;
+}
+
+namespace {
+
+bool gliedWaehlen(Glied& g, const std::function<bool(const std::string&)>& gewaehlt) {
+    g.namen.erase(std::remove_if(g.namen.begin(), g.namen.end(),
+                                 [&](const std::string& n) { return !gewaehlt(n); }),
+                  g.namen.end());
+    return !g.namen.empty();
+}
+
+std::vector<int> gliedOrte(const std::vector<Glied>& g) {
+    std::vector<int> o;
+    for (const Glied& x : g) o.push_back(x.ort);
+    return o;
+}
+
+// Relations (lines or circles) among the chosen names: as many clusters as they need, and no
+// relation of this triangle only that is part of a general one kept. index: old to new.
+template <class R>
+std::vector<R> waehlen(const Entdeckung& e, const std::vector<R>& alle, int mindest,
+                       const std::function<bool(const std::string&)>& gewaehlt,
+                       std::vector<int>& index) {
+    std::vector<R> aus;
+    std::vector<int> vorlaeufig(alle.size(), -1);
+    for (size_t i = 0; i < alle.size(); ++i) {
+        R r = alle[i];
+        std::vector<Glied> g;
+        for (Glied x : r.glieder)
+            if (gliedWaehlen(x, gewaehlt)) g.push_back(std::move(x));
+        std::set<int> haufen;
+        for (const Glied& x : g) haufen.insert(e.orte[x.ort].haufen);
+        const bool seite = r.name.rfind("Seite ", 0) == 0;
+        if (!seite && static_cast<int>(haufen.size()) < mindest) continue;
+        r.glieder = std::move(g);
+        vorlaeufig[i] = static_cast<int>(aus.size());
+        aus.push_back(std::move(r));
+    }
+    std::vector<bool> bleibt(aus.size(), true);
+    for (size_t i = 0; i < aus.size(); ++i) {
+        if (!aus[i].nurHier) continue;
+        const std::vector<int> o = gliedOrte(aus[i].glieder);
+        for (size_t j = 0; j < aus.size(); ++j) {
+            if (aus[j].nurHier) continue;
+            const std::vector<int> a = gliedOrte(aus[j].glieder);
+            if (std::includes(a.begin(), a.end(), o.begin(), o.end())) bleibt[i] = false;
+        }
+    }
+    std::vector<R> ende;
+    std::vector<int> neu(aus.size(), -1);
+    for (size_t i = 0; i < aus.size(); ++i)
+        if (bleibt[i]) {
+            neu[i] = static_cast<int>(ende.size());
+            ende.push_back(std::move(aus[i]));
+        }
+    index.assign(alle.size(), -1);
+    for (size_t i = 0; i < alle.size(); ++i)
+        if (vorlaeufig[i] >= 0) index[i] = neu[static_cast<size_t>(vorlaeufig[i])];
+    return ende;
+}
+
+} // namespace
+
+Entdeckung EntdeckungAuswaehlen(const Entdeckung& e,
+                                const std::function<bool(const std::string&)>& gewaehlt) {
+    Entdeckung a;
+    a.dreieck = e.dreieck;
+    a.gleichseitig = e.gleichseitig;
+    a.orte = e.orte;
+    std::vector<int> gIndex, kIndex;
+    a.geraden = waehlen(e, e.geraden, 3, gewaehlt, gIndex);
+    a.kreise = waehlen(e, e.kreise, 4, gewaehlt, kIndex);
+    for (EntdeckteLage l : e.lagen) {
+        l.g = gIndex[static_cast<size_t>(l.g)];
+        l.h = gIndex[static_cast<size_t>(l.h)];
+        if (l.g < 0 || l.h < 0) continue;
+        if (l.g > l.h) std::swap(l.g, l.h);
+        a.lagen.push_back(l);
+    }
+    for (EntdeckteMitte m : e.mitten)
+        if (gliedWaehlen(m.mitte, gewaehlt) && gliedWaehlen(m.p, gewaehlt) &&
+            gliedWaehlen(m.q, gewaehlt))
+            a.mitten.push_back(std::move(m));
+    for (EntdecktesPaar p : e.paare)
+        if (gliedWaehlen(p.p, gewaehlt) && gliedWaehlen(p.q, gewaehlt))
+            a.paare.push_back(std::move(p));
+    return a;
+}
+
+int EntdeckterOrtVon(const Entdeckung& e, const std::string& name) {
+    for (size_t i = 0; i < e.orte.size(); ++i)
+        for (const Punktname& n : e.orte[i].namen)
+            if (n.name == name) return static_cast<int>(i);
+    return -1;
+}
+
+// ---- the centres' relations, for the ETC window ----
+
+namespace {
+
+EntdeckenWahl nurZentren() {
+    EntdeckenWahl w;
+    w.programmpunkte = false;
+    w.geraden = w.kreise = w.lagen = w.mitten = w.paare = false;
+    return w;
+}
+
+bool istZentrumsname(const std::string& n) {
+    return n.rfind("X(", 0) == 0;
+}
+
+std::vector<int> nummern(const Glied& g) {
+    std::vector<int> n;
+    for (const std::string& name : g.namen)
+        if (istZentrumsname(name)) n.push_back(std::stoi(name.substr(2)));
+    return n;
+}
+
+} // namespace
+
+Dreieck EtcVergleichsdreieck() {
+    Dreieck d;
+    d.A = {0, 0};
+    d.B = {7, 0};
+    d.C = {2.3, 4.1};
+    return d;
+}
+
+std::vector<EtcGerade> EtcGeradenSuchen(const Dreieck& d) {
+    EntdeckenWahl w = nurZentren();
+    w.geraden = true;
+    const Entdeckung e = EntdeckungAuswaehlen(Entdecken(d, w), istZentrumsname);
+    std::vector<EtcGerade> aus;
+    for (const EntdeckteGerade& g : e.geraden) {
+        if (g.glieder.size() < 3) continue; // a side
+        EtcGerade x;
+        for (const Glied& k : g.glieder)
+            for (int n : nummern(k)) x.nummern.push_back(n);
+        std::sort(x.nummern.begin(), x.nummern.end());
+        x.name = g.name;
+        x.nurHier = g.nurHier;
+        aus.push_back(std::move(x));
+    }
+    return aus;
+}
+
+std::vector<EtcMitte> EtcMittenSuchen(const Dreieck& d) {
+    EntdeckenWahl w = nurZentren();
+    w.mitten = true;
+    const Entdeckung e = EntdeckungAuswaehlen(Entdecken(d, w), istZentrumsname);
+    std::vector<EtcMitte> aus;
+    for (const EntdeckteMitte& m : e.mitten)
+        for (int x : nummern(m.mitte))
+            for (int p : nummern(m.p))
+                for (int q : nummern(m.q))
+                    aus.push_back({x, std::min(p, q), std::max(p, q), m.nurHier});
+    std::sort(aus.begin(), aus.end(), [](const EtcMitte& a, const EtcMitte& b) {
+        return std::tie(a.p, a.q, a.mitte) < std::tie(b.p, b.q, b.mitte);
+    });
+    return aus;
+}
+
+std::vector<EtcPaar> EtcIsogonalePaare(const Dreieck& d) {
+    EntdeckenWahl w = nurZentren();
+    w.paare = true;
+    const Entdeckung e = EntdeckungAuswaehlen(Entdecken(d, w), istZentrumsname);
+    std::vector<EtcPaar> aus;
+    for (const EntdecktesPaar& x : e.paare)
+        for (int p : nummern(x.p))
+            for (int q : nummern(x.q)) aus.push_back({std::min(p, q), std::max(p, q), x.nurHier});
+    std::sort(aus.begin(), aus.end(), [](const EtcPaar& a, const EtcPaar& b) {
+        return std::tie(a.p, a.q) < std::tie(b.p, b.q);
+    });
+    aus.erase(
+        std::unique(aus.begin(), aus.end(),
+                    [](const EtcPaar& a, const EtcPaar& b) { return a.p == b.p && a.q == b.q; }),
+        aus.end());
+    return aus;
+}
+
+std::vector<EtcGleichheit> EtcGleichePunkte(int nummer, const Zustand& z) {
+    std::vector<EtcGleichheit> aus;
+    if (nummer < 1 || nummer > ETC_ANZAHL || z.lauf.stand != Rechenstand::Fertig) return aus;
+    EntdeckenWahl w = nurZentren();
+    w.programmpunkte = true;
+    w.mitHofstadterR = z.lauf.mitHofstadterR;
+    Hier h;
+    h.lage = lageBerechnen(z.dreieck, w);
+    if (!h.lage.gueltig) return aus;
+    orteBilden(h);
+    const int x = nummer - 1;
+    const int ort = h.ortVon[x];
+    if (ort < 0) return aus;
+    const bool rechtsherum = kreuz(h.lage.pos[ECKEN + 1], h.lage.pos[ECKEN + 2]) < 0;
+    const std::vector<Lage> V = vergleichsLagen(rechtsherum, z.dreieck, w);
+    const auto& tabelle = namenstabelle();
+    for (int id : h.orte[ort].ids) {
+        if (istZentrum(id)) continue;
+        EtcGleichheit g;
+        g.punkt = tabelle[id].name;
+        g.text = tabelle[id].text;
+        if (tabelle[id].paar)
+            for (int k : h.orte[ort].ids)
+                if (k >= 14 && k <= 17) g.text = tabelle[k].text;
+        for (const Lage& T : V)
+            g.nurHier = g.nurHier || !definiert(T.pos[id]) || !definiert(T.pos[x]) ||
+                        abstand(T.pos[id], T.pos[x]) > tol::VERGLEICH * T.L;
+        aus.push_back(std::move(g));
+    }
+    return aus;
+}
