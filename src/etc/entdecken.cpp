@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -53,6 +54,10 @@ constexpr double FERN = 100;
 constexpr double LINIE = 1e-10;
 constexpr double LINIE_MIN = 1e-12;
 constexpr double LINIE_MAX = 1e-10;
+// Relative to L: what holds in this triangle only holds within this, strictly. The relations of
+// special triangles hold up to the points' rounding; those of nearly special ones (nearly
+// isosceles, nearly equilateral) often come within 1e-10 and are no finding.
+constexpr double STRENG = 1e-12;
 // Relative to the longest side of a further triangle: a relation holds there. Those triangles
 // are fixed and generic, so the bound can be looser than here.
 constexpr double VERGLEICH = 1e-9;
@@ -131,9 +136,14 @@ const Feldtext FELDTEXTE[] = {
 // by the centre they equal.
 const char* const PAARFELDER[] = {"IsoDynP1", "IsoDynP2", "NapP1", "NapP2"};
 
+// These pairs come in the order the computation finds them, which changes from triangle to
+// triangle: on the further triangles either of a pair may stand for this triangle's one.
+const char* const UNGEORDNET[][2] = {{"IsoDynP1", "IsoDynP2"}, {"ParryP1", "ParryP2"}};
+
 struct Namenseintrag {
     std::string name, text;
     bool paar = false;
+    int partner = -1; // the other of an unordered pair
 };
 
 const std::vector<Namenseintrag>& namenstabelle() {
@@ -154,6 +164,17 @@ const std::vector<Namenseintrag>& namenstabelle() {
             for (const Feldtext& f : FELDTEXTE)
                 if (e.name == f.feld) e.text = f.text;
             for (const char* p : PAARFELDER) e.paar = e.paar || e.name == p;
+        }
+        for (const auto& u : UNGEORDNET) {
+            int a = -1, b = -1;
+            for (size_t i = 0; i < n.size(); ++i) {
+                if (n[i].name == u[0]) a = static_cast<int>(i);
+                if (n[i].name == u[1]) b = static_cast<int>(i);
+            }
+            if (a >= 0 && b >= 0) {
+                n[a].partner = b;
+                n[b].partner = a;
+            }
         }
         return n;
     }();
@@ -424,64 +445,70 @@ bool pruefen(const Hier& h, bool kreis, std::vector<int> glieder, Fund& f) {
     return false;
 }
 
-// A small hash of cell numbers for one anchor of the candidate search: which earlier point
-// fell into the same or a neighbouring cell.
+// Which earlier value lies near a new one, for one anchor of the candidate search at a time:
+// values within `breite` of each other are always found, values farther apart than three times
+// that never. Cells of twice `breite`, each value looked for in its own and the nearer
+// neighbouring cell; a small table of packed keys, emptied by a new stamp.
 class Raster {
   public:
-    Raster() : faecher_(GROESSE) {}
+    Raster() : schluessel_(GROESSE, 0), werte_(GROESSE, -1) {}
 
-    void leeren() {
-        if (++stempel_ == 0) {
-            std::fill(faecher_.begin(), faecher_.end(), Fach{});
+    // With umlauf > 0 the values run round modulo umlauf (directions).
+    void leeren(double breite, double umlauf = 0) {
+        zelle_ = 2 * breite;
+        umlauf_ = umlauf > 0 ? static_cast<int64_t>(std::ceil(umlauf / zelle_)) : 0;
+        if (++stempel_ > STEMPEL) {
+            std::fill(schluessel_.begin(), schluessel_.end(), 0);
             stempel_ = 1;
         }
     }
 
-    // An earlier point in cell q - 1, q or q + 1 (counted modulo umlauf when it is > 0), or -1;
-    // then k is kept under q.
-    int eintragen(int64_t q, int k, int64_t umlauf = 0) {
-        int partner = -1;
-        for (int64_t d = -1; d <= 1 && partner < 0; ++d) {
-            int64_t n = q + d;
-            if (umlauf > 0) n = (n % umlauf + umlauf) % umlauf;
-            partner = finden(n);
+    // An earlier value's index near x, or -1; then x is kept under k.
+    int eintragen(double x, int k) {
+        const double z = x / zelle_;
+        if (!(std::fabs(z) < GRENZE)) return -1;
+        const double unten = std::floor(z);
+        int64_t q = static_cast<int64_t>(unten);
+        int64_t n = z - unten < 0.5 ? q - 1 : q + 1;
+        if (umlauf_ > 0) {
+            q = (q % umlauf_ + umlauf_) % umlauf_;
+            n = (n % umlauf_ + umlauf_) % umlauf_;
         }
-        if (finden(q) < 0) {
-            size_t i = streuen(q);
-            while (faecher_[i].stempel == stempel_) i = (i + 1) & (GROESSE - 1);
-            faecher_[i] = {q, k, stempel_};
-        }
-        return partner;
+        size_t frei = 0;
+        const int eigen = finden(q, frei);
+        if (eigen >= 0) return eigen;
+        schluessel_[frei] = packen(q);
+        werte_[frei] = k;
+        return finden(n, frei);
     }
 
   private:
-    static constexpr size_t GROESSE = 1024; // a power of two, four times the places at least
-    struct Fach {
-        int64_t q = 0;
-        int k = -1;
-        uint32_t stempel = 0;
-    };
-    std::vector<Fach> faecher_;
-    uint32_t stempel_ = 0;
+    static constexpr size_t GROESSE = 2048; // a power of two, eight times the places at least
+    static constexpr uint64_t STEMPEL = (1u << 24) - 1;
+    static constexpr double GRENZE = 1 << 30;
+    std::vector<uint64_t> schluessel_; // the cell (made positive) above, the stamp below
+    std::vector<int> werte_;
+    uint64_t stempel_ = 0;
+    double zelle_ = 1;
+    int64_t umlauf_ = 0;
 
-    static size_t streuen(int64_t q) {
-        return static_cast<size_t>((static_cast<uint64_t>(q) * 0x9E3779B97F4A7C15ull) >> 54);
+    uint64_t packen(int64_t q) const {
+        return (static_cast<uint64_t>(q + (int64_t{1} << 31)) << 24) | stempel_;
     }
-    int finden(int64_t q) const {
-        for (size_t i = streuen(q);; i = (i + 1) & (GROESSE - 1)) {
-            const Fach& f = faecher_[i];
-            if (f.stempel != stempel_) return -1;
-            if (f.q == q) return f.k;
+    // The index kept under cell q; or -1, and the free slot q would go to.
+    int finden(int64_t q, size_t& frei) const {
+        const uint64_t s = packen(q);
+        for (size_t i = static_cast<size_t>(((s >> 24) * 0x9E3779B97F4A7C15ull) >> 53);;
+             i = (i + 1) & (GROESSE - 1)) {
+            const uint64_t e = schluessel_[i];
+            if ((e & STEMPEL) != stempel_) {
+                frei = i;
+                return -1;
+            }
+            if (e == s) return werte_[i];
         }
     }
 };
-
-bool zelle(double x, double breite, int64_t& q) {
-    const double z = std::floor(x / breite);
-    if (!(std::fabs(z) < 1e15)) return false;
-    q = static_cast<int64_t>(z);
-    return true;
-}
 
 // Lines: from every point, the directions to all others; three points on a line show as two
 // directions in one cell. From one end of a line the others lie at least half its extent away,
@@ -492,18 +519,15 @@ std::vector<Fund> geradenSuchen(const Hier& h) {
     std::vector<int> geradeVon(n * n, -1); // per pair of places: the line found through both
     std::vector<Fund> funde;
     Raster raster;
-    const int64_t umlauf = static_cast<int64_t>(std::ceil(2 / tol::RASTER));
     for (int i : v) {
-        raster.leeren();
+        raster.leeren(tol::RASTER, 2);
         for (int j : v) {
             if (j == i) continue;
             Punkt d = h.orte[j].p - h.orte[i].p;
             if (d.y < 0 || (d.y == 0 && d.x < 0)) d = -1 * d;
             // Falls from 1 to -1 as the direction turns through half a circle.
             const double richtung = d.x / (std::fabs(d.x) + std::fabs(d.y));
-            int64_t q;
-            if (!zelle(richtung + 1, tol::RASTER, q)) continue;
-            const int k = raster.eintragen(q % umlauf, j, umlauf);
+            const int k = raster.eintragen(richtung + 1, j);
             if (k < 0) continue;
             const int g = geradeVon[static_cast<size_t>(i) * n + k];
             if (g >= 0 && std::binary_search(funde[g].orte.begin(), funde[g].orte.end(), j))
@@ -524,14 +548,42 @@ std::vector<Fund> geradenSuchen(const Hier& h) {
 // Circles: for every pair of points i < j, the centre of the circle through them and a third
 // point k > j lies on their perpendicular bisector; two points k in one cell of that line are a
 // candidate. The cell widens as the pair closes up, which blurs the bisector.
+uint64_t bitsVon(double x) {
+    uint64_t b;
+    std::memcpy(&b, &x, sizeof b);
+    return b;
+}
+
+// The centre offsets of the circles through P, P + (ux, uy) and P + (vx[c], vy[c]) for c from
+// `von`, as t = 2 o / |u|, clamped to +-grenze and cut into cells of 2 / jeZelle: r1 holds the
+// cell of a grid, r2 of one shifted by half a cell, both in their low mantissa bits (adding
+// 1.5 * 2^52 rounds to an integer there). Without branches, for the vector unit.
+void zellenBerechnen(size_t von, size_t bis, double ux, double uy, const double* vx,
+                     const double* vy, const double* vv, double* t, double* r1, double* r2,
+                     double jeZelle, double grenze) {
+    constexpr double RUNDEN = 6755399441055744.0;
+    for (size_t c = von; c < bis; ++c) {
+        const double tc = (vv[c] - (ux * vx[c] + uy * vy[c])) / (ux * vy[c] - uy * vx[c]);
+        t[c] = tc;
+        const double z = std::min(std::max(tc, -grenze), grenze) * jeZelle;
+        r1[c] = z + RUNDEN;
+        r2[c] = (z + 0.5) + RUNDEN;
+    }
+}
+
 std::vector<Fund> kreiseSuchen(const Hier& h) {
     const std::vector<int>& v = h.vertreter;
     const size_t n = v.size();
     const double L = h.lage.L;
     std::vector<Fund> funde;
     std::vector<std::vector<bool>> auf; // per circle found: its places
-    Raster raster;
-    std::vector<double> vx(n), vy(n), vv(n), t(n);
+    // This runs for every triple of points, so it asks no hash: two values within half a cell
+    // share a cell of one of the two grids, and a slot per low bits of a cell keeps the last
+    // point there. A hit is rare and checked.
+    constexpr uint64_t PLATZ = 8191;
+    constexpr uint16_t BELEGT = 0x8000, NUMMER = 0x7fff;
+    std::vector<uint16_t> platz1(PLATZ + 1, 0), platz2(PLATZ + 1, 0);
+    std::vector<double> vx(n), vy(n), vv(n), t(n), r1(n), r2(n);
     for (size_t a = 0; a < n; ++a) {
         const Punkt P = h.orte[v[a]].p;
         for (size_t c = a + 1; c < n; ++c) {
@@ -541,22 +593,33 @@ std::vector<Fund> kreiseSuchen(const Hier& h) {
             vv[c] = w.x * w.x + w.y * w.y;
         }
         for (size_t b = a + 1; b < n; ++b) {
-            const double ux = vx[b], uy = vy[b];
             const double lu = std::sqrt(vv[b]);
-            // t = 2 o / |u| for the centre's offset o along the bisector from the chord's middle.
+            // Two values of t within `breite` are one circle, nearly; the width grows as the
+            // chord shrinks and its bisector blurs.
             const double breite = 2 * L * (tol::RASTER + 1e3 * tol::LINIE_MAX * L / lu) / lu;
             const double grenze = 2 * tol::FERN * L / lu;
+            zellenBerechnen(b + 1, n, vx[b], vy[b], vx.data(), vy.data(), vv.data(), t.data(),
+                            r1.data(), r2.data(), 1 / (2 * breite), grenze);
             for (size_t c = b + 1; c < n; ++c) {
-                const double k = ux * vy[c] - uy * vx[c];
-                t[c] = (vv[c] - (ux * vx[c] + uy * vy[c])) / k;
-            }
-            raster.leeren();
-            for (size_t c = b + 1; c < n; ++c) {
-                int64_t q;
-                if (!(std::fabs(t[c]) <= grenze) || !zelle(t[c], breite, q)) continue;
-                const int k = raster.eintragen(q, static_cast<int>(c));
-                if (k < 0) continue;
-                const int i = v[a], j = v[b], p = v[static_cast<size_t>(k)], r = v[c];
+                uint16_t& s1 = platz1[bitsVon(r1[c]) & PLATZ];
+                uint16_t& s2 = platz2[bitsVon(r2[c]) & PLATZ];
+                const size_t p1 = s1 & NUMMER, p2 = s2 & NUMMER;
+                if (!(p1 | p2)) {
+                    s1 = s2 = static_cast<uint16_t>(c);
+                    continue;
+                }
+                const bool g1 = p1 && r1[p1] == r1[c], g2 = p2 && r2[p2] == r2[c];
+                // A slot that held another cell is marked: only behind such a mark can a point
+                // of this cell have been lost, and only then are all points looked through.
+                const bool verdeckt = (s1 & BELEGT) || (s2 & BELEGT);
+                s1 = static_cast<uint16_t>(c | (p1 && !g1 ? BELEGT : (s1 & BELEGT)));
+                s2 = static_cast<uint16_t>(c | (p2 && !g2 ? BELEGT : (s2 & BELEGT)));
+                if (!(std::fabs(t[c]) <= grenze)) continue;
+                size_t k = g1 ? p1 : g2 ? p2 : 0;
+                for (size_t m = b + 1; m < c && !k && verdeckt; ++m)
+                    if (r1[m] == r1[c] || r2[m] == r2[c]) k = m;
+                if (!k || !(std::fabs(t[k]) <= grenze)) continue;
+                const int i = v[a], j = v[b], p = v[k], r = v[c];
                 bool bekannt = false;
                 for (const std::vector<bool>& m : auf)
                     if (m[i] && m[j] && m[p] && m[r]) bekannt = true;
@@ -568,6 +631,8 @@ std::vector<Fund> kreiseSuchen(const Hier& h) {
                 auf.push_back(std::move(m));
                 funde.push_back(std::move(f));
             }
+            for (size_t c = b + 1; c < n; ++c)
+                platz1[bitsVon(r1[c]) & PLATZ] = platz2[bitsVon(r2[c]) & PLATZ] = 0;
         }
     }
     return funde;
@@ -595,32 +660,76 @@ void einmalig(const Hier& h, std::vector<Fund>& funde) {
 
 // ---- checking on the further triangles ----
 
-bool formAuf(const Lage& T, bool kreis, const std::vector<int>& ids, Form& f) {
-    std::vector<Punkt> p;
-    for (int id : ids) {
-        if (!T.nah(id)) return false;
-        p.push_back(T.pos[id]);
+// The points of ids on T, once for every way the unordered pairs among them may be assigned
+// (mostly once); calls pruefe with each until it holds. False when a point is undefined or far.
+template <class F> bool jeZuordnung(const Lage& T, const std::vector<int>& ids, F&& pruefe) {
+    const auto& tabelle = namenstabelle();
+    std::vector<int> paare;
+    for (int id : ids)
+        if (tabelle[id].partner >= 0 && tabelle[id].partner > id &&
+            std::find(paare.begin(), paare.end(), id) == paare.end())
+            paare.push_back(id);
+    for (int id : ids)
+        if (tabelle[id].partner >= 0 && tabelle[id].partner < id &&
+            std::find(paare.begin(), paare.end(), tabelle[id].partner) == paare.end())
+            paare.push_back(tabelle[id].partner);
+    std::vector<Punkt> p(ids.size());
+    for (unsigned wahl = 0; wahl < (1u << paare.size()); ++wahl) {
+        bool da = true;
+        for (size_t k = 0; k < ids.size() && da; ++k) {
+            int id = ids[k];
+            for (size_t j = 0; j < paare.size(); ++j)
+                if ((wahl >> j & 1) && (id == paare[j] || id == tabelle[paare[j]].partner))
+                    id = tabelle[id].partner;
+            da = T.nah(id);
+            p[k] = T.pos[id];
+        }
+        if (da && pruefe(static_cast<const std::vector<Punkt>&>(p))) return true;
     }
-    if (!anpassen(p, kreis, f)) return false;
-    if (f.ausdehnung <= tol::VERSCHMELZEN * T.L) return false;
-    if (kreis && f.R > tol::FERN * T.L) return false;
-    for (const Punkt& x : p)
-        if (f.abweichung(x) > tol::VERGLEICH * T.L) return false;
-    return true;
+    return false;
+}
+
+bool formAuf(const Lage& T, bool kreis, const std::vector<int>& ids, Form& f) {
+    return jeZuordnung(T, ids, [&](const std::vector<Punkt>& p) {
+        if (!anpassen(p, kreis, f)) return false;
+        if (f.ausdehnung <= tol::VERSCHMELZEN * T.L) return false;
+        if (kreis && f.R > tol::FERN * T.L) return false;
+        for (const Punkt& x : p)
+            if (f.abweichung(x) > tol::VERGLEICH * T.L) return false;
+        return true;
+    });
+}
+
+// Where id may stand on T: its own point, and its partner's when it has one.
+std::vector<Punkt> stellenAuf(const Lage& T, int id) {
+    std::vector<Punkt> s;
+    if (T.nah(id)) s.push_back(T.pos[id]);
+    const int partner = namenstabelle()[id].partner;
+    if (partner >= 0 && T.nah(partner)) s.push_back(T.pos[partner]);
+    return s;
+}
+
+bool gleichAuf(const Lage& T, int a, int b) {
+    for (Punkt p : stellenAuf(T, a))
+        for (Punkt q : stellenAuf(T, b))
+            if (abstand(p, q) <= tol::VERGLEICH * T.L) return true;
+    return false;
 }
 
 // The largest subsets of ids, with enough clusters here, that lie on one line or circle of T.
 std::vector<std::vector<int>> gruppenAuf(const Hier& h, const Lage& T, bool kreis,
                                          const std::vector<int>& ids) {
-    std::vector<int> nah;
+    std::vector<std::pair<int, Punkt>> nah; // a point of an unordered pair stands twice
     for (int id : ids)
-        if (T.nah(id)) nah.push_back(id);
+        for (Punkt p : stellenAuf(T, id)) nah.push_back({id, p});
     const double grenze = tol::VERGLEICH * T.L;
     std::set<std::vector<int>> gruppen;
     auto aufnehmen = [&](const Form& f) {
         std::vector<int> g;
-        for (int id : nah)
-            if (f.abweichung(T.pos[id]) <= grenze) g.push_back(id);
+        for (const auto& [id, p] : nah)
+            if (f.abweichung(p) <= grenze) g.push_back(id);
+        std::sort(g.begin(), g.end());
+        g.erase(std::unique(g.begin(), g.end()), g.end());
         std::vector<int> orte;
         for (int id : g) orte.push_back(h.ortVon[id]);
         if (haufenZahl(h, orte) >= mindestHaufen(kreis)) gruppen.insert(g);
@@ -632,12 +741,15 @@ std::vector<std::vector<int>> gruppenAuf(const Hier& h, const Lage& T, bool krei
                 return true;
         return false;
     };
+    // A line or circle is fixed by points of distinct places here: a place with many names
+    // (the centre of an equilateral triangle) is no reason to try them all against each other.
+    auto ort = [&](size_t i) { return h.ortVon[nah[i].first]; };
     for (size_t a = 0; a < nah.size(); ++a)
         for (size_t b = a + 1; b < nah.size(); ++b) {
-            const Punkt A = T.pos[nah[a]], B = T.pos[nah[b]];
-            if (abstand(A, B) <= tol::VERSCHMELZEN * T.L) continue;
+            const Punkt A = nah[a].second, B = nah[b].second;
+            if (ort(a) == ort(b) || abstand(A, B) <= tol::VERSCHMELZEN * T.L) continue;
             if (!kreis) {
-                if (enthalten({nah[a], nah[b]})) continue;
+                if (enthalten({nah[a].first, nah[b].first})) continue;
                 Form f;
                 f.a = A;
                 f.r = (B - A) / abstand(A, B);
@@ -645,9 +757,11 @@ std::vector<std::vector<int>> gruppenAuf(const Hier& h, const Lage& T, bool krei
                 continue;
             }
             for (size_t c = b + 1; c < nah.size(); ++c) {
-                const Punkt C = T.pos[nah[c]];
-                if (std::fabs(kreuz(B - A, C - A)) <= grenze * abstand(A, B)) continue;
-                if (enthalten({nah[a], nah[b], nah[c]})) continue;
+                const Punkt C = nah[c].second;
+                if (ort(c) == ort(a) || ort(c) == ort(b) ||
+                    std::fabs(kreuz(B - A, C - A)) <= grenze * abstand(A, B))
+                    continue;
+                if (enthalten({nah[a].first, nah[b].first, nah[c].first})) continue;
                 Form f;
                 if (kreisDurch(A, B, C, f) && f.R <= tol::FERN * T.L) aufnehmen(f);
             }
@@ -717,9 +831,11 @@ void allgemeinPruefen(const Hier& h, const std::vector<Lage>& V, std::vector<Fun
             for (size_t k = 0; k < f.orte.size(); ++k)
                 for (int id : h.orte[f.orte[k]].ids) {
                     bool gilt = true;
-                    for (size_t t = 0; t < V.size() && gilt; ++t)
-                        gilt = V[t].nah(id) &&
-                               formen[t].abweichung(V[t].pos[id]) <= tol::VERGLEICH * V[t].L;
+                    for (size_t t = 0; t < V.size() && gilt; ++t) {
+                        gilt = false;
+                        for (Punkt p : stellenAuf(V[t], id))
+                            gilt = gilt || formen[t].abweichung(p) <= tol::VERGLEICH * V[t].L;
+                    }
                     if (gilt) f.ids[k].push_back(id);
                 }
             continue;
@@ -750,6 +866,48 @@ void allgemeinPruefen(const Hier& h, const std::vector<Lage>& V, std::vector<Fun
                 schon = true;
         if (!schon) funde.push_back(std::move(t));
     }
+}
+
+// A relation of this triangle only keeps the places within STRENG of it, and stays while they
+// are enough and no part of a general relation.
+void strengHalten(const Hier& h, std::vector<Fund>& funde) {
+    const double grenze = tol::STRENG * h.lage.L;
+    auto halten = [&](Fund& f) {
+        for (int runde = 0; runde < 4; ++runde) {
+            std::vector<Punkt> p;
+            for (int o : f.orte) p.push_back(h.orte[o].p);
+            Form form;
+            if (!anpassen(p, f.kreis, form)) return false;
+            std::vector<int> orte;
+            std::vector<std::vector<int>> ids;
+            for (size_t k = 0; k < f.orte.size(); ++k)
+                if (form.abweichung(p[k]) <= grenze) {
+                    orte.push_back(f.orte[k]);
+                    ids.push_back(f.ids[k]);
+                }
+            if (haufenZahl(h, orte) < mindestHaufen(f.kreis)) return false;
+            if (orte.size() == f.orte.size()) {
+                f.form = form;
+                return true;
+            }
+            f.orte = std::move(orte);
+            f.ids = std::move(ids);
+        }
+        return false;
+    };
+    std::vector<Fund> bleiben;
+    for (Fund& f : funde)
+        if (!f.nurHier || halten(f)) bleiben.push_back(std::move(f));
+    std::vector<bool> teil(bleiben.size(), false);
+    for (size_t i = 0; i < bleiben.size(); ++i)
+        for (const Fund& g : bleiben)
+            if (bleiben[i].nurHier && !g.nurHier &&
+                std::includes(g.orte.begin(), g.orte.end(), bleiben[i].orte.begin(),
+                              bleiben[i].orte.end()))
+                teil[i] = true;
+    funde.clear();
+    for (size_t i = 0; i < bleiben.size(); ++i)
+        if (!teil[i]) funde.push_back(std::move(bleiben[i]));
 }
 
 // ---- names of lines and circles ----
@@ -796,17 +954,36 @@ const std::vector<Benennung>& kreisNamen() {
     return n;
 }
 
+// A general relation is named after the line or circle two (three) of its places fix.
 void benennen(Fund& f) {
     if (f.nurHier) return;
-    std::vector<std::string> namen;
-    for (const std::vector<int>& ids : f.ids)
-        for (int id : ids) namen.push_back(namenstabelle()[id].name);
-    for (const Benennung& b : f.kreis ? kreisNamen() : geradenNamen()) {
+    // Per name list, the ids of its points, sorted.
+    auto ids = [](const std::vector<Benennung>& liste) {
+        std::vector<std::vector<int>> aus;
+        const auto& t = namenstabelle();
+        for (const Benennung& b : liste) {
+            std::vector<int> i;
+            for (const char* p : b.punkte)
+                for (size_t k = 0; k < t.size(); ++k)
+                    if (t[k].name == p) i.push_back(static_cast<int>(k));
+            std::sort(i.begin(), i.end());
+            aus.push_back(std::move(i));
+        }
+        return aus;
+    };
+    static const std::vector<std::vector<int>> geraden = ids(geradenNamen());
+    static const std::vector<std::vector<int>> kreise = ids(kreisNamen());
+    const std::vector<Benennung>& liste = f.kreis ? kreisNamen() : geradenNamen();
+    const std::vector<std::vector<int>>& punkte = f.kreis ? kreise : geraden;
+    for (size_t b = 0; b < liste.size(); ++b) {
         int drin = 0;
-        for (const char* p : b.punkte)
-            if (std::find(namen.begin(), namen.end(), p) != namen.end()) ++drin;
+        for (const std::vector<int>& namen : f.ids)
+            if (std::any_of(namen.begin(), namen.end(), [&](int id) {
+                    return std::binary_search(punkte[b].begin(), punkte[b].end(), id);
+                }))
+                ++drin;
         if (drin >= (f.kreis ? 3 : 2)) {
-            f.name = b.name;
+            f.name = liste[b].name;
             return;
         }
     }
@@ -822,11 +999,20 @@ std::vector<int> haufenVon(const Hier& h, const std::vector<int>& orte) {
     return k;
 }
 
-int gemeinsameHaufen(const Hier& h, const Fund& a, const Fund& b) {
-    const std::vector<int> x = haufenVon(h, a.orte), y = haufenVon(h, b.orte);
-    std::vector<int> s;
-    std::set_intersection(x.begin(), x.end(), y.begin(), y.end(), std::back_inserter(s));
-    return static_cast<int>(s.size());
+int gemeinsam(const std::vector<int>& x, const std::vector<int>& y) {
+    int n = 0;
+    for (size_t i = 0, j = 0; i < x.size() && j < y.size();) {
+        if (x[i] == y[j]) {
+            ++n;
+            ++i;
+            ++j;
+        } else if (x[i] < y[j]) {
+            ++i;
+        } else {
+            ++j;
+        }
+    }
+    return n;
 }
 
 std::vector<int> alleIds(const Fund& f) {
@@ -835,19 +1021,76 @@ std::vector<int> alleIds(const Fund& f) {
     return ids;
 }
 
+struct Vereinigung {
+    std::vector<int> wurzel;
+    explicit Vereinigung(size_t n) : wurzel(n) {
+        for (size_t i = 0; i < n; ++i) wurzel[i] = static_cast<int>(i);
+    }
+    int finden(int i) {
+        while (wurzel[i] != i) i = wurzel[i] = wurzel[wurzel[i]];
+        return i;
+    }
+    // False when both were joined already.
+    bool verbinden(int a, int b) {
+        a = finden(a);
+        b = finden(b);
+        if (a == b) return false;
+        wurzel[std::max(a, b)] = std::min(a, b);
+        return true;
+    }
+};
+
+// Parallel and perpendicular lines. Lines that coincide here (the Euler and the Nagel line on
+// the axis of an isosceles triangle) are one line for this.
 std::vector<EntdeckteLage> lagenSuchen(const Hier& h, const std::vector<Lage>& V,
                                        const std::vector<Fund>& geraden) {
-    // A line of this triangle only that is a general line as well (the axis of an isosceles
-    // triangle holding the Euler line) is that line for its directions.
-    std::vector<size_t> eigen;
-    for (size_t g = 0; g < geraden.size(); ++g) {
-        bool auchAllgemein = false;
-        if (geraden[g].nurHier)
-            for (const Fund& a : geraden)
-                if (!a.nurHier && gemeinsameHaufen(h, geraden[g], a) >= 2) auchAllgemein = true;
-        if (!auchAllgemein) eigen.push_back(g);
+    const size_t n = geraden.size();
+    const double L = h.lage.L;
+    std::vector<std::vector<int>> haufen;
+    std::vector<double> unschaerfe, streng; // of the direction, by the tolerance and strictly
+    for (const Fund& g : geraden) {
+        haufen.push_back(haufenVon(h, g.orte));
+        unschaerfe.push_back(2 * g.toleranz / g.form.ausdehnung);
+        streng.push_back(2 * tol::STRENG * L / g.form.ausdehnung);
     }
-    std::vector<std::vector<Form>> richtungen(geraden.size());
+    Vereinigung gleich(n);
+    for (size_t x = 0; x < n; ++x)
+        for (size_t y = x + 1; y < n; ++y) {
+            const Fund& g = geraden[x];
+            const Fund& k = geraden[y];
+            const bool eins =
+                gemeinsam(haufen[x], haufen[y]) >= 2 ||
+                (std::fabs(kreuz(g.form.r, k.form.r)) <= unschaerfe[x] + unschaerfe[y] &&
+                 k.form.abweichung(g.form.a) <= g.toleranz + k.toleranz);
+            if (eins) gleich.verbinden(static_cast<int>(x), static_cast<int>(y));
+        }
+    // Each such line by one of them: its general line, or the largest where several general
+    // lines coincide only here.
+    std::vector<int> vertreter(n, -1);
+    for (size_t g = 0; g < n; ++g) {
+        const int w = gleich.finden(static_cast<int>(g));
+        int& v = vertreter[static_cast<size_t>(w)];
+        auto rang = [&](int i) {
+            return std::make_pair(!geraden[static_cast<size_t>(i)].nurHier,
+                                  geraden[static_cast<size_t>(i)].orte.size());
+        };
+        if (v < 0 || rang(static_cast<int>(g)) > rang(v)) v = static_cast<int>(g);
+    }
+    std::vector<size_t> eigen;
+    for (size_t g = 0; g < n; ++g) {
+        const int w = gleich.finden(static_cast<int>(g));
+        int allgemeine = 0;
+        size_t groesste = g;
+        for (size_t k = 0; k < n; ++k)
+            if (gleich.finden(static_cast<int>(k)) == w) {
+                allgemeine += !geraden[k].nurHier;
+                if (geraden[k].orte.size() > geraden[groesste].orte.size()) groesste = k;
+            }
+        const size_t v =
+            allgemeine > 1 ? groesste : static_cast<size_t>(vertreter[static_cast<size_t>(w)]);
+        if (v == g) eigen.push_back(g);
+    }
+    std::vector<std::vector<Form>> richtungen(n);
     auto aufVergleich = [&](size_t g) -> const std::vector<Form>& {
         if (richtungen[g].empty()) {
             richtungen[g].resize(V.size());
@@ -857,41 +1100,36 @@ std::vector<EntdeckteLage> lagenSuchen(const Hier& h, const std::vector<Lage>& V
         }
         return richtungen[g];
     };
-    std::vector<EntdeckteLage> lagen;
+    std::vector<EntdeckteLage> paare;
     for (size_t x = 0; x < eigen.size(); ++x)
         for (size_t y = x + 1; y < eigen.size(); ++y) {
-            const Fund& g = geraden[eigen[x]];
-            const Fund& k = geraden[eigen[y]];
-            const int gemeinsam = gemeinsameHaufen(h, g, k);
-            if (gemeinsam >= 2) continue;
-            const double w = 2 * (g.toleranz / g.form.ausdehnung + k.toleranz / k.form.ausdehnung);
+            const size_t i = eigen[x], j = eigen[y];
+            const Fund& g = geraden[i];
+            const Fund& k = geraden[j];
             const double sinus = std::fabs(kreuz(g.form.r, k.form.r));
             const double kosinus = std::fabs(skalar(g.form.r, k.form.r));
-            const bool parallel = sinus <= w && gemeinsam == 0;
-            const bool senkrecht = kosinus <= w;
+            const bool parallel = sinus <= unschaerfe[i] + unschaerfe[j];
+            const bool senkrecht = kosinus <= unschaerfe[i] + unschaerfe[j];
             if (!parallel && !senkrecht) continue;
             bool allgemein = !g.nurHier && !k.nurHier;
             if (allgemein) {
-                const std::vector<Form>& a = aufVergleich(eigen[x]);
-                const std::vector<Form>& b = aufVergleich(eigen[y]);
-                for (size_t t = 0; t < V.size() && allgemein; ++t) {
-                    if (!(a[t].ausdehnung > 0) || !(b[t].ausdehnung > 0)) {
-                        allgemein = false;
-                        break;
-                    }
-                    const double m = parallel ? std::fabs(kreuz(a[t].r, b[t].r))
-                                              : std::fabs(skalar(a[t].r, b[t].r));
-                    allgemein = m <= tol::VERGLEICH;
-                }
+                const std::vector<Form>& a = aufVergleich(i);
+                const std::vector<Form>& b = aufVergleich(j);
+                for (size_t t = 0; t < V.size() && allgemein; ++t)
+                    allgemein = a[t].ausdehnung > 0 && b[t].ausdehnung > 0 &&
+                                (parallel ? std::fabs(kreuz(a[t].r, b[t].r))
+                                          : std::fabs(skalar(a[t].r, b[t].r))) <= tol::VERGLEICH;
             }
+            // What holds here only must hold strictly: near-symmetric triangles come close.
+            if (!allgemein && (parallel ? sinus : kosinus) > streng[i] + streng[j]) continue;
             EntdeckteLage l;
-            l.g = static_cast<int>(eigen[x]);
-            l.h = static_cast<int>(eigen[y]);
+            l.g = static_cast<int>(i);
+            l.h = static_cast<int>(j);
             l.senkrecht = senkrecht;
             l.nurHier = !allgemein;
-            lagen.push_back(l);
+            paare.push_back(l);
         }
-    return lagen;
+    return paare;
 }
 
 // ---- midpoints and isogonal pairs ----
@@ -913,7 +1151,7 @@ struct Suche {
 };
 
 // The names of the places that hold together on every further triangle; empty when no choice
-// does. pruefe(T, ids) tells for one choice.
+// does. pruefe(T, points) tells for the points of one choice on T.
 template <class F>
 std::vector<std::vector<int>> namenWahl(const Hier& h, const std::vector<Lage>& V,
                                         const std::vector<int>& orte, F&& pruefe) {
@@ -925,7 +1163,9 @@ std::vector<std::vector<int>> namenWahl(const Hier& h, const std::vector<Lage>& 
         for (size_t k = 0; k < orte.size(); ++k) ids[k] = h.orte[orte[k]].ids[stelle[k]];
         bool gilt = true;
         for (const Lage& T : V)
-            if (gilt) gilt = pruefe(T, ids);
+            if (gilt)
+                gilt =
+                    jeZuordnung(T, ids, [&](const std::vector<Punkt>& p) { return pruefe(T, p); });
         if (gilt) {
             eine = true;
             for (size_t k = 0; k < orte.size(); ++k)
@@ -961,13 +1201,13 @@ std::vector<Dreierfund> mittenSuchen(const Hier& h, const std::vector<Lage>& V,
                 if (h.orte[m].haufen == P.haufen || h.orte[m].haufen == Q.haufen) return;
                 Dreierfund f;
                 f.orte = {m, t[a], t[b]};
-                f.ids = namenWahl(h, V, f.orte, [](const Lage& T, const std::vector<int>& i) {
-                    if (!T.nah(i[0]) || !T.nah(i[1]) || !T.nah(i[2])) return false;
-                    const Punkt p = T.pos[i[1]], q = T.pos[i[2]];
-                    return abstand(p, q) > tol::VERSCHMELZEN * T.L &&
-                           abstand(T.pos[i[0]], mitte(p, q)) <= tol::VERGLEICH * T.L;
+                f.ids = namenWahl(h, V, f.orte, [](const Lage& T, const std::vector<Punkt>& x) {
+                    return abstand(x[1], x[2]) > tol::VERSCHMELZEN * T.L &&
+                           abstand(x[0], mitte(x[1], x[2])) <= tol::VERGLEICH * T.L;
                 });
                 f.nurHier = f.ids.empty();
+                if (f.nurHier && abstand(h.orte[m].p, mitte(P.p, Q.p)) > tol::STRENG * h.lage.L)
+                    return;
                 if (f.nurHier)
                     for (int o : f.orte) f.ids.push_back(h.orte[o].ids);
                 funde.push_back(std::move(f));
@@ -1008,11 +1248,12 @@ std::vector<Dreierfund> paareSuchen(const Hier& h, const std::vector<Lage>& V, c
             if (q < p) return;
             Dreierfund f;
             f.orte = {p, q};
-            f.ids = namenWahl(h, V, f.orte, [](const Lage& T, const std::vector<int>& i) {
-                return T.nah(i[0]) && T.nah(i[1]) &&
-                       isogonalGleich(T, T.pos[i[0]], T.pos[i[1]], T.L);
+            f.ids = namenWahl(h, V, f.orte, [](const Lage& T, const std::vector<Punkt>& x) {
+                return isogonalGleich(T, x[0], x[1], T.L);
             });
             f.nurHier = f.ids.empty();
+            const double streng = tol::STRENG * std::max(h.lage.L, abstand(K, h.lage.S));
+            if (f.nurHier && abstand(h.orte[q].p, K) > streng) return;
             if (f.nurHier)
                 for (int o : f.orte) f.ids.push_back(h.orte[o].ids);
             funde.push_back(std::move(f));
@@ -1066,14 +1307,25 @@ Glied glied(int ort, const std::vector<int>& ids) {
     return {ort, namenText(ids)};
 }
 
+// The points of a relation in the order of the names they hold with: X(n) ascending first.
+std::vector<size_t> folge(const Fund& f) {
+    std::vector<size_t> k(f.orte.size());
+    for (size_t i = 0; i < k.size(); ++i) k[i] = i;
+    std::sort(k.begin(), k.end(), [&](size_t a, size_t b) { return f.ids[a][0] < f.ids[b][0]; });
+    return k;
+}
+
 std::vector<Glied> glieder(const Fund& f) {
     std::vector<Glied> g;
-    for (size_t k = 0; k < f.orte.size(); ++k) g.push_back(glied(f.orte[k], f.ids[k]));
+    for (size_t k : folge(f)) g.push_back(glied(f.orte[k], f.ids[k]));
     return g;
 }
 
 bool vorher(const Fund& a, const Fund& b) {
-    return a.orte != b.orte ? a.orte < b.orte : a.nurHier < b.nurHier;
+    std::vector<int> x, y;
+    for (size_t k : folge(a)) x.push_back(a.ids[k][0]);
+    for (size_t k : folge(b)) y.push_back(b.ids[k][0]);
+    return x != y ? x < y : a.nurHier < b.nurHier;
 }
 
 } // namespace
@@ -1109,9 +1361,7 @@ Entdeckung Entdecken(const Dreieck& d, const EntdeckenWahl& wahl) {
             n.text = tabelle[id].text;
             n.nachDefinition = tabelle[id].paar;
             if (n.nachDefinition && !zentrumText.empty()) n.text = zentrumText;
-            for (const Lage& T : V)
-                n.nurHier = n.nurHier || !definiert(T.pos[id]) || !definiert(T.pos[o.ids[0]]) ||
-                            abstand(T.pos[id], T.pos[o.ids[0]]) > tol::VERGLEICH * T.L;
+            for (const Lage& T : V) n.nurHier = n.nurHier || !gleichAuf(T, id, o.ids[0]);
             ort.namen.push_back(std::move(n));
         }
         e.orte.push_back(std::move(ort));
@@ -1124,6 +1374,7 @@ Entdeckung Entdecken(const Dreieck& d, const EntdeckenWahl& wahl) {
     for (std::vector<Fund>* funde : {&geraden, &kreise}) {
         einmalig(h, *funde);
         allgemeinPruefen(h, V, *funde);
+        strengHalten(h, *funde);
         for (Fund& f : *funde) benennen(f);
     }
     // The sides, for the parallels, even where no third point lies on them.
@@ -1133,7 +1384,6 @@ Entdeckung Entdecken(const Dreieck& d, const EntdeckenWahl& wahl) {
                                     [&](const Fund& f) { return f.name == seiten[s]; });
         if (da) continue;
         Fund f = teilFund(h, false, {ECKEN + (s + 1) % 3, ECKEN + (s + 2) % 3});
-        std::sort(f.ids.begin(), f.ids.end());
         f.name = seiten[s];
         geraden.push_back(std::move(f));
     }
@@ -1197,6 +1447,28 @@ Entdeckung Entdecken(const Dreieck& d, const EntdeckenWahl& wahl) {
 }
 
 namespace {
+
+// Of lines parallel to each other only as many pairs as join them (general ones first), of two
+// directions at right angles one pair.
+std::vector<EntdeckteLage> lagenVerdichten(std::vector<EntdeckteLage> paare, size_t geraden) {
+    std::stable_sort(
+        paare.begin(), paare.end(),
+        [](const EntdeckteLage& a, const EntdeckteLage& b) { return a.nurHier < b.nurHier; });
+    Vereinigung richtung(geraden);
+    std::vector<EntdeckteLage> lagen;
+    for (const EntdeckteLage& l : paare)
+        if (!l.senkrecht && richtung.verbinden(l.g, l.h)) lagen.push_back(l);
+    std::set<std::pair<int, int>> rechtwinklig;
+    for (const EntdeckteLage& l : paare) {
+        if (!l.senkrecht) continue;
+        const int a = richtung.finden(l.g), b = richtung.finden(l.h);
+        if (rechtwinklig.insert({std::min(a, b), std::max(a, b)}).second) lagen.push_back(l);
+    }
+    std::sort(lagen.begin(), lagen.end(), [](const EntdeckteLage& a, const EntdeckteLage& b) {
+        return std::tie(a.senkrecht, a.g, a.h) < std::tie(b.senkrecht, b.g, b.h);
+    });
+    return lagen;
+}
 
 bool gliedWaehlen(Glied& g, const std::function<bool(const std::string&)>& gewaehlt) {
     g.namen.erase(std::remove_if(g.namen.begin(), g.namen.end(),
@@ -1273,6 +1545,7 @@ Entdeckung EntdeckungAuswaehlen(const Entdeckung& e,
         if (l.g > l.h) std::swap(l.g, l.h);
         a.lagen.push_back(l);
     }
+    a.lagen = lagenVerdichten(std::move(a.lagen), a.geraden.size());
     for (EntdeckteMitte m : e.mitten)
         if (gliedWaehlen(m.mitte, gewaehlt) && gliedWaehlen(m.p, gewaehlt) &&
             gliedWaehlen(m.q, gewaehlt))
@@ -1398,9 +1671,7 @@ std::vector<EtcGleichheit> EtcGleichePunkte(int nummer, const Zustand& z) {
         if (tabelle[id].paar)
             for (int k : h.orte[ort].ids)
                 if (k >= 14 && k <= 17) g.text = tabelle[k].text;
-        for (const Lage& T : V)
-            g.nurHier = g.nurHier || !definiert(T.pos[id]) || !definiert(T.pos[x]) ||
-                        abstand(T.pos[id], T.pos[x]) > tol::VERGLEICH * T.L;
+        for (const Lage& T : V) g.nurHier = g.nurHier || !gleichAuf(T, id, x);
         aus.push_back(std::move(g));
     }
     return aus;

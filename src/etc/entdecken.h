@@ -101,6 +101,7 @@ struct Entdeckung {
     std::vector<EntdeckterOrt> orte;
     std::vector<EntdeckteGerade> geraden; // the three sides ("Seite a" …) always among them
     std::vector<EntdeckterKreis> kreise;
+    // Every pair; of lines that coincide here only one takes part.
     std::vector<EntdeckteLage> lagen;
     std::vector<EntdeckteMitte> mitten;
     std::vector<EntdecktesPaar> paare;
@@ -109,10 +110,11 @@ struct Entdeckung {
 // Everything the named points of the triangle d.A, d.B, d.C (world coordinates) share.
 Entdeckung Entdecken(const Dreieck& d, const EntdeckenWahl& wahl = {});
 
-// The findings among the names `gewaehlt` accepts: each relation keeps its chosen names, and
-// stays while it still has three places (a line; four for a circle) in distinct clusters and is
-// no part of a relation kept that holds in every triangle. The sides stay (for the parallels),
-// places keep all their names.
+// The findings among the names `gewaehlt` accepts, for a list: each relation keeps its chosen
+// names, and stays while it still has three places (a line; four for a circle) in distinct
+// clusters and is no part of a relation kept that holds in every triangle. The sides stay (for
+// the parallels), places keep all their names. Of lines parallel to each other only as many
+// pairs stay as join them, of two directions at right angles one pair.
 Entdeckung EntdeckungAuswaehlen(const Entdeckung& e,
                                 const std::function<bool(const std::string&)>& gewaehlt);
 
