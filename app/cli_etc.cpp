@@ -106,14 +106,21 @@ void zeile(bool csv, const std::string& art, const std::string& name, const std:
 // nothing in it is left out.
 void beziehungenSchreiben(const Zustand& z, const std::vector<bool>& gewaehlt, bool alle,
                           bool csv) {
+    // Without the program's points the relations are sought among the centres (and vertices)
+    // alone, so that a line of theirs stands for itself; the equal places still know all names.
     EntdeckenWahl wahl;
     wahl.mitHofstadterR = z.lauf.mitHofstadterR;
-    const Entdeckung e =
-        EntdeckungAuswaehlen(Entdecken(z.dreieck, wahl), [&](const std::string& name) {
-            if (name.rfind("X(", 0) != 0) return alle;
-            return static_cast<bool>(gewaehlt[static_cast<size_t>(std::stoi(name.substr(2)))]);
-        });
+    wahl.programmpunkte = alle;
+    auto waehlen = [&](const std::string& name) {
+        if (name.rfind("X(", 0) != 0) return alle;
+        return static_cast<bool>(gewaehlt[static_cast<size_t>(std::stoi(name.substr(2)))]);
+    };
+    const Entdeckung e = EntdeckungAuswaehlen(Entdecken(z.dreieck, wahl), waehlen);
     if (!e.dreieck) return;
+    EntdeckenWahl namen = wahl;
+    namen.programmpunkte = true;
+    namen.geraden = namen.kreise = namen.lagen = namen.mitten = namen.paare = false;
+    const Entdeckung orte = alle ? e : Entdecken(z.dreieck, namen);
     auto kopf = [&](const char* titel, bool leer) {
         if (!csv && !leer) std::cout << "\n" << titel << "\n";
     };
@@ -170,13 +177,9 @@ void beziehungenSchreiben(const Zustand& z, const std::vector<bool>& gewaehlt, b
     // Equal places: the first chosen name of a place equals each of its other names. In an
     // equilateral triangle the sentence above says it for the centres.
     std::vector<std::string> gleiche;
-    for (const EntdeckterOrt& o : e.orte) {
-        const auto erster = std::find_if(o.namen.begin(), o.namen.end(), [&](const Punktname& n) {
-            return n.name.rfind("X(", 0) != 0
-                       ? alle
-                       : static_cast<bool>(
-                             gewaehlt[static_cast<size_t>(std::stoi(n.name.substr(2)))]);
-        });
+    for (const EntdeckterOrt& o : orte.orte) {
+        const auto erster = std::find_if(o.namen.begin(), o.namen.end(),
+                                         [&](const Punktname& n) { return waehlen(n.name); });
         if (erster == o.namen.end()) continue;
         for (const Punktname& n : o.namen) {
             if (&n == &*erster || (e.gleichseitig && n.nurHier)) continue;

@@ -445,6 +445,19 @@ bool pruefen(const Hier& h, bool kreis, std::vector<int> glieder, Fund& f) {
     return false;
 }
 
+// The candidate's points lie near one line or circle at all: most candidates that share a cell
+// by chance fail here, before the search through all places.
+bool naheAnForm(const Hier& h, bool kreis, std::initializer_list<int> orte) {
+    Punkt p[4];
+    size_t n = 0;
+    for (int o : orte) p[n++] = h.orte[static_cast<size_t>(o)].p;
+    Form f;
+    if (!anpassen(std::vector<Punkt>(p, p + n), kreis, f)) return false;
+    for (size_t k = 0; k < n; ++k)
+        if (f.abweichung(p[k]) > 10 * tol::LINIE_MAX * h.lage.L) return false;
+    return true;
+}
+
 // Which earlier value lies near a new one, for one anchor of the candidate search at a time:
 // values within `breite` of each other are always found, values farther apart than three times
 // that never. Cells of twice `breite`, each value looked for in its own and the nearer
@@ -532,6 +545,7 @@ std::vector<Fund> geradenSuchen(const Hier& h) {
             const int g = geradeVon[static_cast<size_t>(i) * n + k];
             if (g >= 0 && std::binary_search(funde[g].orte.begin(), funde[g].orte.end(), j))
                 continue;
+            if (!naheAnForm(h, false, {i, j, k})) continue;
             Fund f;
             std::vector<int> kandidat = {i, j, k};
             std::sort(kandidat.begin(), kandidat.end());
@@ -576,7 +590,7 @@ std::vector<Fund> kreiseSuchen(const Hier& h) {
     const size_t n = v.size();
     const double L = h.lage.L;
     std::vector<Fund> funde;
-    std::vector<std::vector<bool>> auf; // per circle found: its places
+    std::vector<std::vector<int>> kreiseAuf(h.orte.size()); // per place: the circles found on it
     // This runs for every triple of points, so it asks no hash: two values within half a cell
     // share a cell of one of the two grids, and a slot per low bits of a cell keeps the last
     // point there. A hit is rare and checked.
@@ -620,15 +634,18 @@ std::vector<Fund> kreiseSuchen(const Hier& h) {
                     if (r1[m] == r1[c] || r2[m] == r2[c]) k = m;
                 if (!k || !(std::fabs(t[k]) <= grenze)) continue;
                 const int i = v[a], j = v[b], p = v[k], r = v[c];
-                bool bekannt = false;
-                for (const std::vector<bool>& m : auf)
-                    if (m[i] && m[j] && m[p] && m[r]) bekannt = true;
-                if (bekannt) continue;
+                const std::vector<int>& auf = kreiseAuf[static_cast<size_t>(i)];
+                const bool bekannt = std::any_of(auf.begin(), auf.end(), [&](int k) {
+                    const std::vector<int>& o = funde[static_cast<size_t>(k)].orte;
+                    return std::binary_search(o.begin(), o.end(), j) &&
+                           std::binary_search(o.begin(), o.end(), p) &&
+                           std::binary_search(o.begin(), o.end(), r);
+                });
+                if (bekannt || !naheAnForm(h, true, {i, j, p, r})) continue;
                 Fund f;
                 if (!pruefen(h, true, {i, j, p, r}, f)) continue;
-                std::vector<bool> m(h.orte.size(), false);
-                for (int o : f.orte) m[o] = true;
-                auf.push_back(std::move(m));
+                for (int o : f.orte)
+                    kreiseAuf[static_cast<size_t>(o)].push_back(static_cast<int>(funde.size()));
                 funde.push_back(std::move(f));
             }
             for (size_t c = b + 1; c < n; ++c)
@@ -1321,11 +1338,19 @@ std::vector<Glied> glieder(const Fund& f) {
     return g;
 }
 
-bool vorher(const Fund& a, const Fund& b) {
-    std::vector<int> x, y;
-    for (size_t k : folge(a)) x.push_back(a.ids[k][0]);
-    for (size_t k : folge(b)) y.push_back(b.ids[k][0]);
-    return x != y ? x < y : a.nurHier < b.nurHier;
+// In the order of their names, those of this triangle only after the general ones.
+void ordnen(std::vector<Fund>& funde) {
+    std::vector<std::pair<std::vector<int>, size_t>> schluessel;
+    for (size_t i = 0; i < funde.size(); ++i) {
+        std::vector<int> k;
+        for (size_t j : folge(funde[i])) k.push_back(funde[i].ids[j][0]);
+        k.push_back(funde[i].nurHier);
+        schluessel.push_back({std::move(k), i});
+    }
+    std::sort(schluessel.begin(), schluessel.end());
+    std::vector<Fund> aus;
+    for (const auto& s : schluessel) aus.push_back(std::move(funde[s.second]));
+    funde = std::move(aus);
 }
 
 } // namespace
@@ -1399,8 +1424,8 @@ Entdeckung Entdecken(const Dreieck& d, const EntdeckenWahl& wahl) {
                                     }),
                      kreise.end());
     }
-    std::sort(geraden.begin(), geraden.end(), vorher);
-    std::sort(kreise.begin(), kreise.end(), vorher);
+    ordnen(geraden);
+    ordnen(kreise);
 
     if (wahl.lagen)
         for (EntdeckteLage& x : lagenSuchen(h, V, geraden))
