@@ -28,7 +28,7 @@ const char* const NUTZUNG =
     "                     [--gitter] [--achsen] [--texte] [--seite a4|a4quer|bild]\n"
     "                     [--dicke-linien]   (doppelt breite Linien und Punkte, größere Texte)\n"
     "  ortholux-cli etc   (--ecken ... | --seiten ... | --winkel ...) [--nummern 1-100]\n"
-    "                     [--beziehungen] [--csv]\n"
+    "                     [--beziehungen [--punkte zentren|alle]] [--csv]\n"
     "  ortholux-cli ort   (--ecken ... | --seiten ... | --winkel ... | --datei DATEI.ortholux)\n"
     "                     --ecke A|B|C (--umkreis | --kreis MX MY R | --parallele\n"
     "                     | --gerade PX PY DX DY) --punkte NAME,NAME,... [--schritte N] --csv\n"

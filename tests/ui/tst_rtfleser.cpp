@@ -391,7 +391,8 @@ void TestRtfLeser::erklaerungen_data() {
                               "Verfolgung",
                               "Isogonal-Linien",
                               "Ankreis-MP-Dreieck",
-                              "trilinear"};
+                              "trilinear",
+                              "gilt in jedem Dreieck"};
     for (const char* b : begriffe) QTest::newRow(b) << QString::fromUtf8(b);
 }
 
