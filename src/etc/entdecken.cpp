@@ -662,15 +662,25 @@ void einmalig(const Hier& h, std::vector<Fund>& funde) {
         return a.orte.size() != b.orte.size() ? a.orte.size() > b.orte.size() : a.orte < b.orte;
     });
     std::vector<Fund> bleiben;
+    std::vector<std::vector<int>> aufOrt(h.orte.size()); // per place: the relations kept on it
+    std::vector<int> geteilt;
     for (Fund& f : funde) {
+        // Only relations sharing places can be one; count the places shared with each.
+        geteilt.assign(bleiben.size(), 0);
         bool doppelt = false;
-        for (const Fund& g : bleiben) {
+        for (int o : f.orte)
+            for (int g : aufOrt[static_cast<size_t>(o)]) ++geteilt[static_cast<size_t>(g)];
+        for (size_t g = 0; g < bleiben.size() && !doppelt; ++g) {
+            if (geteilt[g] < (f.kreis ? 3 : 2)) continue;
             std::vector<int> gemeinsam;
-            std::set_intersection(f.orte.begin(), f.orte.end(), g.orte.begin(), g.orte.end(),
-                                  std::back_inserter(gemeinsam));
-            if (haufenZahl(h, gemeinsam) >= (f.kreis ? 3 : 2)) doppelt = true;
+            std::set_intersection(f.orte.begin(), f.orte.end(), bleiben[g].orte.begin(),
+                                  bleiben[g].orte.end(), std::back_inserter(gemeinsam));
+            doppelt = haufenZahl(h, gemeinsam) >= (f.kreis ? 3 : 2);
         }
-        if (!doppelt) bleiben.push_back(std::move(f));
+        if (doppelt) continue;
+        for (int o : f.orte)
+            aufOrt[static_cast<size_t>(o)].push_back(static_cast<int>(bleiben.size()));
+        bleiben.push_back(std::move(f));
     }
     funde = std::move(bleiben);
 }
@@ -739,46 +749,56 @@ std::vector<std::vector<int>> gruppenAuf(const Hier& h, const Lage& T, bool krei
     std::vector<std::pair<int, Punkt>> nah; // a point of an unordered pair stands twice
     for (int id : ids)
         for (Punkt p : stellenAuf(T, id)) nah.push_back({id, p});
+    const size_t m = nah.size();
     const double grenze = tol::VERGLEICH * T.L;
     std::set<std::vector<int>> gruppen;
+    // Points already on a line (pairs) or on a circle of four or more (per circle): no line or
+    // circle is fitted through them twice.
+    std::vector<unsigned char> paarGedeckt(kreis ? 0 : m * m, 0);
+    std::vector<std::vector<bool>> kreisGedeckt;
     auto aufnehmen = [&](const Form& f) {
+        std::vector<size_t> treffer;
+        for (size_t k = 0; k < m; ++k)
+            if (f.abweichung(nah[k].second) <= grenze) treffer.push_back(k);
+        if (!kreis)
+            for (size_t x : treffer)
+                for (size_t y : treffer) paarGedeckt[x * m + y] = 1;
+        else if (treffer.size() >= 4) {
+            std::vector<bool> auf(m, false);
+            for (size_t x : treffer) auf[x] = true;
+            kreisGedeckt.push_back(std::move(auf));
+        }
         std::vector<int> g;
-        for (const auto& [id, p] : nah)
-            if (f.abweichung(p) <= grenze) g.push_back(id);
+        for (size_t k : treffer) g.push_back(nah[k].first);
         std::sort(g.begin(), g.end());
         g.erase(std::unique(g.begin(), g.end()), g.end());
         std::vector<int> orte;
         for (int id : g) orte.push_back(h.ortVon[id]);
         if (haufenZahl(h, orte) >= mindestHaufen(kreis)) gruppen.insert(g);
     };
-    auto enthalten = [&](std::initializer_list<int> xs) {
-        for (const std::vector<int>& g : gruppen)
-            if (std::all_of(xs.begin(), xs.end(),
-                            [&](int x) { return std::binary_search(g.begin(), g.end(), x); }))
-                return true;
-        return false;
-    };
     // A line or circle is fixed by points of distinct places here: a place with many names
     // (the centre of an equilateral triangle) is no reason to try them all against each other.
     auto ort = [&](size_t i) { return h.ortVon[nah[i].first]; };
-    for (size_t a = 0; a < nah.size(); ++a)
-        for (size_t b = a + 1; b < nah.size(); ++b) {
+    for (size_t a = 0; a < m; ++a)
+        for (size_t b = a + 1; b < m; ++b) {
             const Punkt A = nah[a].second, B = nah[b].second;
             if (ort(a) == ort(b) || abstand(A, B) <= tol::VERSCHMELZEN * T.L) continue;
             if (!kreis) {
-                if (enthalten({nah[a].first, nah[b].first})) continue;
+                if (paarGedeckt[a * m + b]) continue;
                 Form f;
                 f.a = A;
                 f.r = (B - A) / abstand(A, B);
                 aufnehmen(f);
                 continue;
             }
-            for (size_t c = b + 1; c < nah.size(); ++c) {
+            for (size_t c = b + 1; c < m; ++c) {
                 const Punkt C = nah[c].second;
                 if (ort(c) == ort(a) || ort(c) == ort(b) ||
                     std::fabs(kreuz(B - A, C - A)) <= grenze * abstand(A, B))
                     continue;
-                if (enthalten({nah[a].first, nah[b].first, nah[c].first})) continue;
+                if (std::any_of(kreisGedeckt.begin(), kreisGedeckt.end(),
+                                [&](const std::vector<bool>& k) { return k[a] && k[b] && k[c]; }))
+                    continue;
                 Form f;
                 if (kreisDurch(A, B, C, f) && f.R <= tol::FERN * T.L) aufnehmen(f);
             }
@@ -1153,17 +1173,58 @@ std::vector<EntdeckteLage> lagenSuchen(const Hier& h, const std::vector<Lage>& V
 
 // The places sorted by x, for looking up a place near a point.
 struct Suche {
-    std::vector<std::pair<double, int>> nachX;
+    // A grid of cells far wider than any radius asked for, hashed; the places of a cell
+    // chained.
+    static constexpr size_t GROESSE = 2048; // a power of two, eight times the places at least
+    struct Fach {
+        int64_t x = 0, y = 0;
+        int erster = -1;
+    };
+    double zelle;
+    std::vector<Fach> faecher;
+    std::vector<int> weiter; // per place: the next place of its cell, or -1
 
-    explicit Suche(const Hier& h) {
-        for (int o : h.teilnehmer) nachX.push_back({h.orte[o].p.x, o});
-        std::sort(nachX.begin(), nachX.end());
+    explicit Suche(const Hier& h)
+        : zelle(tol::RASTER * h.lage.L), faecher(GROESSE), weiter(h.orte.size(), -1) {
+        for (int o : h.teilnehmer) {
+            const Punkt p = h.orte[static_cast<size_t>(o)].p;
+            Fach& f = fach(std::floor(p.x / zelle), std::floor(p.y / zelle));
+            weiter[static_cast<size_t>(o)] = f.erster;
+            f.erster = o;
+        }
     }
 
+    Fach& fach(double x, double y) {
+        const auto cx = static_cast<int64_t>(x), cy = static_cast<int64_t>(y);
+        size_t i = streuen(cx, cy);
+        while (faecher[i].erster >= 0 && (faecher[i].x != cx || faecher[i].y != cy))
+            i = (i + 1) & (GROESSE - 1);
+        faecher[i].x = cx;
+        faecher[i].y = cy;
+        return faecher[i];
+    }
+    static size_t streuen(int64_t x, int64_t y) {
+        const uint64_t k = static_cast<uint64_t>(x) * 0x9E3779B97F4A7C15ull ^
+                           static_cast<uint64_t>(y) * 0xC2B2AE3D27D4EB4Full;
+        return static_cast<size_t>(k >> 53);
+    }
+
+    // f(place) for each place within r of p; points too far out for the grid find none.
     template <class F> void nahe(const Hier& h, Punkt p, double r, F&& f) const {
-        auto it = std::lower_bound(nachX.begin(), nachX.end(), std::make_pair(p.x - r, -1));
-        for (; it != nachX.end() && it->first <= p.x + r; ++it)
-            if (abstand(h.orte[it->second].p, p) <= r) f(it->second);
+        const double x0 = std::floor((p.x - r) / zelle), x1 = std::floor((p.x + r) / zelle);
+        const double y0 = std::floor((p.y - r) / zelle), y1 = std::floor((p.y + r) / zelle);
+        if (!(std::fabs(x0) < 1e15 && std::fabs(y0) < 1e15) || x1 - x0 > 2 || y1 - y0 > 2) return;
+        for (double x = x0; x <= x1; ++x)
+            for (double y = y0; y <= y1; ++y) {
+                const auto cx = static_cast<int64_t>(x), cy = static_cast<int64_t>(y);
+                for (size_t i = streuen(cx, cy); faecher[i].erster >= 0;
+                     i = (i + 1) & (GROESSE - 1)) {
+                    if (faecher[i].x != cx || faecher[i].y != cy) continue;
+                    for (int o = faecher[i].erster; o >= 0; o = weiter[static_cast<size_t>(o)])
+                        if (abstand(h.orte[static_cast<size_t>(o)].p, p) <= r) f(o);
+                    break;
+                }
+            }
     }
 };
 
