@@ -7,8 +7,10 @@
 //
 // The named points are the vertices A, B, C, the point fields of the results (Punktfelder) and
 // X(1) .. X(ETC_ANZAHL). A relation is claimed for this triangle only when its points are within
-// a tolerance of one line or circle that is at most 1e-10 of the longest side, and only from
-// points farther apart than the tolerance can tell apart.
+// a tolerance of one line or circle that follows their spread and is at most 1e-10 of the longest
+// side (1e-12 for a relation of this triangle only), and only from points farther apart than the
+// tolerance can tell apart. Lines grow with the square of the number of places, circles with
+// the cube; about 12 ms for the 225 places of a generic triangle.
 
 #include "core/zustand.h"
 
