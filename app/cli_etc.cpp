@@ -187,8 +187,9 @@ void beziehungenSchreiben(const Zustand& z, const std::vector<bool>& gewaehlt, b
             if (n.nachDefinition)
                 text += n.text;
             else
-                text += n.name +
-                        (n.text.empty() || n.name.rfind("X(", 0) == 0 ? "" : " (" + n.text + ")");
+                text += n.name + (n.text.empty() || n.name.rfind("X(", 0) == 0 || n.name.size() == 1
+                                      ? ""
+                                      : " (" + n.text + ")");
             if (csv)
                 gleiche.push_back("gleich;" + n.name + ";" + erster->name + ";" +
                                   (n.nurHier ? NUR_HIER : ""));
