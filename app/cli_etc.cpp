@@ -3,6 +3,7 @@
 
 #include "core/geometrie.h"
 #include "core/zahlen.h"
+#include "etc/entdecken.h"
 #include "etc/etc.h"
 
 #include <algorithm>
@@ -41,15 +42,6 @@ bool nummernLesen(const std::string& t, std::vector<bool>& gewaehlt) {
     return eine && (t.empty() || t.back() != ',');
 }
 
-std::string nummernText(const std::vector<int>& nummern, const char* trenner) {
-    std::string t;
-    for (int n : nummern) {
-        if (!t.empty()) t += trenner;
-        t += "X(" + std::to_string(n) + ")";
-    }
-    return t;
-}
-
 std::string lageText(const EtcWert& w) {
     return w.lage == EtcLage::Unendlich ? IM_UNENDLICHEN : UNDEFINIERT;
 }
@@ -83,54 +75,131 @@ void zentrenSchreiben(const EtcWerte& werte, double seite, const std::vector<boo
     }
 }
 
-// The relations among the chosen centres.
-void beziehungenSchreiben(const Zustand& z, const std::vector<bool>& gewaehlt, bool csv) {
-    const std::string nurHier = " (nur in diesem Dreieck)";
-    auto alle = [&](std::initializer_list<int> nummern) {
-        return std::all_of(nummern.begin(), nummern.end(), [&](int n) { return gewaehlt[n]; });
+const char* const NUR_HIER = "nur in diesem Dreieck";
+
+// A relation's points, each by its first name: "X(2), X(3), X(4)" or with trenner " ".
+std::string gliederText(const std::vector<Glied>& glieder, const char* trenner) {
+    std::string t;
+    for (const Glied& g : glieder) {
+        if (!t.empty()) t += trenner;
+        t += g.namen.front();
+    }
+    return t;
+}
+
+std::string geradenText(const EntdeckteGerade& g) {
+    if (!g.name.empty()) return g.name;
+    return "Gerade durch " + g.glieder[0].namen.front() + " und " + g.glieder[1].namen.front();
+}
+
+// One line of a section: text, or in CSV art;name;punkte;hinweis.
+void zeile(bool csv, const std::string& art, const std::string& name, const std::string& punkte,
+           const std::string& text, bool nurHier) {
+    if (csv)
+        std::cout << art << ";" << name << ";" << punkte << ";" << (nurHier ? NUR_HIER : "")
+                  << "\n";
+    else
+        std::cout << text << (nurHier ? std::string(" (") + NUR_HIER + ")" : "") << "\n";
+}
+
+// The relations among the chosen centres (and with alle the program's own points): lines,
+// circles, parallels, right angles, midpoints, isogonal pairs and equal places. A section with
+// nothing in it is left out.
+void beziehungenSchreiben(const Zustand& z, const std::vector<bool>& gewaehlt, bool alle,
+                          bool csv) {
+    // Without the program's points the relations are sought among the centres (and vertices)
+    // alone, so that a line of theirs stands for itself; the equal places still know all names.
+    EntdeckenWahl wahl;
+    wahl.mitHofstadterR = z.lauf.mitHofstadterR;
+    wahl.programmpunkte = alle;
+    auto waehlen = [&](const std::string& name) {
+        if (name.rfind("X(", 0) != 0) return alle;
+        return static_cast<bool>(gewaehlt[static_cast<size_t>(std::stoi(name.substr(2)))]);
     };
-    if (!csv) std::cout << "\nGeraden:\n";
-    for (const EtcGerade& g : EtcGeradenSuchen(z.dreieck)) {
-        std::vector<int> nummern;
-        for (int n : g.nummern)
-            if (gewaehlt[n]) nummern.push_back(n);
-        if (nummern.size() < 3) continue;
-        if (csv) {
-            std::cout << "gerade;" << g.name << ";" << nummernText(nummern, " ") << ";"
-                      << (g.nurHier ? "nur in diesem Dreieck" : "") << "\n";
-            continue;
+    const Entdeckung e = EntdeckungAuswaehlen(Entdecken(z.dreieck, wahl), waehlen);
+    if (!e.dreieck) return;
+    EntdeckenWahl namen = wahl;
+    namen.programmpunkte = true;
+    namen.geraden = namen.kreise = namen.lagen = namen.mitten = namen.paare = false;
+    const Entdeckung orte = alle ? e : Entdecken(z.dreieck, namen);
+    auto kopf = [&](const char* titel, bool leer) {
+        if (!csv && !leer) std::cout << "\n" << titel << "\n";
+    };
+    if (!csv)
+        std::cout << "\nOhne Zusatz gilt eine Beziehung in jedem Dreieck: geprüft an diesem und "
+                  << ENTDECKEN_VERGLEICHE << " weiteren Dreiecken.\n";
+    if (e.gleichseitig) {
+        if (csv)
+            std::cout << "hinweis;;;" << ENTDECKEN_GLEICHSEITIG << "\n";
+        else
+            std::cout << ENTDECKEN_GLEICHSEITIG << "\n";
+    }
+    std::vector<const EntdeckteGerade*> geraden;
+    for (const EntdeckteGerade& g : e.geraden)
+        if (g.glieder.size() >= 3) geraden.push_back(&g);
+    kopf("Geraden:", geraden.empty());
+    for (const EntdeckteGerade* g : geraden)
+        zeile(csv, "gerade", g->name, gliederText(g->glieder, " "),
+              (g->name.empty() ? "Gerade" : g->name) + ": " + gliederText(g->glieder, ", "),
+              g->nurHier);
+    kopf("Kreise:", e.kreise.empty());
+    for (const EntdeckterKreis& k : e.kreise)
+        zeile(csv, "kreis", k.name, gliederText(k.glieder, " "),
+              (k.name.empty() ? "Kreis" : k.name) + ": " + gliederText(k.glieder, ", "), k.nurHier);
+    for (bool senkrecht : {false, true}) {
+        std::vector<const EntdeckteLage*> lagen;
+        for (const EntdeckteLage& l : e.lagen)
+            if (l.senkrecht == senkrecht) lagen.push_back(&l);
+        kopf(senkrecht ? "Senkrechte:" : "Parallelen:", lagen.empty());
+        for (const EntdeckteLage* l : lagen) {
+            const EntdeckteGerade& g = e.geraden[static_cast<size_t>(l->g)];
+            const EntdeckteGerade& h = e.geraden[static_cast<size_t>(l->h)];
+            zeile(csv, senkrecht ? "senkrecht" : "parallel", g.name + "|" + h.name,
+                  gliederText(g.glieder, " ") + "|" + gliederText(h.glieder, " "),
+                  geradenText(g) + (senkrecht ? " ⊥ " : " ∥ ") + geradenText(h), l->nurHier);
         }
-        std::cout << (g.name.empty() ? "Gerade" : g.name) << ": " << nummernText(nummern, ", ")
-                  << (g.nurHier ? nurHier : "") << "\n";
     }
-    if (!csv) std::cout << "\nMitten:\n";
-    for (const EtcMitte& m : EtcMittenSuchen(z.dreieck)) {
-        if (!alle({m.mitte, m.p, m.q})) continue;
-        const std::string text = "X(" + std::to_string(m.mitte) + ") ist die Mitte von X(" +
-                                 std::to_string(m.p) + ") und X(" + std::to_string(m.q) + ")";
-        std::cout << (csv ? "mitte;;" + nummernText({m.mitte, m.p, m.q}, " ") + ";" : text)
-                  << (m.nurHier ? (csv ? "nur in diesem Dreieck" : nurHier) : "") << "\n";
+    kopf("Mitten:", e.mitten.empty());
+    for (const EntdeckteMitte& m : e.mitten) {
+        const std::string& x = m.mitte.namen.front();
+        const std::string& p = m.p.namen.front();
+        const std::string& q = m.q.namen.front();
+        zeile(csv, "mitte", "", x + " " + p + " " + q, x + " ist die Mitte von " + p + " und " + q,
+              m.nurHier);
     }
-    if (!csv) std::cout << "\nIsogonal konjugiert:\n";
-    for (const EtcPaar& p : EtcIsogonalePaare(z.dreieck)) {
-        if (!alle({p.p, p.q})) continue;
-        const std::string text = p.p == p.q ? "X(" + std::to_string(p.p) + ") zu sich selbst"
-                                            : nummernText({p.p, p.q}, " und ");
-        std::cout << (csv ? "isogonal;;" + nummernText({p.p, p.q}, " ") + ";" : text)
-                  << (p.nurHier ? (csv ? "nur in diesem Dreieck" : nurHier) : "") << "\n";
+    kopf("Isogonal konjugiert:", e.paare.empty());
+    for (const EntdecktesPaar& p : e.paare) {
+        const std::string& a = p.p.namen.front();
+        const std::string& b = p.q.namen.front();
+        const bool selbst = p.p.ort == p.q.ort;
+        zeile(csv, "isogonal", "", selbst ? a : a + " " + b,
+              selbst ? a + " zu sich selbst" : a + " und " + b, p.nurHier);
     }
-    if (!csv) std::cout << "\nGleich den Punkten des Programms:\n";
-    for (int n = 1; n <= ETC_ANZAHL; ++n) {
-        if (!gewaehlt[n]) continue;
-        for (const EtcGleichheit& g : EtcGleichePunkte(n, z)) {
-            if (csv)
-                std::cout << "gleich;" << g.punkt << ";X(" << n << ");"
-                          << (g.nurHier ? "nur in diesem Dreieck" : "") << "\n";
+    // Equal places: the first chosen name of a place equals each of its other names. In an
+    // equilateral triangle the sentence above says it for the centres.
+    std::vector<std::string> gleiche;
+    for (const EntdeckterOrt& o : orte.orte) {
+        const auto erster = std::find_if(o.namen.begin(), o.namen.end(),
+                                         [&](const Punktname& n) { return waehlen(n.name); });
+        if (erster == o.namen.end()) continue;
+        for (const Punktname& n : o.namen) {
+            if (&n == &*erster || (e.gleichseitig && n.nurHier)) continue;
+            std::string text = erster->name + " = ";
+            if (n.nachDefinition)
+                text += n.text;
             else
-                std::cout << "X(" << n << ") = " << g.punkt << " (" << g.text << ")"
-                          << (g.nurHier ? nurHier : "") << "\n";
+                text += n.name + (n.text.empty() || n.name.rfind("X(", 0) == 0 || n.name.size() == 1
+                                      ? ""
+                                      : " (" + n.text + ")");
+            if (csv)
+                gleiche.push_back("gleich;" + n.name + ";" + erster->name + ";" +
+                                  (n.nurHier ? NUR_HIER : ""));
+            else
+                gleiche.push_back(text + (n.nurHier ? std::string(" (") + NUR_HIER + ")" : ""));
         }
     }
+    kopf("Gleiche Punkte:", gleiche.empty());
+    for (const std::string& g : gleiche) std::cout << g << "\n";
 }
 
 } // namespace
@@ -140,7 +209,7 @@ int etc(const std::vector<std::string>& args) {
     if (const int status = dokumentAusArgumenten(args, dok)) return status;
     Felder f;
     if (dok) static_cast<Eingabetexte&>(f) = dok->eingabe;
-    bool dreieck = dok.has_value(), beziehungen = false, csv = false;
+    bool dreieck = dok.has_value(), beziehungen = false, csv = false, allePunkte = false;
     std::vector<bool> gewaehlt(ETC_ANZAHL + 1, true);
     gewaehlt[0] = false;
     for (size_t i = 1; i < args.size(); ++i) {
@@ -154,6 +223,12 @@ int etc(const std::vector<std::string>& args) {
         }
         if (args[i] == "--datei") {
             ++i;
+            continue;
+        }
+        if (args[i] == "--punkte") {
+            if (i + 1 >= args.size() || (args[i + 1] != "alle" && args[i + 1] != "zentren"))
+                return nutzungsfehler("--punkte erwartet alle oder zentren");
+            allePunkte = args[++i] == "alle";
             continue;
         }
         if (args[i] == "--nummern") {
@@ -173,6 +248,6 @@ int etc(const std::vector<std::string>& args) {
     if (!dreieckRechnen(z, f)) return 1;
     const Dreieck& d = z.dreieck;
     zentrenSchreiben(EtcBerechnen(d), Max3(d.a, d.b, d.c), gewaehlt, csv);
-    if (beziehungen) beziehungenSchreiben(z, gewaehlt, csv);
+    if (beziehungen) beziehungenSchreiben(z, gewaehlt, allePunkte, csv);
     return 0;
 }

@@ -879,6 +879,10 @@
         <translation>unknown control: %1</translation>
     </message>
     <message>
+        <source>Die Ortskurven werden nicht gezeichnet: %1</source>
+        <translation>The loci are not drawn: %1</translation>
+    </message>
+    <message>
         <source>Aufruf:
   ortholux-cli daten (--ecken XA YA XB YB XC YC | --seiten A B C | --winkel ALPHA BETA C)
                      [--r R] [--hofstadter-r-punkt] [--csv | --csv-komma]
@@ -889,7 +893,7 @@
                      [--gitter] [--achsen] [--texte] [--seite a4|a4quer|bild]
                      [--dicke-linien]   (doppelt breite Linien und Punkte, größere Texte)
   ortholux-cli etc   (--ecken ... | --seiten ... | --winkel ... | --datei DATEI.ortholux)
-                     [--nummern 1-100] [--beziehungen] [--csv]
+                     [--nummern 1-100] [--beziehungen [--punkte zentren|alle]] [--csv]
   ortholux-cli ort   (--ecken ... | --seiten ... | --winkel ... | --datei DATEI.ortholux)
                      --ecke A|B|C (--umkreis | --kreis MX MY R | --parallele
                      | --gerade PX PY DX DY) --punkte NAME,NAME,... [--schritte N]
@@ -904,7 +908,8 @@ sie. --csv gibt die Datenübersicht als CSV aus (Abschnitt;Name;x;y;Wert, Dezima
 --dichte 2: das PNG in doppelter Größe und Schärfe, wie der Bildexport des Fensters.
 --seite a4|a4quer: das PDF auf A4 hoch oder quer, die Zeichnung mit Rand eingepasst.
 etc: die Koordinaten mit so vielen Stellen (15 bis 17), dass sie wieder gelesen genau
-dieselbe Zahl ergeben.
+dieselbe Zahl ergeben. --beziehungen: Geraden, Kreise, Parallelen, Senkrechte, Mitten und
+isogonale Paare unter den Zentren, mit --punkte alle auch unter den Punkten des Programms.
 ort: die Ortskurven der Punkte (Namen der Datenübersicht wie H, S, FeuerbachM oder X(1)
 bis X(100)), während die Ecke die Bahn durchläuft, als CSV punkt;t;x;y (t ist auf Kreisen
 der Winkel in Grad, auf Geraden das Vielfache der Richtung im Bild) oder mit --ausgabe
@@ -921,7 +926,7 @@ und Punkte der Ortskurven des Dokuments, und bild zeichnet sie, wenn sie eingesc
                      [--gitter] [--achsen] [--texte] [--seite a4|a4quer|bild]
                      [--dicke-linien]   (lines and points twice as wide, larger texts)
   ortholux-cli etc   (--ecken ... | --seiten ... | --winkel ... | --datei FILE.ortholux)
-                     [--nummern 1-100] [--beziehungen] [--csv]
+                     [--nummern 1-100] [--beziehungen [--punkte zentren|alle]] [--csv]
   ortholux-cli ort   (--ecken ... | --seiten ... | --winkel ... | --datei FILE.ortholux)
                      --ecke A|B|C (--umkreis | --kreis MX MY R | --parallele
                      | --gerade PX PY DX DY) --punkte NAME,NAME,... [--schritte N]
@@ -935,7 +940,7 @@ etc = triangle centres, ort = loci; --ecken = vertices, --seiten = sides, --wink
 --alles = everything, --auswahl = selection, --gitter = grid, --achsen = axes,
 --texte = labels, --seite = page, --dicke-linien = thick lines; --ecke = vertex,
 --umkreis = circumcircle, --kreis = circle, --parallele = parallel, --gerade = line,
---punkte = points, --schritte = steps, --nummern = numbers, --beziehungen = relations.
+--punkte = points (zentren = centres, alle = all), --schritte = steps, --nummern = numbers, --beziehungen = relations.
 --sprache de|en: the language of the output, German or English; without it, the locale&apos;s.
 With --datei the document&apos;s triangle, r, selection and zoom apply; further options change
 them. --csv writes the data overview as CSV (Abschnitt;Name;x;y;Wert, decimal point),
@@ -944,17 +949,14 @@ them. --csv writes the data overview as CSV (Abschnitt;Name;x;y;Wert, decimal po
 --seite a4|a4quer: the PDF on an A4 page, portrait or landscape, the drawing fitted with a
 margin.
 etc: the coordinates with as many digits (15 to 17) as it takes to read back exactly the
-same number.
+same number. --beziehungen: lines, circles, parallels, perpendiculars, midpoints and
+isogonal pairs among the centres; with --punkte alle among the program&apos;s own points too.
 ort: the loci of the points (result names such as H, S, FeuerbachM, or X(1) to X(100)) while
 the vertex runs along its path, as CSV punkt;t;x;y (on circles t is the angle in degrees, on
 lines the multiple of the direction in the picture) or, with --ausgabe, drawn as bild draws,
 each curve with its name. With --datei the document&apos;s vertex, path and points of the loci
 apply as well, and bild draws the loci when they are switched on.
 </translation>
-    </message>
-    <message>
-        <source>Die Ortskurven werden nicht gezeichnet: %1</source>
-        <translation>The loci are not drawn: %1</translation>
     </message>
 </context>
 <context>

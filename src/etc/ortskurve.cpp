@@ -1,5 +1,6 @@
 #include "etc/ortskurve.h"
 
+#include "etc/entdecken.h"
 #include "etc/etc.h"
 #include "constructions/konstruktionen.h"
 #include "core/geometrie.h"
@@ -8,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <cstring>
 #include <iterator>
 #include <limits>
 
@@ -24,34 +24,15 @@ constexpr double SCHRITT_MIN = 1.0 / 64;
 constexpr int VERFEINERUNG_MAX = 24;
 constexpr double TEILE_MAX = 4;
 
-// The point fields of the results. The perpendiculars' directions and the sums of unit vectors
-// are vectors, no places.
-struct Feld {
-    const char* name;
-    Punkt Ergebnisse::*zeiger;
-};
-
-#define ORTHOLUX_P(n) Feld{#n, &Ergebnisse::n},
-#define ORTHOLUX_NICHTS(n)
-const Feld FELDER[] = {ORTHOLUX_ERGEBNISSE(ORTHOLUX_P, ORTHOLUX_NICHTS, ORTHOLUX_NICHTS)};
-#undef ORTHOLUX_P
-#undef ORTHOLUX_NICHTS
-
-bool istVektor(const char* name) {
-    for (const char* v :
-         {"SenkA", "SenkB", "SenkC", "WhA", "WhB", "WhC", "WhAusA", "WhAusB", "WhAusC"})
-        if (std::strcmp(name, v) == 0) return true;
-    return false;
-}
-
 constexpr int ALLE_KONSTRUKTIONEN = static_cast<int>(std::size(LAUFFOLGE));
 
-// How many constructions of LAUFFOLGE each field of FELDER needs: the fewest after which it holds
-// the value of the whole run, on the comparison triangle in both orientations. A field that stays
-// undefined there needs them all.
+// How many constructions of LAUFFOLGE each field of Punktfelder() needs: the fewest after which it
+// holds the value of the whole run, on the comparison triangle in both orientations. A field that
+// stays undefined there needs them all.
 const std::vector<int>& konstruktionenJeFeld() {
     static const std::vector<int> bedarf = [] {
-        constexpr size_t n = std::size(FELDER);
+        const std::vector<Punktfeld>& felder = Punktfelder();
+        const size_t n = felder.size();
         std::vector<int> b(n, 0);
         for (bool gespiegelt : {false, true}) {
             Zustand ganz;
@@ -61,7 +42,7 @@ const std::vector<int>& konstruktionenJeFeld() {
             Rechnen(ganz, Eingabemodus::Punkte, false);
             std::vector<bool> fertig(n, false);
             for (size_t i = 0; i < n; ++i)
-                if (!definiert(ganz.e.*FELDER[i].zeiger)) {
+                if (!definiert(ganz.e.*felder[i].zeiger)) {
                     b[i] = ALLE_KONSTRUKTIONEN;
                     fertig[i] = true;
                 }
@@ -70,7 +51,7 @@ const std::vector<int>& konstruktionenJeFeld() {
                 teil.dreieck = d;
                 Rechnen(teil, Eingabemodus::Punkte, false, k);
                 for (size_t i = 0; i < n; ++i) {
-                    const Punkt p = teil.e.*FELDER[i].zeiger, q = ganz.e.*FELDER[i].zeiger;
+                    const Punkt p = teil.e.*felder[i].zeiger, q = ganz.e.*felder[i].zeiger;
                     if (fertig[i] || p.x != q.x || p.y != q.y) continue;
                     b[i] = std::max(b[i], k);
                     fertig[i] = true;
@@ -100,10 +81,11 @@ int etcNummer(const std::string& name) {
     return n <= ETC_ANZAHL ? n : 0;
 }
 
-// The index in FELDER of a point field's name; -1 for any other name.
+// The index in Punktfelder() of a point field's name; -1 for any other name.
 int feldIndex(const std::string& name) {
-    for (size_t i = 0; i < std::size(FELDER); ++i)
-        if (name == FELDER[i].name && !istVektor(FELDER[i].name)) return static_cast<int>(i);
+    const std::vector<Punktfeld>& felder = Punktfelder();
+    for (size_t i = 0; i < felder.size(); ++i)
+        if (name == felder[i].name) return static_cast<int>(i);
     return -1;
 }
 
@@ -111,7 +93,7 @@ bool quelleFinden(const std::string& name, Quelle& q) {
     if ((q.nummer = etcNummer(name))) return true;
     const int i = feldIndex(name);
     if (i < 0) return false;
-    q.feld = FELDER[i].zeiger;
+    q.feld = Punktfelder()[static_cast<size_t>(i)].zeiger;
     q.konstruktionen = konstruktionenJeFeld()[static_cast<size_t>(i)];
     return true;
 }
@@ -266,8 +248,7 @@ Ortskurven fehler(Ortsfehler art, const std::string& meldung) {
 
 std::vector<std::string> Ortspunktnamen() {
     std::vector<std::string> namen;
-    for (const Feld& f : FELDER)
-        if (!istVektor(f.name)) namen.push_back(f.name);
+    for (const Punktfeld& f : Punktfelder()) namen.push_back(f.name);
     return namen;
 }
 
@@ -290,7 +271,7 @@ Punkt OrtspunktLage(const std::string& name, const Zustand& z, const EtcWerte* e
 
 Punkt Ergebnisse::*Ortspunktfeld(const std::string& name) {
     const int i = feldIndex(name);
-    return i < 0 ? nullptr : FELDER[i].zeiger;
+    return i < 0 ? nullptr : Punktfelder()[static_cast<size_t>(i)].zeiger;
 }
 
 std::string OrtsEingabeFehler(const Ortsanfrage& a) {

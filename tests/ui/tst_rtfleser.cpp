@@ -396,7 +396,8 @@ void TestRtfLeser::erklaerungen_data() {
                               "Spuren und Ortskurven",
                               "Spuren löschen",
                               "Ortskurve…",
-                              "Spiegelbild des Umkreises an AB"};
+                              "Spiegelbild des Umkreises an AB",
+                              "gilt in jedem Dreieck"};
     for (const char* b : begriffe)
         QTest::newRow(b) << QStringLiteral("Ortholux.rtf") << QString::fromUtf8(b);
     // The names as English textbooks give them.
