@@ -27,47 +27,52 @@ constexpr double TEILE_MAX = 4;
 constexpr int ALLE_KONSTRUKTIONEN = static_cast<int>(std::size(LAUFFOLGE));
 
 // How many constructions of LAUFFOLGE each field of Punktfelder() needs: the fewest after which it
-// holds the value of the whole run, on the comparison triangle in both orientations. A field that
-// stays undefined there needs them all.
-const std::vector<int>& konstruktionenJeFeld() {
-    static const std::vector<int> bedarf = [] {
-        const std::vector<Punktfeld>& felder = Punktfelder();
-        const size_t n = felder.size();
-        std::vector<int> b(n, 0);
-        for (bool gespiegelt : {false, true}) {
-            Zustand ganz;
-            ganz.dreieck = EtcVergleichsdreieck();
-            if (gespiegelt) std::swap(ganz.dreieck.B, ganz.dreieck.C);
-            const Dreieck d = ganz.dreieck;
-            Rechnen(ganz, Eingabemodus::Punkte, false);
-            std::vector<bool> fertig(n, false);
-            for (size_t i = 0; i < n; ++i)
-                if (!definiert(ganz.e.*felder[i].zeiger)) {
-                    b[i] = ALLE_KONSTRUKTIONEN;
-                    fertig[i] = true;
-                }
-            for (int k = 0; k <= ALLE_KONSTRUKTIONEN; ++k) {
-                Zustand teil;
-                teil.dreieck = d;
-                Rechnen(teil, Eingabemodus::Punkte, false, k);
-                for (size_t i = 0; i < n; ++i) {
-                    const Punkt p = teil.e.*felder[i].zeiger, q = ganz.e.*felder[i].zeiger;
-                    if (fertig[i] || p.x != q.x || p.y != q.y) continue;
-                    b[i] = std::max(b[i], k);
-                    fertig[i] = true;
-                }
+// holds the value of the whole run, on the comparison triangle in both orientations, with or
+// without the r of the Hofstadter points. A field that stays undefined there needs them all.
+std::vector<int> bedarfFinden(bool mitR) {
+    const std::vector<Punktfeld>& felder = Punktfelder();
+    const size_t n = felder.size();
+    std::vector<int> b(n, 0);
+    for (bool gespiegelt : {false, true}) {
+        Zustand ganz;
+        ganz.dreieck = EtcVergleichsdreieck();
+        if (gespiegelt) std::swap(ganz.dreieck.B, ganz.dreieck.C);
+        // Any r that makes no special case.
+        if (mitR) ganz.dreieck.rHofst = 0.37;
+        const Dreieck d = ganz.dreieck;
+        Rechnen(ganz, Eingabemodus::Punkte, mitR);
+        std::vector<bool> fertig(n, false);
+        for (size_t i = 0; i < n; ++i)
+            if (!definiert(ganz.e.*felder[i].zeiger)) {
+                b[i] = ALLE_KONSTRUKTIONEN;
+                fertig[i] = true;
+            }
+        for (int k = 0; k <= ALLE_KONSTRUKTIONEN; ++k) {
+            Zustand teil;
+            teil.dreieck = d;
+            Rechnen(teil, Eingabemodus::Punkte, mitR, k);
+            for (size_t i = 0; i < n; ++i) {
+                const Punkt p = teil.e.*felder[i].zeiger, q = ganz.e.*felder[i].zeiger;
+                if (fertig[i] || p.x != q.x || p.y != q.y) continue;
+                b[i] = std::max(b[i], k);
+                fertig[i] = true;
             }
         }
-        return b;
-    }();
-    return bedarf;
+    }
+    return b;
+}
+
+const std::vector<int>& konstruktionenJeFeld(bool mitR) {
+    static const std::vector<int> ohne = bedarfFinden(false), mit = bedarfFinden(true);
+    return mitR ? mit : ohne;
 }
 
 // Where one locus takes its point: a result field, or X(nummer).
 struct Quelle {
     Punkt Ergebnisse::*feld = nullptr;
     int nummer = 0;
-    int konstruktionen = 0; // of LAUFFOLGE, that the field needs
+    int konstruktionen = 0;     // of LAUFFOLGE, that the field needs
+    int konstruktionenMitR = 0; // the same when r is given
 };
 
 // "X(n)" with n from 1 to ETC_ANZAHL, written without leading zeros; 0 for any other text.
@@ -94,7 +99,8 @@ bool quelleFinden(const std::string& name, Quelle& q) {
     const int i = feldIndex(name);
     if (i < 0) return false;
     q.feld = Punktfelder()[static_cast<size_t>(i)].zeiger;
-    q.konstruktionen = konstruktionenJeFeld()[static_cast<size_t>(i)];
+    q.konstruktionen = konstruktionenJeFeld(false)[static_cast<size_t>(i)];
+    q.konstruktionenMitR = konstruktionenJeFeld(true)[static_cast<size_t>(i)];
     return true;
 }
 
@@ -114,10 +120,9 @@ class Rechner {
           radius_(radius) {
         for (const Quelle& q : quellen_) {
             etc_ = etc_ || q.nummer;
-            konstruktionen_ = std::max(konstruktionen_, q.konstruktionen);
+            konstruktionen_ = std::max(konstruktionen_,
+                                       a.mitHofstadterR ? q.konstruktionenMitR : q.konstruktionen);
         }
-        // The r of the Hofstadter points was not part of finding out what the fields need.
-        if (a.mitHofstadterR) konstruktionen_ = ALLE_KONSTRUKTIONEN;
         const Bildausschnitt& b = a.bild;
         const double w = b.xMax - b.xMin, h = b.yMax - b.yMin;
         mitBild_ = w > 0 && h > 0 && std::isfinite(w) && std::isfinite(h);
