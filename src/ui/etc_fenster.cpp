@@ -218,7 +218,7 @@ void EtcFenster::aktualisieren() {
     // Before the first computation there is no triangle: empty cells, not "undefiniert".
     const bool dreieck = z.dreieck.a != 0;
     werte_ = dreieck ? haupt_.etcWerte() : EtcWerte{};
-    entdeckung_.reset();
+    if (!GleicheEcken(z.dreieck, entdecktFuer_)) entdeckung_.reset();
     const char dezimal = haupt_.dezimal();
     const double seite = Max3(z.dreieck.a, z.dreieck.b, z.dreieck.c);
     auto text = [&](double v) {
@@ -278,7 +278,10 @@ void EtcFenster::beziehungenZeigen() {
     if (lage == EtcLage::Unendlich) {
         saetze << tr("%1 liegt im Unendlichen.").arg(EtcKennung(nummer));
     } else {
-        if (!entdeckung_) entdeckung_ = Entdecken(z.dreieck);
+        if (!entdeckung_) {
+            entdeckung_ = Entdecken(z.dreieck);
+            entdecktFuer_ = z.dreieck;
+        }
         saetze = BeziehungenVon(*entdeckung_, EtcKennung(nummer).toStdString()).saetze;
     }
     const QString text = saetze.join(QLatin1Char('\n'));

@@ -93,6 +93,7 @@ class EtcFenster : public QWidget {
     EtcWerte werte_{};
     // The relations of the current triangle, found when first asked for.
     std::optional<Entdeckung> entdeckung_;
+    Dreieck entdecktFuer_{};
     bool ziehtGerade_ = false;
     bool setzt_ = false;
 };

@@ -183,6 +183,11 @@ Beziehungen BeziehungenVon(const Entdeckung& e, const std::string& wer) {
     return b;
 }
 
+bool GleicheEcken(const Dreieck& d, const Dreieck& e) {
+    return d.A.x == e.A.x && d.A.y == e.A.y && d.B.x == e.B.x && d.B.y == e.B.y && d.C.x == e.C.x &&
+           d.C.y == e.C.y;
+}
+
 std::string NameDesTreffers(const Entdeckung& e, const QString& treffer, Punkt p) {
     if (treffer.startsWith(QStringLiteral("X("))) {
         const int ende = treffer.indexOf(QLatin1Char(')'));
@@ -235,9 +240,7 @@ WasGiltFenster::WasGiltFenster(FensterVerbindung& haupt, QWidget* eltern)
 
 const Entdeckung& WasGiltFenster::entdeckung() {
     const Dreieck& d = haupt_.zustand().dreieck;
-    const bool anders = !e_ || d.A.x != fuer_.A.x || d.A.y != fuer_.A.y || d.B.x != fuer_.B.x ||
-                        d.B.y != fuer_.B.y || d.C.x != fuer_.C.x || d.C.y != fuer_.C.y;
-    if (anders) {
+    if (!e_ || !GleicheEcken(d, fuer_)) {
         // Before the first computation there is no triangle: nothing found.
         e_ = d.a != 0 ? Entdecken(d) : Entdeckung{};
         fuer_ = d;

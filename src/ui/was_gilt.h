@@ -25,6 +25,10 @@ struct Beziehungen {
 };
 Beziehungen BeziehungenVon(const Entdeckung& e, const std::string& wer);
 
+// The same vertices: a drawing that changed only what is shown keeps the discovery, which costs
+// up to 100 ms on special triangles.
+bool GleicheEcken(const Dreieck& d, const Dreieck& e);
+
 // The name a hit in the picture stands for: "X(4)" for the mark "X(4) Höhenschnittpunkt", "A"
 // for "Ecke A", else the name of the place at p whose text is the hit's ("H" for
 // "Höhenschnittpunkt"); "" where no place is there.
