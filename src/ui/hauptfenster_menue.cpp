@@ -296,7 +296,7 @@ void Hauptfenster::menueKlick(Kennung k) {
     case EintragArt::AlleLoeschen: {
         Auswahl neu = figur_.auswahl;
         MenueKlick(k, neu);
-        auswahlSetzen(neu, QString::fromStdString(e->text).trimmed());
+        auswahlSetzen(neu, MenueText(*e).trimmed());
         return;
     }
     case EintragArt::Ende:
