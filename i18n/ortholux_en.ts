@@ -1629,6 +1629,429 @@ apply as well, and bild draws the loci when they are switched on.
     </message>
 </context>
 <context>
+    <name>Legende</name>
+    <message>
+        <source>Äqui-Detour-Geraden</source>
+        <translation>Equal detour lines</translation>
+    </message>
+    <message>
+        <source>Äqui-Isoscele-Geraden</source>
+        <translation>Equal isoscelizers</translation>
+    </message>
+    <message>
+        <source>Äqui-Parallele-Geraden</source>
+        <translation>Equal parallelians</translation>
+    </message>
+    <message>
+        <source>Brocard-Gerade</source>
+        <translation>Brocard axis</translation>
+    </message>
+    <message>
+        <source>Brocard-Linien (re o.li)</source>
+        <translation>Brocard lines (right or left)</translation>
+    </message>
+    <message>
+        <source>Eulersche Gerade H-F-S-M</source>
+        <translation>Euler line H-F-S-M</translation>
+    </message>
+    <message>
+        <source>Höhen</source>
+        <translation>Altitudes</translation>
+    </message>
+    <message>
+        <source>Isoperimeter-Linien</source>
+        <translation>Isoperimetric lines</translation>
+    </message>
+    <message>
+        <source>Isogonale-Geraden (min. Entfernungssumme)</source>
+        <translation>Isogonic lines (least sum of distances)</translation>
+    </message>
+    <message>
+        <source>Mittelsenkrechte</source>
+        <translation>Perpendicular bisectors</translation>
+    </message>
+    <message>
+        <source>Seitenhalbierende</source>
+        <translation>Medians</translation>
+    </message>
+    <message>
+        <source>Symmedian-Geraden</source>
+        <translation>Symmedians</translation>
+    </message>
+    <message>
+        <source>Winkeldreiteilungs-Geraden</source>
+        <translation>Angle trisectors</translation>
+    </message>
+    <message>
+        <source>Winkelhalbierende (i/a)</source>
+        <translation>Angle bisectors (int/ext)</translation>
+    </message>
+    <message>
+        <source>1. Ajima-Malfatti-Geraden</source>
+        <translation>1st Ajima-Malfatti lines</translation>
+    </message>
+    <message>
+        <source>2. Ajima-Malfatti-Geraden</source>
+        <translation>2nd Ajima-Malfatti lines</translation>
+    </message>
+    <message>
+        <source>Apollonius-Geraden</source>
+        <translation>Apollonius lines</translation>
+    </message>
+    <message>
+        <source>Exeter-Geraden</source>
+        <translation>Exeter lines</translation>
+    </message>
+    <message>
+        <source>Hofstadter-r-Linien (D/E)</source>
+        <translation>Hofstadter r lines (t/v)</translation>
+    </message>
+    <message>
+        <source>Kosinus-Geraden</source>
+        <translation>Cosine lines</translation>
+    </message>
+    <message>
+        <source>Lemoine-Geraden</source>
+        <translation>Lemoine lines</translation>
+    </message>
+    <message>
+        <source>Mittenpunkt-Geraden</source>
+        <translation>Mittenpunkt lines</translation>
+    </message>
+    <message>
+        <source>Morley-Z2-Geraden</source>
+        <translation>Morley lines (2nd centre)</translation>
+    </message>
+    <message>
+        <source>Soddy-Linien</source>
+        <translation>Soddy lines</translation>
+    </message>
+    <message>
+        <source>Taylor-Geraden</source>
+        <translation>Taylor lines</translation>
+    </message>
+    <message>
+        <source>Yff-Geraden</source>
+        <translation>Yff lines</translation>
+    </message>
+    <message>
+        <source>ÄquiDetour-Punkt</source>
+        <translation>Equal detour point</translation>
+    </message>
+    <message>
+        <source>Äqui-Isoscelen-Punkt</source>
+        <translation>Equal isoscelizers point</translation>
+    </message>
+    <message>
+        <source>Äqui-Parallelen-Punkt</source>
+        <translation>Equal parallelians point</translation>
+    </message>
+    <message>
+        <source>Ajima-Malfatti-Ber.pkte.</source>
+        <translation>Ajima-Malfatti contact pts.</translation>
+    </message>
+    <message>
+        <source>1. Ajima-Malfatti-Punkt</source>
+        <translation>1st Ajima-Malfatti point</translation>
+    </message>
+    <message>
+        <source>2. Ajima-Malfatti-Punkt</source>
+        <translation>2nd Ajima-Malfatti point</translation>
+    </message>
+    <message>
+        <source>Apollonius-Berührpunkte</source>
+        <translation>Apollonius points of contact</translation>
+    </message>
+    <message>
+        <source>Apollonius-Punkt</source>
+        <translation>Apollonius point</translation>
+    </message>
+    <message>
+        <source>Brocard-Punkte (re/li)</source>
+        <translation>Brocard points (right/left)</translation>
+    </message>
+    <message>
+        <source>Exeter-Punkt</source>
+        <translation>Exeter point</translation>
+    </message>
+    <message>
+        <source>1. Fermatpunkt</source>
+        <translation>1st Fermat point</translation>
+    </message>
+    <message>
+        <source>2. Fermatpunkt</source>
+        <translation>2nd Fermat point</translation>
+    </message>
+    <message>
+        <source>Feuerbach-Punkt</source>
+        <translation>Feuerbach point</translation>
+    </message>
+    <message>
+        <source>Gergonne-Punkt</source>
+        <translation>Gergonne point</translation>
+    </message>
+    <message>
+        <source>Hofstadters-0-Punkt</source>
+        <translation>Hofstadter 0 point</translation>
+    </message>
+    <message>
+        <source>Hofstadters-1-Punkt</source>
+        <translation>Hofstadter 1 point</translation>
+    </message>
+    <message>
+        <source>Hofstadters-r-Punkt</source>
+        <translation>Hofstadter r point</translation>
+    </message>
+    <message>
+        <source>Mittenpunkt</source>
+        <translation>Mittenpunkt</translation>
+    </message>
+    <message>
+        <source>Mitten von HA,HB,HC</source>
+        <translation>Midpoints of HA,HB,HC</translation>
+    </message>
+    <message>
+        <source>1. Morley-Punkt</source>
+        <translation>1st Morley centre</translation>
+    </message>
+    <message>
+        <source>2. Morley-Punkt</source>
+        <translation>2nd Morley centre</translation>
+    </message>
+    <message>
+        <source>Nagel-Punkt</source>
+        <translation>Nagel point</translation>
+    </message>
+    <message>
+        <source>Napoleons Punkte</source>
+        <translation>Napoleon points</translation>
+    </message>
+    <message>
+        <source>Isodynamische Punkte</source>
+        <translation>Isodynamic points</translation>
+    </message>
+    <message>
+        <source>Isoperimetrischer-Punkt</source>
+        <translation>Isoperimetric point</translation>
+    </message>
+    <message>
+        <source>Lemoine-Punkt</source>
+        <translation>Lemoine point</translation>
+    </message>
+    <message>
+        <source>Parry-Punkte</source>
+        <translation>Parry points</translation>
+    </message>
+    <message>
+        <source>Schiffler-Punkt</source>
+        <translation>Schiffler point</translation>
+    </message>
+    <message>
+        <source>Äußere Soddy-Berührpunkte</source>
+        <translation>Outer Soddy points of contact</translation>
+    </message>
+    <message>
+        <source>Innere Soddy-Berührpunkte</source>
+        <translation>Inner Soddy points of contact</translation>
+    </message>
+    <message>
+        <source>Spieker-Zentrum</source>
+        <translation>Spieker centre</translation>
+    </message>
+    <message>
+        <source>Yff-Zentrum</source>
+        <translation>Yff centre of congruence</translation>
+    </message>
+    <message>
+        <source>Äqui-Parallelen-Punkte</source>
+        <translation>Equal parallelian endpoints</translation>
+    </message>
+    <message>
+        <source>Ajima-Malfatti-Berührpkte.</source>
+        <translation>Ajima-Malfatti contact pts.</translation>
+    </message>
+    <message>
+        <source>Ankreis-Berührpunkte</source>
+        <translation>Excircle points of contact</translation>
+    </message>
+    <message>
+        <source>Harmonische Teilpunkte</source>
+        <translation>Harmonic division points</translation>
+    </message>
+    <message>
+        <source>Höhen-Fußpunkte</source>
+        <translation>Feet of the altitudes</translation>
+    </message>
+    <message>
+        <source>Inkreis-Berührpunkte</source>
+        <translation>Incircle points of contact</translation>
+    </message>
+    <message>
+        <source>Kosinus-Punkte</source>
+        <translation>Cosine points</translation>
+    </message>
+    <message>
+        <source>Lemoine-Punkte</source>
+        <translation>Lemoine points</translation>
+    </message>
+    <message>
+        <source>Seitenmitten</source>
+        <translation>Midpoints of the sides</translation>
+    </message>
+    <message>
+        <source>Symmediane-Punkte</source>
+        <translation>Symmedian points</translation>
+    </message>
+    <message>
+        <source>Taylor-Punkte</source>
+        <translation>Taylor points</translation>
+    </message>
+    <message>
+        <source>Ankreise-MP</source>
+        <translation>Excircle centres</translation>
+    </message>
+    <message>
+        <source>Ajima-Malfatti-Kreis-MP</source>
+        <translation>Ajima-Malfatti circle centres</translation>
+    </message>
+    <message>
+        <source>Apollonius-Kreis(e)-MP</source>
+        <translation>Apollonius circle centre(s)</translation>
+    </message>
+    <message>
+        <source>Apollonius-Tangential-Kreis-MP</source>
+        <translation>Apollonius tangent circle centre</translation>
+    </message>
+    <message>
+        <source>Brocard-Kreis-MP</source>
+        <translation>Brocard circle centre</translation>
+    </message>
+    <message>
+        <source>Feuerbach-Kreis-MP</source>
+        <translation>Nine-point centre</translation>
+    </message>
+    <message>
+        <source>Isogonal-Kreise-MP</source>
+        <translation>Isogonal circle centres</translation>
+    </message>
+    <message>
+        <source>Kosinus-Kreis-MP</source>
+        <translation>Cosine circle centre</translation>
+    </message>
+    <message>
+        <source>Lemoine-Kreis-MP</source>
+        <translation>Lemoine circle centre</translation>
+    </message>
+    <message>
+        <source>Lester-Kreis-MP</source>
+        <translation>Lester circle centre</translation>
+    </message>
+    <message>
+        <source>Parry-Kreis-MP</source>
+        <translation>Parry circle centre</translation>
+    </message>
+    <message>
+        <source>Taylor-Kreis-MP</source>
+        <translation>Taylor circle centre</translation>
+    </message>
+    <message>
+        <source>Ankreise oder Inkreis</source>
+        <translation>Excircles or incircle</translation>
+    </message>
+    <message>
+        <source>Ajima-Malfatti-Kreise</source>
+        <translation>Ajima-Malfatti circles</translation>
+    </message>
+    <message>
+        <source>Apollonius-Kreise</source>
+        <translation>Circles of Apollonius</translation>
+    </message>
+    <message>
+        <source>ApolloniusTangential-Kreis</source>
+        <translation>Apollonius tangent circle</translation>
+    </message>
+    <message>
+        <source>3 Berührkreise(Ecken)</source>
+        <translation>3 tangent circles (vertices)</translation>
+    </message>
+    <message>
+        <source>Brocard-Kreis</source>
+        <translation>Brocard circle</translation>
+    </message>
+    <message>
+        <source>Feuerbachkreis (9-Punkte)</source>
+        <translation>Nine-point circle</translation>
+    </message>
+    <message>
+        <source>Isogonal-Kreise</source>
+        <translation>Isogonal circles</translation>
+    </message>
+    <message>
+        <source>Kosinus-Kreis</source>
+        <translation>Cosine circle</translation>
+    </message>
+    <message>
+        <source>Lemoine-Kreis, -Punkt</source>
+        <translation>Lemoine circle and point</translation>
+    </message>
+    <message>
+        <source>Lester-Kreis</source>
+        <translation>Lester circle</translation>
+    </message>
+    <message>
+        <source>Parry-Kreis</source>
+        <translation>Parry circle</translation>
+    </message>
+    <message>
+        <source>Äußerer Soddy-Kreis</source>
+        <translation>Outer Soddy circle</translation>
+    </message>
+    <message>
+        <source>Innerer Soddy-Kreis</source>
+        <translation>Inner Soddy circle</translation>
+    </message>
+    <message>
+        <source>Taylor-Kreis</source>
+        <translation>Taylor circle</translation>
+    </message>
+    <message>
+        <source>Ankreis-MP-Dreieck</source>
+        <translation>Excentral triangle</translation>
+    </message>
+    <message>
+        <source>Cosymmedisches Dreieck</source>
+        <translation>Cosymmedian triangle</translation>
+    </message>
+    <message>
+        <source>Höhenfußpunkt-Dreieck</source>
+        <translation>Orthic triangle</translation>
+    </message>
+    <message>
+        <source>Hofstadter-r-Dreieck(e)</source>
+        <translation>Hofstadter r triangle(s)</translation>
+    </message>
+    <message>
+        <source>1. Kosinus-Dreieck</source>
+        <translation>1st cosine triangle</translation>
+    </message>
+    <message>
+        <source>2. Kosinus-Dreieck</source>
+        <translation>2nd cosine triangle</translation>
+    </message>
+    <message>
+        <source>Mitten-Dreieck</source>
+        <translation>Medial triangle</translation>
+    </message>
+    <message>
+        <source>Morley-Dreieck</source>
+        <translation>Morley triangle</translation>
+    </message>
+    <message>
+        <source>Tangential-Dreieck</source>
+        <translation>Tangential triangle</translation>
+    </message>
+</context>
+<context>
     <name>MeldungsBox</name>
     <message>
         <source>Speichern</source>
@@ -1641,6 +2064,685 @@ apply as well, and bild draws the loci when they are switched on.
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Menue</name>
+    <message>
+        <source>Stellen</source>
+        <translation>Digits</translation>
+    </message>
+    <message>
+        <source>alle (15)</source>
+        <translation>all (15)</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Öffnen…</source>
+        <translation>Open…</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Speichern unter…</source>
+        <translation>Save as…</translation>
+    </message>
+    <message>
+        <source>Zuletzt geöffnet</source>
+        <translation>Recent files</translation>
+    </message>
+    <message>
+        <source>Bild exportieren…</source>
+        <translation>Export picture…</translation>
+    </message>
+    <message>
+        <source>Datenübersicht exportieren…</source>
+        <translation>Export data overview…</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>   ALLES auswählen </source>
+        <translation>   Select EVERYTHING </translation>
+    </message>
+    <message>
+        <source>   Auswahl zurücksetzen </source>
+        <translation>   Reset selection </translation>
+    </message>
+    <message>
+        <source>Dreiecks-Daten kopieren !</source>
+        <translation>Copy triangle data !</translation>
+    </message>
+    <message>
+        <source>Dreieck sichtbar ?</source>
+        <translation>Triangle visible ?</translation>
+    </message>
+    <message>
+        <source>Achsen ?</source>
+        <translation>Axes ?</translation>
+    </message>
+    <message>
+        <source>Gitter ?</source>
+        <translation>Grid ?</translation>
+    </message>
+    <message>
+        <source>Ecken beschriften?</source>
+        <translation>Label vertices?</translation>
+    </message>
+    <message>
+        <source>Einheiten ?</source>
+        <translation>Units ?</translation>
+    </message>
+    <message>
+        <source>Texte einblenden ?</source>
+        <translation>Show labels ?</translation>
+    </message>
+    <message>
+        <source>Dicke Linien</source>
+        <translation>Thick lines</translation>
+    </message>
+    <message>
+        <source>Bild vor dem Zeichnen löschen</source>
+        <translation>Clear picture before drawing</translation>
+    </message>
+    <message>
+        <source>Zoomfaktor</source>
+        <translation>Zoom factor</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Geraden</source>
+        <translation>Lines</translation>
+    </message>
+    <message>
+        <source>   ALLE Geraden auswählen</source>
+        <translation>   Select ALL lines</translation>
+    </message>
+    <message>
+        <source>   Auswahl zurücksetzen</source>
+        <translation>   Reset selection</translation>
+    </message>
+    <message>
+        <source>a, b, c verlängern</source>
+        <translation>Extend a, b, c</translation>
+    </message>
+    <message>
+        <source>Äqui-Detour-Linien</source>
+        <translation>Equal detour lines</translation>
+    </message>
+    <message>
+        <source>Äqui-Isoscelen</source>
+        <translation>Equal isoscelizers</translation>
+    </message>
+    <message>
+        <source>Äqui-Parallelen</source>
+        <translation>Equal parallelians</translation>
+    </message>
+    <message>
+        <source>Brocard-Gerade</source>
+        <translation>Brocard axis</translation>
+    </message>
+    <message>
+        <source>Brocard-Linien (re)</source>
+        <translation>Brocard lines (right)</translation>
+    </message>
+    <message>
+        <source>Brocard-Linien (li)</source>
+        <translation>Brocard lines (left)</translation>
+    </message>
+    <message>
+        <source>Eulersche Gerade</source>
+        <translation>Euler line</translation>
+    </message>
+    <message>
+        <source>Höhen</source>
+        <translation>Altitudes</translation>
+    </message>
+    <message>
+        <source>Isoperimeter-Linien</source>
+        <translation>Isoperimetric lines</translation>
+    </message>
+    <message>
+        <source>minimales PA+PB+PC</source>
+        <translation>least PA+PB+PC</translation>
+    </message>
+    <message>
+        <source>Mittelsenkrechte</source>
+        <translation>Perpendicular bisectors</translation>
+    </message>
+    <message>
+        <source>Seitenhalbierende</source>
+        <translation>Medians</translation>
+    </message>
+    <message>
+        <source>Symmedian-Geraden</source>
+        <translation>Symmedians</translation>
+    </message>
+    <message>
+        <source>Winkel-Dreiteilende (Morley)</source>
+        <translation>Angle trisectors (Morley)</translation>
+    </message>
+    <message>
+        <source>Winkelhalbierende (innen)</source>
+        <translation>Angle bisectors (internal)</translation>
+    </message>
+    <message>
+        <source>Winkelhalbierende (außen)</source>
+        <translation>Angle bisectors (external)</translation>
+    </message>
+    <message>
+        <source>Hilfs-Geraden</source>
+        <translation>Auxiliary lines</translation>
+    </message>
+    <message>
+        <source>   ALLE Hilfsgeraden auswählen</source>
+        <translation>   Select ALL auxiliary lines</translation>
+    </message>
+    <message>
+        <source>Ankreis-Radien</source>
+        <translation>Excircle radii</translation>
+    </message>
+    <message>
+        <source>Inkreis-Radien</source>
+        <translation>Incircle radii</translation>
+    </message>
+    <message>
+        <source>Umkreis-Radien</source>
+        <translation>Circumcircle radii</translation>
+    </message>
+    <message>
+        <source>1. Ajima-Malfatti-Linien</source>
+        <translation>1st Ajima-Malfatti lines</translation>
+    </message>
+    <message>
+        <source>2. Ajima-Malfatti-Linien</source>
+        <translation>2nd Ajima-Malfatti lines</translation>
+    </message>
+    <message>
+        <source>Apollonius-Linien</source>
+        <translation>Apollonius lines</translation>
+    </message>
+    <message>
+        <source>Exeter-Linien</source>
+        <translation>Exeter lines</translation>
+    </message>
+    <message>
+        <source>Hofstadter-r-Linien (Dreieck)</source>
+        <translation>Hofstadter r lines (triangle)</translation>
+    </message>
+    <message>
+        <source>Hofstadter-r-Linien (Ecke)</source>
+        <translation>Hofstadter r lines (vertex)</translation>
+    </message>
+    <message>
+        <source>Kosinus-Linien</source>
+        <translation>Cosine lines</translation>
+    </message>
+    <message>
+        <source>Lemoine-Linien</source>
+        <translation>Lemoine lines</translation>
+    </message>
+    <message>
+        <source>Mittenpunkt-Linien</source>
+        <translation>Mittenpunkt lines</translation>
+    </message>
+    <message>
+        <source>Morley-Linien</source>
+        <translation>Morley lines</translation>
+    </message>
+    <message>
+        <source>Soddy-Linien</source>
+        <translation>Soddy lines</translation>
+    </message>
+    <message>
+        <source>Taylor-Linien</source>
+        <translation>Taylor lines</translation>
+    </message>
+    <message>
+        <source>Yff-Linien</source>
+        <translation>Yff lines</translation>
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>PUNKT  kartesisch  eingeben </source>
+        <translation>Enter POINT (Cartesian) </translation>
+    </message>
+    <message>
+        <source>PUNKT  trilinear      eingeben </source>
+        <translation>Enter POINT (trilinear) </translation>
+    </message>
+    <message>
+        <source>   ALLE Punkte auswählen</source>
+        <translation>   Select ALL points</translation>
+    </message>
+    <message>
+        <source>Äqui-Detour-Punkt</source>
+        <translation>Equal detour point</translation>
+    </message>
+    <message>
+        <source>Äqui-Isoscelen-Punkt</source>
+        <translation>Equal isoscelizers point</translation>
+    </message>
+    <message>
+        <source>Äqui-Parallelen-Punkt</source>
+        <translation>Equal parallelians point</translation>
+    </message>
+    <message>
+        <source>Ajima-Malfatti-Berührpunkte</source>
+        <translation>Ajima-Malfatti points of contact</translation>
+    </message>
+    <message>
+        <source>1. Ajima-Malfatti-Punkt</source>
+        <translation>1st Ajima-Malfatti point</translation>
+    </message>
+    <message>
+        <source>2. Ajima-Malfatti-Punkt</source>
+        <translation>2nd Ajima-Malfatti point</translation>
+    </message>
+    <message>
+        <source>Apollonius-Berührpunkte</source>
+        <translation>Apollonius points of contact</translation>
+    </message>
+    <message>
+        <source>Apollonius-Punkt</source>
+        <translation>Apollonius point</translation>
+    </message>
+    <message>
+        <source>Brocard-Punkt (li)</source>
+        <translation>Brocard point (left)</translation>
+    </message>
+    <message>
+        <source>Brocard-Punkt (re)</source>
+        <translation>Brocard point (right)</translation>
+    </message>
+    <message>
+        <source>Exeter-Punkt</source>
+        <translation>Exeter point</translation>
+    </message>
+    <message>
+        <source>1. Fermatpunkt</source>
+        <translation>1st Fermat point</translation>
+    </message>
+    <message>
+        <source>2. FermatPunkt</source>
+        <translation>2nd Fermat point</translation>
+    </message>
+    <message>
+        <source>Feuerbach-Punkt</source>
+        <translation>Feuerbach point</translation>
+    </message>
+    <message>
+        <source>Gergonne-Punkt</source>
+        <translation>Gergonne point</translation>
+    </message>
+    <message>
+        <source>Hofstadter-0-Punkt</source>
+        <translation>Hofstadter 0 point</translation>
+    </message>
+    <message>
+        <source>Hofstadter-1-Punkt</source>
+        <translation>Hofstadter 1 point</translation>
+    </message>
+    <message>
+        <source>Hofstadter-r-Punkt</source>
+        <translation>Hofstadter r point</translation>
+    </message>
+    <message>
+        <source>Mittenpunkt</source>
+        <translation>Mittenpunkt</translation>
+    </message>
+    <message>
+        <source>Mitten von H-Ecke</source>
+        <translation>Midpoints of H to the vertices</translation>
+    </message>
+    <message>
+        <source>1. Morley-Zentrum</source>
+        <translation>1st Morley centre</translation>
+    </message>
+    <message>
+        <source>2. Morley-Zentrum</source>
+        <translation>2nd Morley centre</translation>
+    </message>
+    <message>
+        <source>Nagel-Punkt</source>
+        <translation>Nagel point</translation>
+    </message>
+    <message>
+        <source>Napoleons Punkte</source>
+        <translation>Napoleon points</translation>
+    </message>
+    <message>
+        <source>Isodynamische Punkte</source>
+        <translation>Isodynamic points</translation>
+    </message>
+    <message>
+        <source>Isoperimetrischer Punkt</source>
+        <translation>Isoperimetric point</translation>
+    </message>
+    <message>
+        <source>Lemoine-Punkt</source>
+        <translation>Lemoine point</translation>
+    </message>
+    <message>
+        <source>Parry-Punkte</source>
+        <translation>Parry points</translation>
+    </message>
+    <message>
+        <source>Schiffler-Punkt</source>
+        <translation>Schiffler point</translation>
+    </message>
+    <message>
+        <source>Äußere Soddy-Berührpunkte</source>
+        <translation>Outer Soddy points of contact</translation>
+    </message>
+    <message>
+        <source>Innere Soddy-Berührpunkte</source>
+        <translation>Inner Soddy points of contact</translation>
+    </message>
+    <message>
+        <source>Spieker-Zentrum</source>
+        <translation>Spieker centre</translation>
+    </message>
+    <message>
+        <source>Yff-Zentrum</source>
+        <translation>Yff centre of congruence</translation>
+    </message>
+    <message>
+        <source>ETC-Punkte…</source>
+        <translation>ETC points…</translation>
+    </message>
+    <message>
+        <source>Ortskurve…</source>
+        <translation>Locus…</translation>
+    </message>
+    <message>
+        <source>Spur…</source>
+        <translation>Trace…</translation>
+    </message>
+    <message>
+        <source>Spuren löschen</source>
+        <translation>Clear traces</translation>
+    </message>
+    <message>
+        <source>Ortholux</source>
+        <translation>Ortholux</translation>
+    </message>
+    <message>
+        <source>   ALLE Ortholux auswählen</source>
+        <translation>   Select ALL Ortholux</translation>
+    </message>
+    <message>
+        <source>Äqui-Parallelen-Punkte</source>
+        <translation>Equal parallelian endpoints</translation>
+    </message>
+    <message>
+        <source>Ankreis-Berührpunkte</source>
+        <translation>Excircle points of contact</translation>
+    </message>
+    <message>
+        <source>Harmonische Teilpunkte (wh)</source>
+        <translation>Harmonic division points (ab)</translation>
+    </message>
+    <message>
+        <source>Höhen-Fußpunkte</source>
+        <translation>Feet of the altitudes</translation>
+    </message>
+    <message>
+        <source>Inkreis-Berührpunkte</source>
+        <translation>Incircle points of contact</translation>
+    </message>
+    <message>
+        <source>Kosinus-Punkte</source>
+        <translation>Cosine points</translation>
+    </message>
+    <message>
+        <source>Lemoine-Punkte</source>
+        <translation>Lemoine points</translation>
+    </message>
+    <message>
+        <source>Seitenmitten</source>
+        <translation>Midpoints of the sides</translation>
+    </message>
+    <message>
+        <source>Symmedian-Punkte</source>
+        <translation>Symmedian points</translation>
+    </message>
+    <message>
+        <source>Taylor-Punkte</source>
+        <translation>Taylor points</translation>
+    </message>
+    <message>
+        <source>Kreismittelpunkte</source>
+        <translation>Circle centres</translation>
+    </message>
+    <message>
+        <source>   ALLE MP auswählen</source>
+        <translation>   Select ALL centres</translation>
+    </message>
+    <message>
+        <source>AnKreise-MP</source>
+        <translation>Excircle centres</translation>
+    </message>
+    <message>
+        <source>Ajima-Malfatti-MP</source>
+        <translation>Ajima-Malfatti centres</translation>
+    </message>
+    <message>
+        <source>ApolloniusKreise-MP</source>
+        <translation>Apollonius circle centres</translation>
+    </message>
+    <message>
+        <source>Apollonius-Tangentialkreis-MP</source>
+        <translation>Apollonius tangent circle centre</translation>
+    </message>
+    <message>
+        <source>BrocardKreis-MP</source>
+        <translation>Brocard circle centre</translation>
+    </message>
+    <message>
+        <source>FeuerbachKreis-MP</source>
+        <translation>Nine-point centre</translation>
+    </message>
+    <message>
+        <source>Isogonal-Kreise-MP</source>
+        <translation>Isogonal circle centres</translation>
+    </message>
+    <message>
+        <source>Kosinus-Kreis-MP</source>
+        <translation>Cosine circle centre</translation>
+    </message>
+    <message>
+        <source>LemoineKreis-MP</source>
+        <translation>Lemoine circle centre</translation>
+    </message>
+    <message>
+        <source>LesterKreis-MP</source>
+        <translation>Lester circle centre</translation>
+    </message>
+    <message>
+        <source>Parry-Kreis-MP</source>
+        <translation>Parry circle centre</translation>
+    </message>
+    <message>
+        <source>TaylorKreis-MP</source>
+        <translation>Taylor circle centre</translation>
+    </message>
+    <message>
+        <source>Kreise</source>
+        <translation>Circles</translation>
+    </message>
+    <message>
+        <source>   ALLE Kreise auswählen</source>
+        <translation>   Select ALL circles</translation>
+    </message>
+    <message>
+        <source>Ankreise</source>
+        <translation>Excircles</translation>
+    </message>
+    <message>
+        <source>Ajima-Malfatti-Kreise</source>
+        <translation>Ajima-Malfatti circles</translation>
+    </message>
+    <message>
+        <source>Apollonius-Kreise</source>
+        <translation>Circles of Apollonius</translation>
+    </message>
+    <message>
+        <source>Apollonius-Tangentialkreis</source>
+        <translation>Apollonius tangent circle</translation>
+    </message>
+    <message>
+        <source>3 Berührkreise (Ecken)</source>
+        <translation>3 tangent circles (vertices)</translation>
+    </message>
+    <message>
+        <source>Brocard-Kreis</source>
+        <translation>Brocard circle</translation>
+    </message>
+    <message>
+        <source>Feuerbachkreis</source>
+        <translation>Nine-point circle</translation>
+    </message>
+    <message>
+        <source>Isogonal-Kreise (120°-Faßkreise)</source>
+        <translation>Isogonal circles (120° arcs)</translation>
+    </message>
+    <message>
+        <source>Kosinus-Kreis</source>
+        <translation>Cosine circle</translation>
+    </message>
+    <message>
+        <source>Lemoine-Kreis</source>
+        <translation>Lemoine circle</translation>
+    </message>
+    <message>
+        <source>Lester-Kreis</source>
+        <translation>Lester circle</translation>
+    </message>
+    <message>
+        <source>Parry-Kreis</source>
+        <translation>Parry circle</translation>
+    </message>
+    <message>
+        <source>Äußerer Soddy-Kreis</source>
+        <translation>Outer Soddy circle</translation>
+    </message>
+    <message>
+        <source>Innerer Soddy-Kreis</source>
+        <translation>Inner Soddy circle</translation>
+    </message>
+    <message>
+        <source>Taylor-Kreis</source>
+        <translation>Taylor circle</translation>
+    </message>
+    <message>
+        <source>Dreiecke</source>
+        <translation>Triangles</translation>
+    </message>
+    <message>
+        <source>   ALLE Dreiecke auswählen</source>
+        <translation>   Select ALL triangles</translation>
+    </message>
+    <message>
+        <source>Ankreis-MP-Dreieck</source>
+        <translation>Excentral triangle</translation>
+    </message>
+    <message>
+        <source>Cosymmedisches Dreieck</source>
+        <translation>Cosymmedian triangle</translation>
+    </message>
+    <message>
+        <source>Höhenfußpunkt-Dreieck</source>
+        <translation>Orthic triangle</translation>
+    </message>
+    <message>
+        <source>Hofstadter-r-Dreieck(e)</source>
+        <translation>Hofstadter r triangle(s)</translation>
+    </message>
+    <message>
+        <source>1. Kosinus-Dreieck</source>
+        <translation>1st cosine triangle</translation>
+    </message>
+    <message>
+        <source>2. Kosinus-Dreieck</source>
+        <translation>2nd cosine triangle</translation>
+    </message>
+    <message>
+        <source>Mitten-Dreieck</source>
+        <translation>Medial triangle</translation>
+    </message>
+    <message>
+        <source>Morley-Dreieck</source>
+        <translation>Morley triangle</translation>
+    </message>
+    <message>
+        <source>Tangential-Dreieck</source>
+        <translation>Tangential triangle</translation>
+    </message>
+    <message>
+        <source>Kurven</source>
+        <translation>Curves</translation>
+    </message>
+    <message>
+        <source>Verfolgung  (Seite/100)</source>
+        <translation>Pursuit  (side/100)</translation>
+    </message>
+    <message>
+        <source>Isogonal-Linien  (2 Seiten)</source>
+        <translation>Isogonal lines  (2 sides)</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Datenübersicht</source>
+        <translation>Data overview</translation>
+    </message>
+    <message>
+        <source>Erklärungen</source>
+        <translation>Explanations</translation>
+    </message>
+    <message>
+        <source>Autor</source>
+        <translation>Author</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Wiederholen</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Bild kopieren</source>
+        <translation>Copy picture</translation>
     </message>
 </context>
 <context>
@@ -1700,10 +2802,133 @@ apply as well, and bild draws the loci when they are switched on.
     </message>
 </context>
 <context>
+    <name>Statustipp</name>
+    <message>
+        <source>Öffnet ein gespeichertes Dreieck (.ortholux).</source>
+        <translation>Opens a saved triangle (.ortholux).</translation>
+    </message>
+    <message>
+        <source>Speichert das Dreieck mit Auswahl und Zoom.</source>
+        <translation>Saves the triangle with its selection and zoom.</translation>
+    </message>
+    <message>
+        <source>Speichert das Dreieck unter einem neuen Namen.</source>
+        <translation>Saves the triangle under a new name.</translation>
+    </message>
+    <message>
+        <source>Schreibt die Zeichnung als PNG, SVG oder PDF.</source>
+        <translation>Writes the drawing as PNG, SVG or PDF.</translation>
+    </message>
+    <message>
+        <source>Schreibt die Datenübersicht als Text oder CSV.</source>
+        <translation>Writes the data overview as text or CSV.</translation>
+    </message>
+    <message>
+        <source>Legt die Zeichnung in die Zwischenablage.</source>
+        <translation>Puts the drawing on the clipboard.</translation>
+    </message>
+    <message>
+        <source>Nimmt den letzten Schritt zurück.</source>
+        <translation>Takes back the last step.</translation>
+    </message>
+    <message>
+        <source>Wiederholt den zurückgenommenen Schritt.</source>
+        <translation>Does the step taken back once more.</translation>
+    </message>
+    <message>
+        <source>Beendet Ortholux; fragt vorher nach ungespeicherten Änderungen.</source>
+        <translation>Quits Ortholux; asks first about unsaved changes.</translation>
+    </message>
+    <message>
+        <source>Druckt die Zeichnung nach jedem „Zeichnen“.</source>
+        <translation>Prints the drawing after every “Draw”.</translation>
+    </message>
+    <message>
+        <source>Breitere Linien und größere Beschriftungen, für Beamer.</source>
+        <translation>Wider lines and larger labels, for projectors.</translation>
+    </message>
+    <message>
+        <source>Wählt die Punkte, die beim Ziehen einer Ecke eine Spur hinterlassen.</source>
+        <translation>Chooses the points that leave a trace while a vertex is dragged.</translation>
+    </message>
+    <message>
+        <source>Löscht die Spuren; die Punkte, die eine Spur ziehen, bleiben gewählt.</source>
+        <translation>Clears the traces; the points that leave a trace stay chosen.</translation>
+    </message>
+    <message>
+        <source>Jedes „Zeichnen“ beginnt auf leerem Bild; Schalter und Zoom zeichnen sofort neu.</source>
+        <translation>Every “Draw” starts on an empty picture; check marks and zoom redraw at once.</translation>
+    </message>
+    <message>
+        <source>Zeichnet „%1“ beim nächsten „Zeichnen“ mit, oder nicht mehr.</source>
+        <translation>Includes “%1” in the next “Draw”, or leaves it out again.</translation>
+    </message>
+    <message>
+        <source>Hakt alle Einträge dieses Menüs an.</source>
+        <translation>Ticks every entry of this menu.</translation>
+    </message>
+    <message>
+        <source>Nimmt die Haken dieses Menüs zurück.</source>
+        <translation>Clears the ticks of this menu.</translation>
+    </message>
+    <message>
+        <source>Öffnet „%1“.</source>
+        <translation>Opens “%1”.</translation>
+    </message>
+    <message>
+        <source>Ergebnisse mit %1 gültigen Ziffern zeigen.</source>
+        <translation>Show results with %1 significant digits.</translation>
+    </message>
+</context>
+<context>
     <name>Treffer</name>
     <message>
         <source>%1: durch %2 und %3</source>
         <translation>%1: through %2 and %3</translation>
+    </message>
+    <message>
+        <source>Umkreis</source>
+        <translation>Circumcircle</translation>
+    </message>
+    <message>
+        <source>Umkreismittelpunkt</source>
+        <translation>Circumcentre</translation>
+    </message>
+    <message>
+        <source>Inkreis</source>
+        <translation>Incircle</translation>
+    </message>
+    <message>
+        <source>Inkreismittelpunkt</source>
+        <translation>Incentre</translation>
+    </message>
+    <message>
+        <source>Schwerpunkt</source>
+        <translation>Centroid</translation>
+    </message>
+    <message>
+        <source>Höhenschnittpunkt</source>
+        <translation>Orthocentre</translation>
+    </message>
+    <message>
+        <source>Ecke %1</source>
+        <translation>Vertex %1</translation>
+    </message>
+    <message>
+        <source>Seite %1</source>
+        <translation>Side %1</translation>
+    </message>
+    <message>
+        <source>Seite a (verlängert)</source>
+        <translation>Side a (extended)</translation>
+    </message>
+    <message>
+        <source>Seite b (verlängert)</source>
+        <translation>Side b (extended)</translation>
+    </message>
+    <message>
+        <source>Seite c (verlängert)</source>
+        <translation>Side c (extended)</translation>
     </message>
 </context>
 <context>

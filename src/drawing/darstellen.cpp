@@ -3,8 +3,11 @@
 #include "drawing/beschriftung.h"
 #include "drawing/farben.h"
 #include "drawing/katalog.h"
+#include "drawing/menuetext.h"
 
 #include "constructions/kurven.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -148,26 +151,30 @@ class Lauf {
     double legende_ = 1;   // text factor of the legends (legendenMessen)
 };
 
+QString trefferText(const char* text) {
+    return QCoreApplication::translate("Treffer", text);
+}
+
 // How the menu names an item; the result check boxes by the result they show.
 QString objektName(Kennung k) {
     switch (k) {
     case Kennung::chkUmkreis:
-        return QStringLiteral("Umkreis");
+        return trefferText(QT_TRANSLATE_NOOP("Treffer", "Umkreis"));
     case Kennung::chkMu:
-        return QStringLiteral("Umkreismittelpunkt");
+        return trefferText(QT_TRANSLATE_NOOP("Treffer", "Umkreismittelpunkt"));
     case Kennung::chkInkreis:
-        return QStringLiteral("Inkreis");
+        return trefferText(QT_TRANSLATE_NOOP("Treffer", "Inkreis"));
     case Kennung::chkMi:
-        return QStringLiteral("Inkreismittelpunkt");
+        return trefferText(QT_TRANSLATE_NOOP("Treffer", "Inkreismittelpunkt"));
     case Kennung::chkS:
-        return QStringLiteral("Schwerpunkt");
+        return trefferText(QT_TRANSLATE_NOOP("Treffer", "Schwerpunkt"));
     case Kennung::chkH:
-        return QStringLiteral("Höhenschnittpunkt");
+        return trefferText(QT_TRANSLATE_NOOP("Treffer", "Höhenschnittpunkt"));
     default:
         break;
     }
     const MenueEintrag* e = MenueEintragVon(k);
-    return e ? QString::fromStdString(e->text).trimmed() : QString();
+    return e ? MenueText(*e).trimmed() : QString();
 }
 
 QString einheitText(long long i) {
@@ -295,11 +302,12 @@ void Lauf::dreieck() {
     umriss(d.A, d.B, d.C);
     if (!t_) return;
     const std::pair<const char*, Punkt> ecken[] = {{"A", d.A}, {"B", d.B}, {"C", d.C}};
-    for (const auto& [n, p] : ecken) t_->punkt(QStringLiteral("Ecke %1").arg(n), p, X(p.x), Y(p.y));
+    for (const auto& [n, p] : ecken)
+        t_->punkt(trefferText(QT_TRANSLATE_NOOP("Treffer", "Ecke %1")).arg(n), p, X(p.x), Y(p.y));
     const std::tuple<const char*, Punkt, Punkt> seiten[] = {
         {"a", d.B, d.C}, {"b", d.C, d.A}, {"c", d.A, d.B}};
     for (const auto& [n, p, q] : seiten) {
-        name_ = QStringLiteral("Seite %1").arg(n);
+        name_ = trefferText(QT_TRANSLATE_NOOP("Treffer", "Seite %1")).arg(n);
         const double x1 = X(p.x), y1 = Y(p.y), x2 = X(q.x), y2 = Y(q.y);
         t_->linie(name_, p, q, false, x1 / 2 + x2 / 2, y1 / 2 + y2 / 2, x1 / 2 - x2 / 2,
                   y1 / 2 - y2 / 2);
@@ -323,11 +331,11 @@ void Lauf::verlaengern() {
     const long k = kPlus1(v_.Zoomfaktor, 10);
     stift(2);
     f_.farbe(pal(1));
-    name_ = QStringLiteral("Seite a (verlängert)");
+    name_ = trefferText(QT_TRANSLATE_NOOP("Treffer", "Seite a (verlängert)"));
     verlaengert(d.C, d.B, k);
-    name_ = QStringLiteral("Seite b (verlängert)");
+    name_ = trefferText(QT_TRANSLATE_NOOP("Treffer", "Seite b (verlängert)"));
     verlaengert(d.A, d.C, k);
-    name_ = QStringLiteral("Seite c (verlängert)");
+    name_ = trefferText(QT_TRANSLATE_NOOP("Treffer", "Seite c (verlängert)"));
     verlaengert(d.A, d.B, k);
 }
 
@@ -427,7 +435,7 @@ void Lauf::legendenMessen() {
         const int s = p.slot.spalte == 'L' ? 0 : p.slot.spalte == 'M' ? 1 : 2;
         int& zeilen = p.slot.familie == 'T' ? oben[s] : unten[s];
         zeilen = std::max(zeilen, p.slot.n + 1);
-        breit[s] = std::max(breit[s], f_.textGroesse(QString::fromStdString(p.legende)).width());
+        breit[s] = std::max(breit[s], f_.textGroesse(LegendenText(p)).width());
     }
     for (size_t i = 0; i < orte_.size(); ++i) {
         if (!ortslegendeGezeigt(i)) continue;
@@ -470,8 +478,8 @@ const Textzellen& Lauf::planen() {
     legendenSchrift();
     for (const Posten& p : Katalog()) {
         if (!legendeGezeigt(p)) continue;
-        const QRectF z = Textzelle(SlotPosition(p.slot, v_, legende_),
-                                   f_.textGroesse(QString::fromStdString(p.legende)));
+        const QRectF z =
+            Textzelle(SlotPosition(p.slot, v_, legende_), f_.textGroesse(LegendenText(p)));
         // Items that share a legend write it once on one place.
         if (std::find(zellen_.legenden.begin(), zellen_.legenden.end(), z) ==
             zellen_.legenden.end())
@@ -507,7 +515,7 @@ void Lauf::legende(const Posten& p) {
     legendenSchrift();
     const QPointF pos = SlotPosition(p.slot, v_, legende_);
     f_.textPosition(pos.x(), pos.y());
-    f_.text(QString::fromStdString(p.legende));
+    f_.text(LegendenText(p));
 }
 
 void Lauf::kurve(void (*rechnen)(const Zustand&, Kurve&)) {

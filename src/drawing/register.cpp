@@ -4,6 +4,8 @@
 
 #include "drawing/farben.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <stdexcept>
 

@@ -1,56 +1,131 @@
 #include "ui/hauptfenster.h"
 
+#include "drawing/menuetext.h"
+#include "text/uebersetzung.h"
+#include "ui/anwendung.h"
+#include "ui/sprachwechsel.h"
+
 #include <QAction>
 #include <QActionGroup>
-#include <QSettings>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSettings>
 
 namespace {
 
 const QString STELLEN_SCHLUESSEL = QStringLiteral("anzeige/stellen");
+const QString STELLEN_MENUE = QStringLiteral("mnuStellen");
+const QString SPRACHEN_MENUE = QStringLiteral("mnuSprache");
 
 // The control name of the entry for n digits.
 QString stellenName(int n) {
-    return QStringLiteral("mnuStellen%1").arg(n);
+    return STELLEN_MENUE + QString::number(n);
+}
+
+const int STELLEN[] = {4, 6, 10, 15};
+
+QString tipp(const char* text) {
+    return QCoreApplication::translate("Statustipp", text);
 }
 
 // The status bar's line for a menu entry: what it does.
 QString Statustipp(const MenueEintrag& e) {
     static const std::pair<Kennung, const char*> EIGENE[] = {
-        {Kennung::mnuÖffnen, "Öffnet ein gespeichertes Dreieck (.ortholux)."},
-        {Kennung::mnuSpeichern, "Speichert das Dreieck mit Auswahl und Zoom."},
-        {Kennung::mnuSpeichernUnter, "Speichert das Dreieck unter einem neuen Namen."},
-        {Kennung::mnuBildExport, "Schreibt die Zeichnung als PNG, SVG oder PDF."},
-        {Kennung::mnuDatenExport, "Schreibt die Datenübersicht als Text oder CSV."},
-        {Kennung::mnuBildKopieren, "Legt die Zeichnung in die Zwischenablage."},
-        {Kennung::mnuRückgängig, "Nimmt den letzten Schritt zurück."},
-        {Kennung::mnuWiederholen, "Wiederholt den zurückgenommenen Schritt."},
-        {Kennung::mnuEnde, "Beendet Ortholux; fragt vorher nach ungespeicherten Änderungen."},
-        {Kennung::mnuDrucken, "Druckt die Zeichnung nach jedem „Zeichnen“."},
-        {Kennung::mnuDickeLinien, "Breitere Linien und größere Beschriftungen, für Beamer."},
-        {Kennung::mnuSpur, "Wählt die Punkte, die beim Ziehen einer Ecke eine Spur hinterlassen."},
+        {Kennung::mnuÖffnen,
+         QT_TRANSLATE_NOOP("Statustipp", "Öffnet ein gespeichertes Dreieck (.ortholux).")},
+        {Kennung::mnuSpeichern,
+         QT_TRANSLATE_NOOP("Statustipp", "Speichert das Dreieck mit Auswahl und Zoom.")},
+        {Kennung::mnuSpeichernUnter,
+         QT_TRANSLATE_NOOP("Statustipp", "Speichert das Dreieck unter einem neuen Namen.")},
+        {Kennung::mnuBildExport,
+         QT_TRANSLATE_NOOP("Statustipp", "Schreibt die Zeichnung als PNG, SVG oder PDF.")},
+        {Kennung::mnuDatenExport,
+         QT_TRANSLATE_NOOP("Statustipp", "Schreibt die Datenübersicht als Text oder CSV.")},
+        {Kennung::mnuBildKopieren,
+         QT_TRANSLATE_NOOP("Statustipp", "Legt die Zeichnung in die Zwischenablage.")},
+        {Kennung::mnuRückgängig,
+         QT_TRANSLATE_NOOP("Statustipp", "Nimmt den letzten Schritt zurück.")},
+        {Kennung::mnuWiederholen,
+         QT_TRANSLATE_NOOP("Statustipp", "Wiederholt den zurückgenommenen Schritt.")},
+        {Kennung::mnuEnde,
+         QT_TRANSLATE_NOOP("Statustipp",
+                           "Beendet Ortholux; fragt vorher nach ungespeicherten Änderungen.")},
+        {Kennung::mnuDrucken,
+         QT_TRANSLATE_NOOP("Statustipp", "Druckt die Zeichnung nach jedem „Zeichnen“.")},
+        {Kennung::mnuDickeLinien,
+         QT_TRANSLATE_NOOP("Statustipp",
+                           "Breitere Linien und größere Beschriftungen, für Beamer.")},
+        {Kennung::mnuSpur,
+         QT_TRANSLATE_NOOP("Statustipp",
+                           "Wählt die Punkte, die beim Ziehen einer Ecke eine Spur hinterlassen.")},
         {Kennung::mnuSpurenLöschen,
-         "Löscht die Spuren; die Punkte, die eine Spur ziehen, bleiben gewählt."},
-        {Kennung::mnuBildLöschen, "Jedes „Zeichnen“ beginnt auf leerem Bild; Schalter und Zoom "
-                                  "zeichnen sofort neu."},
+         QT_TRANSLATE_NOOP(
+             "Statustipp",
+             "Löscht die Spuren; die Punkte, die eine Spur ziehen, bleiben gewählt.")},
+        {Kennung::mnuBildLöschen,
+         QT_TRANSLATE_NOOP("Statustipp", "Jedes „Zeichnen“ beginnt auf leerem Bild; Schalter und "
+                                         "Zoom zeichnen sofort neu.")},
     };
     for (const auto& [k, text] : EIGENE)
-        if (k == e.id) return QString::fromUtf8(text);
-    const QString name = QString::fromStdString(e.text).trimmed();
+        if (k == e.id) return tipp(text);
+    const QString name = MenueText(e).trimmed();
     switch (e.art) {
     case EintragArt::Schalter:
-        return QStringLiteral("Zeichnet „%1“ beim nächsten „Zeichnen“ mit, oder nicht mehr.")
+        return tipp(QT_TRANSLATE_NOOP(
+                        "Statustipp",
+                        "Zeichnet „%1“ beim nächsten „Zeichnen“ mit, oder nicht mehr."))
             .arg(name);
     case EintragArt::AlleSetzen:
-        return QStringLiteral("Hakt alle Einträge dieses Menüs an.");
+        return tipp(QT_TRANSLATE_NOOP("Statustipp", "Hakt alle Einträge dieses Menüs an."));
     case EintragArt::AlleLoeschen:
-        return QStringLiteral("Nimmt die Haken dieses Menüs zurück.");
+        return tipp(QT_TRANSLATE_NOOP("Statustipp", "Nimmt die Haken dieses Menüs zurück."));
     case EintragArt::Fenster:
-        return QStringLiteral("Öffnet „%1“.").arg(name);
+        return tipp(QT_TRANSLATE_NOOP("Statustipp", "Öffnet „%1“.")).arg(name);
     default:
         return {};
+    }
+}
+
+// The languages by their own names, which no translation changes.
+const std::pair<Sprache, const char*> SPRACHEN[] = {{Sprache::Deutsch, "Deutsch"},
+                                                    {Sprache::Englisch, "English"}};
+
+// The entry's control name: mnuSpracheDe, mnuSpracheEn.
+QString spracheName(Sprache s) {
+    const QString kuerzel = QString::fromLatin1(SpracheKuerzel(s));
+    return SPRACHEN_MENUE + kuerzel.left(1).toUpper() + kuerzel.mid(1);
+}
+
+void stellenTexteSetzen(QWidget& fenster) {
+    if (QMenu* m = fenster.findChild<QMenu*>(STELLEN_MENUE))
+        m->setTitle(QCoreApplication::translate("Menue", "Stellen"));
+    for (const int n : STELLEN) {
+        QAction* a = fenster.findChild<QAction*>(stellenName(n));
+        if (!a) continue;
+        a->setText(n == 15 ? QCoreApplication::translate("Menue", "alle (15)")
+                           : QString::number(n));
+        a->setStatusTip(
+            tipp(QT_TRANSLATE_NOOP("Statustipp", "Ergebnisse mit %1 gültigen Ziffern zeigen."))
+                .arg(n));
+    }
+}
+
+// "Sprache" last in the bar: the language of the whole program, at once and for the next start.
+void spracheMenueAufbauen(QMenuBar& leiste) {
+    QMenu* menue = leiste.addMenu(QString());
+    menue->setObjectName(SPRACHEN_MENUE);
+    auto* gruppe = new QActionGroup(menue);
+    for (const auto& [s, name] : SPRACHEN) {
+        QAction* a = menue->addAction(QString::fromUtf8(name));
+        a->setObjectName(spracheName(s));
+        a->setCheckable(true);
+        a->setChecked(s == EingesetzteSprache());
+        gruppe->addAction(a);
+        QObject::connect(a, &QAction::triggered, menue, [s = s] {
+            if (s != EingesetzteSprache()) spracheWaehlen(s);
+        });
     }
 }
 
@@ -61,7 +136,7 @@ void Hauptfenster::menueleisteAufbauen() {
     QMenu* aktuell = nullptr;
     for (const MenueEintrag& e : Menueleiste()) {
         const QString name = QString::fromStdString(e.name);
-        const QString text = QString::fromStdString(e.text);
+        const QString text = MenueText(e);
         if (e.art == EintragArt::Menue) {
             aktuell = menuBar()->addMenu(text);
             aktuell->setObjectName(name);
@@ -85,7 +160,8 @@ void Hauptfenster::menueleisteAufbauen() {
             a->setObjectName(name);
             a->setShortcuts(QKeySequence::listFromString(QString::fromStdString(e.kuerzel)));
             // "Rückgängig: Ecke B ziehen", and the caption alone while there is no step.
-            auto beschriften = [a, text](const QString& schritt) {
+            auto beschriften = [a, &e](const QString& schritt) {
+                const QString text = MenueText(e);
                 a->setText(schritt.isEmpty() ? text : text + QStringLiteral(": ") + schritt);
             };
             if (zurueck)
@@ -123,23 +199,44 @@ void Hauptfenster::menueleisteAufbauen() {
         }
         aktionen_[e.id] = a;
     }
-    for (const MenueEintrag& e : Menueleiste())
-        if (QAction* a = aktion(e.id)) a->setStatusTip(Statustipp(e));
     stellenMenueAufbauen();
+    spracheMenueAufbauen(*menuBar());
+    // The captions anew in the language chosen, without a restart; undo and redo keep their step.
+    texteSetzen(*this, [this] {
+        for (const MenueEintrag& e : Menueleiste()) {
+            if (e.art == EintragArt::Menue) menue(e.id)->setTitle(MenueText(e));
+            QAction* a = aktion(e.id);
+            if (!a) continue;
+            if (e.art == EintragArt::Rueckgaengig || e.art == EintragArt::Wiederholen) {
+                const QString schritt =
+                    e.art == EintragArt::Rueckgaengig ? stapel_.undoText() : stapel_.redoText();
+                a->setText(schritt.isEmpty() ? MenueText(e)
+                                             : MenueText(e) + QStringLiteral(": ") + schritt);
+            } else {
+                a->setText(MenueText(e));
+            }
+            a->setStatusTip(Statustipp(e));
+        }
+        stellenTexteSetzen(*this);
+        if (QMenu* m = findChild<QMenu*>(SPRACHEN_MENUE))
+            m->setTitle(QCoreApplication::translate("Menue", "Sprache"));
+        for (const auto& [s, name] : SPRACHEN)
+            if (QAction* a = findChild<QAction*>(spracheName(s)))
+                a->setChecked(s == EingesetzteSprache());
+    });
 }
 
 // "Stellen": how many significant digits the result fields, the tooltips and the data overview
 // window show; a setting of this computer, not of the figure. The exports keep all.
 void Hauptfenster::stellenMenueAufbauen() {
-    QMenu* stellen = menue(Kennung::mnuLayout)->addMenu(QStringLiteral("Stellen"));
-    stellen->setObjectName(QStringLiteral("mnuStellen"));
+    QMenu* stellen = menue(Kennung::mnuLayout)->addMenu(QString());
+    stellen->setObjectName(STELLEN_MENUE);
     auto* gruppe = new QActionGroup(stellen);
     const int gespeichert = QSettings().value(STELLEN_SCHLUESSEL, 15).toInt();
-    for (const int n : {4, 6, 10, 15}) {
-        QAction* a = stellen->addAction(n == 15 ? QStringLiteral("alle (15)") : QString::number(n));
+    for (const int n : STELLEN) {
+        QAction* a = stellen->addAction(QString());
         a->setObjectName(stellenName(n));
         a->setCheckable(true);
-        a->setStatusTip(QStringLiteral("Ergebnisse mit %1 gültigen Ziffern zeigen.").arg(n));
         gruppe->addAction(a);
         if (n == gespeichert) a->setChecked(true);
         connect(a, &QAction::triggered, this, [this, n] { stellenSetzen(n); });
@@ -199,7 +296,7 @@ void Hauptfenster::menueKlick(Kennung k) {
     case EintragArt::AlleLoeschen: {
         Auswahl neu = figur_.auswahl;
         MenueKlick(k, neu);
-        auswahlSetzen(neu, QString::fromStdString(e->text).trimmed());
+        auswahlSetzen(neu, MenueText(*e).trimmed());
         return;
     }
     case EintragArt::Ende:

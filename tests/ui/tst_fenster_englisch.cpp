@@ -1,5 +1,7 @@
 // The windows in English: captions, buttons and messages translated, nothing German left over,
 // and a change of the language reaching the windows that are open.
+#include "drawing/darstellen.h"
+#include "drawing/export.h"
 #include "drawing/zusatzpunkte.h"
 #include "fenster_attrappe.h"
 #include "fenster_aufzeichner.h"
@@ -13,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBuffer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +24,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <clocale>
@@ -65,6 +69,26 @@ void keinDeutsch(const QWidget& fenster) {
                      qPrintable(fenster.objectName() + QStringLiteral(": ") + t));
 }
 
+// What the menu bar shows: every menu's title, every entry's caption and status tip.
+QStringList menueTexte(const QMainWindow& w) {
+    QStringList t;
+    for (const QMenu* m : w.menuBar()->findChildren<QMenu*>()) {
+        t << m->title();
+        for (const QAction* a : m->actions())
+            if (!a->isSeparator()) t << a->text() << a->statusTip();
+    }
+    t.removeAll(QString());
+    return t;
+}
+
+void menueOhneDeutsch(const QMainWindow& w) {
+    const QStringList t = menueTexte(w);
+    QVERIFY2(t.size() > 300, qPrintable(QString::number(t.size())));
+    for (const QString& text : t)
+        for (const char* wort : DEUTSCH)
+            QVERIFY2(!text.contains(QString::fromUtf8(wort)), qPrintable(text));
+}
+
 } // namespace
 
 class TestFensterEnglisch : public QObject {
@@ -80,6 +104,104 @@ class TestFensterEnglisch : public QObject {
         meldungen.gefragt.clear();
     }
     void cleanupTestCase() { sprache(Sprache::Deutsch); }
+
+    // The menu bar in English: the table's captions, the status tips built from them, the
+    // window's own menus; undo keeps naming its step.
+    void hauptmenueEnglisch() {
+        Hauptfenster w(&meldungen);
+        const struct {
+            Kennung k;
+            const char* text;
+        } faelle[] = {
+            {Kennung::mnuFeuerK, "Nine-point circle"},
+            {Kennung::mnuAlles, "   Select EVERYTHING "},
+            {Kennung::mnuBildExport, "Export picture…"},
+            {Kennung::mnuSpiekP, "Spieker centre"},
+            {Kennung::mnuEnde, "Quit"},
+        };
+        for (const auto& f : faelle) QCOMPARE(w.aktion(f.k)->text(), QString::fromUtf8(f.text));
+        QCOMPARE(w.menue(Kennung::mnuDatei)->title(), QStringLiteral("File"));
+        QCOMPARE(w.menue(Kennung::mnuKreise)->title(), QStringLiteral("Circles"));
+        QCOMPARE(w.aktion(Kennung::mnuEulerG)->statusTip(),
+                 QStringLiteral("Includes “Euler line” in the next “Draw”, or leaves it out "
+                                "again."));
+        QCOMPARE(w.findChild<QMenu*>(QStringLiteral("mnuSprache"))->title(),
+                 QStringLiteral("Language"));
+        QVERIFY(w.findChild<QAction*>(QStringLiteral("mnuSpracheEn"))->isChecked());
+        menueOhneDeutsch(w);
+
+        w.aktion(Kennung::mnuEulerG)->trigger();
+        QCOMPARE(w.aktion(Kennung::mnuRückgängig)->text().left(6), QStringLiteral("Undo: "));
+        sprache(Sprache::Deutsch);
+        QVERIFY(
+            w.aktion(Kennung::mnuRückgängig)->text().startsWith(QStringLiteral("Rückgängig: ")));
+        QVERIFY(w.findChild<QAction*>(QStringLiteral("mnuSpracheDe"))->isChecked());
+    }
+
+    // "Sprache" switches the running program, remembers the choice, and back in German every
+    // caption is as before.
+    void spracheUeberDasMenue() {
+        sprache(Sprache::Deutsch);
+        Hauptfenster w(&meldungen);
+        const QStringList deutsch = menueTexte(w);
+        QCOMPARE(w.menue(Kennung::mnuDatei)->title(), QStringLiteral("Datei"));
+        QCOMPARE(w.aktion(Kennung::mnuFeuerK)->text(), QStringLiteral("Feuerbachkreis"));
+
+        w.findChild<QAction*>(QStringLiteral("mnuSpracheEn"))->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(gewaehlteSprache(), Sprache::Englisch);
+        QCOMPARE(w.menue(Kennung::mnuDatei)->title(), QStringLiteral("File"));
+        QCOMPARE(w.aktion(Kennung::mnuFeuerK)->text(), QStringLiteral("Nine-point circle"));
+        QCOMPARE(w.findChild<QAction*>(QStringLiteral("mnuStellen15"))->text(),
+                 QStringLiteral("all (15)"));
+        menueOhneDeutsch(w);
+
+        w.findChild<QAction*>(QStringLiteral("mnuSpracheDe"))->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(gewaehlteSprache(), Sprache::Deutsch);
+        QCOMPARE(menueTexte(w), deutsch);
+    }
+
+    // The picture's legends and the names of the hit list follow the language; the German
+    // picture keeps its German.
+    void bildEnglisch() {
+        FensterAttrappe haupt;
+        QVERIFY(haupt.dreieck("0", "0", "4", "0", "0", "3"));
+        Ansicht v{320, 200};
+        v.MinMax(haupt.z.dreieck);
+        Auswahl a = Auswahl::Start();
+        a.setze(Kennung::mnuEulerG, true);
+        a.setze(Kennung::mnuFeuerK, true);
+        a.setze(Kennung::mnuTexte, true);
+        const Zeichnung zg{v, haupt.z, a};
+        const auto svg = [&] {
+            QBuffer puffer;
+            puffer.open(QIODevice::WriteOnly);
+            SvgSchreiben(puffer, zg);
+            return QString::fromUtf8(puffer.data());
+        };
+        const auto namen = [&] {
+            Bild bild(320, 200);
+            Zeichenflaeche f(bild);
+            Darstellen(f, zg, &bild.treffer());
+            QStringList n;
+            for (const Treffer& e : bild.treffer().eintraege()) n << e.name;
+            return n;
+        };
+        const QString englisch = svg();
+        QVERIFY(englisch.contains(QStringLiteral("Euler line H-F-S-M")));
+        QVERIFY(englisch.contains(QStringLiteral("Nine-point circle")));
+        QVERIFY(!englisch.contains(QStringLiteral("Eulersche")));
+        const QStringList treffer = namen();
+        for (const char* n : {"Vertex A", "Side c", "Circumcircle", "Euler line", "Centroid"})
+            QVERIFY2(treffer.contains(QString::fromUtf8(n)), n);
+
+        sprache(Sprache::Deutsch);
+        QVERIFY(svg().contains(QStringLiteral("Eulersche Gerade H-F-S-M")));
+        QVERIFY(svg().contains(QStringLiteral("Feuerbachkreis (9-Punkte)")));
+        for (const char* n : {"Ecke A", "Seite c", "Umkreis", "Eulersche Gerade", "Schwerpunkt"})
+            QVERIFY2(namen().contains(QString::fromUtf8(n)), n);
+    }
 
     void fensterZeigenEnglisch() {
         FensterAttrappe haupt;
@@ -204,6 +326,9 @@ class TestFensterEnglisch : public QObject {
 };
 
 int main(int argc, char** argv) {
+    // The language menu writes the settings: into a folder of the test's own, not the user's.
+    QTemporaryDir einstellungen;
+    qputenv("XDG_CONFIG_HOME", einstellungen.path().toLocal8Bit());
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     TestFensterEnglisch t;

@@ -59,7 +59,7 @@ class TestZeichnen : public QObject {
         for (QAction* a : w.menuBar()->actions()) titel << a->text();
         QCOMPARE(titel, QStringList({"Datei", "Layout", "Geraden", "Hilfs-Geraden", "Punkte",
                                      "Ortholux", "Kreismittelpunkte", "Kreise", "Dreiecke",
-                                     "Kurven", "Info", "Bearbeiten"}));
+                                     "Kurven", "Info", "Bearbeiten", "Sprache"}));
         // The switches and the two select commands.
         QCOMPARE(w.menue(Kennung::mnuGeraden)->actions().size(),
                  static_cast<int>(SchalterDesMenues(Kennung::mnuGeraden).size()) + 2);
