@@ -151,7 +151,8 @@ class Hauptfenster : public QMainWindow,
     // Text typed into a field but not yet taken: taken as one command.
     void eingabeUebernehmen() override;
     // The zoom dialog's factor, as one command; the next drawing takes its view anew.
-    void zoomSetzen(float zoom, const QString& name = QStringLiteral("Zoomfaktor"));
+    // Without a name, the step is "Zoomfaktor".
+    void zoomSetzen(float zoom, const QString& name = QString());
     // The next drawing computes the view anew from the triangle and the zoom factor (MinMax).
     bool neuZeichnen() const { return neuZeichnen_; }
 
@@ -226,6 +227,8 @@ class Hauptfenster : public QMainWindow,
     void modusZeigen(Eingabemodus modus);
     void modusWaehlen(Eingabemodus modus, const QString& name);
     void felderSchreiben();
+    // On a change of the language: the written numbers with the new separator.
+    void dezimalSetzen(char dezimal);
     void schriftEinpassen(QLineEdit& feld);
     // The input fields' and the r field's backgrounds: open, locked, or marked (zahlMarke_).
     void feldfarbenZeigen(Eingabemodus modus);

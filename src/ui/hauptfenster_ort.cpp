@@ -21,8 +21,8 @@ bool gleicheAnfrage(const Ortsanfrage& a, const Ortsanfrage& b) {
 }
 
 QString schrittName(const Ortswahl& alt, const Ortswahl& neu) {
-    if (!neu.an) return QStringLiteral("Ortskurven ausblenden");
-    return alt.an ? QStringLiteral("Ortskurven ändern") : QStringLiteral("Ortskurven zeichnen");
+    if (!neu.an) return Hauptfenster::tr("Ortskurven ausblenden");
+    return alt.an ? Hauptfenster::tr("Ortskurven ändern") : Hauptfenster::tr("Ortskurven zeichnen");
 }
 
 } // namespace
