@@ -239,7 +239,7 @@ int bild(const std::vector<std::string>& args) {
         if (k.fehler != Ortsfehler::Keiner)
             std::cerr << uebersetzt(QT_TRANSLATE_NOOP("Kommandozeile",
                                                       "Die Ortskurven werden nicht gezeichnet: %1"),
-                                    {k.meldung})
+                                    {MeldungsText(k.grund)})
                       << "\n";
         zg.ortskurven = Punktkurven(k);
     }

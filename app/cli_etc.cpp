@@ -5,6 +5,8 @@
 #include "core/zahlen.h"
 #include "etc/entdecken.h"
 #include "etc/etc.h"
+#include "drawing/zusatzpunkte.h"
+#include "text/meldungstext.h"
 
 #include <algorithm>
 #include <iostream>
@@ -12,7 +14,7 @@
 
 namespace {
 
-const char* const IM_UNENDLICHEN = "im Unendlichen";
+const char* const IM_UNENDLICHEN = QT_TRANSLATE_NOOP("Kommandozeile", "im Unendlichen");
 
 // "7", "1-20" or a comma list of both; every number from 1 to ETC_ANZAHL.
 bool nummernLesen(const std::string& t, std::vector<bool>& gewaehlt) {
@@ -42,8 +44,16 @@ bool nummernLesen(const std::string& t, std::vector<bool>& gewaehlt) {
     return eine && (t.empty() || t.back() != ',');
 }
 
-std::string lageText(const EtcWert& w) {
-    return w.lage == EtcLage::Unendlich ? IM_UNENDLICHEN : UNDEFINIERT;
+// In the CSV as it is in every language, so that a script reads it whatever the locale.
+std::string lageText(const EtcWert& w, bool csv) {
+    if (csv) return w.lage == EtcLage::Unendlich ? IM_UNENDLICHEN : UNDEFINIERT;
+    return w.lage == EtcLage::Unendlich ? uebersetzt(IM_UNENDLICHEN)
+                                        : KernText(UNDEFINIERT).toStdString();
+}
+
+// A name or text of the discovery in the language of the output.
+std::string entdeckt(const std::string& deutsch) {
+    return EntdecktText(deutsch).toStdString();
 }
 
 // seite: the triangle's longest side, against which a coordinate is zero up to rounding.
@@ -60,22 +70,25 @@ void zentrenSchreiben(const EtcWerte& werte, double seite, const std::vector<boo
         const bool endlich = w.lage == EtcLage::Endlich;
         if (csv) {
             std::cout << n << ";" << z.name << ";" << z.deutsch << ";"
-                      << (endlich ? zahl(w.p.x) + ";" + zahl(w.p.y) : lageText(w) + ";") << "\n";
+                      << (endlich ? zahl(w.p.x) + ";" + zahl(w.p.y) : lageText(w, true) + ";")
+                      << "\n";
             continue;
         }
         std::string name = z.name;
-        if (*z.deutsch) name += std::string(" (") + z.deutsch + ")";
+        // The German name only in German; the encyclopedia's own name is English.
+        if (*z.deutsch && UebersetzteSprache() == Sprache::Deutsch)
+            name += std::string(" (") + z.deutsch + ")";
         std::string nummer = "X(" + std::to_string(n) + ")";
         nummer.resize(8, ' ');
         std::cout << nummer << name;
         if (endlich)
             std::cout << "   x = " << zahl(w.p.x) << "   y = " << zahl(w.p.y) << "\n";
         else
-            std::cout << "   " << lageText(w) << "\n";
+            std::cout << "   " << lageText(w, false) << "\n";
     }
 }
 
-const char* const NUR_HIER = "nur in diesem Dreieck";
+const char* const NUR_HIER = QT_TRANSLATE_NOOP("Kommandozeile", "nur in diesem Dreieck");
 
 // A relation's points, each by its first name: "X(2), X(3), X(4)" or with trenner " ".
 std::string gliederText(const std::vector<Glied>& glieder, const char* trenner) {
@@ -88,18 +101,20 @@ std::string gliederText(const std::vector<Glied>& glieder, const char* trenner) 
 }
 
 std::string geradenText(const EntdeckteGerade& g) {
-    if (!g.name.empty()) return g.name;
-    return "Gerade durch " + g.glieder[0].namen.front() + " und " + g.glieder[1].namen.front();
+    if (!g.name.empty()) return entdeckt(g.name);
+    return uebersetzt(QT_TRANSLATE_NOOP("Kommandozeile", "Gerade durch %1 und %2"),
+                      {g.glieder[0].namen.front(), g.glieder[1].namen.front()});
 }
 
-// One line of a section: text, or in CSV art;name;punkte;hinweis.
+// One line of a section: text, or in CSV art;name;punkte;hinweis, the CSV in every language as in
+// German.
 void zeile(bool csv, const std::string& art, const std::string& name, const std::string& punkte,
            const std::string& text, bool nurHier) {
     if (csv)
         std::cout << art << ";" << name << ";" << punkte << ";" << (nurHier ? NUR_HIER : "")
                   << "\n";
     else
-        std::cout << text << (nurHier ? std::string(" (") + NUR_HIER + ")" : "") << "\n";
+        std::cout << text << (nurHier ? " (" + uebersetzt(NUR_HIER) + ")" : "") << "\n";
 }
 
 // The relations among the chosen centres (and with alle the program's own points): lines,
@@ -123,34 +138,46 @@ void beziehungenSchreiben(const Zustand& z, const std::vector<bool>& gewaehlt, b
     namen.geraden = namen.kreise = namen.lagen = namen.mitten = namen.paare = false;
     const Entdeckung orte = alle ? e : Entdecken(z.dreieck, namen);
     auto kopf = [&](const char* titel, bool leer) {
-        if (!csv && !leer) std::cout << "\n" << titel << "\n";
+        if (!csv && !leer) std::cout << "\n" << uebersetzt(titel) << "\n";
     };
     if (!csv)
-        std::cout << "\nOhne Zusatz gilt eine Beziehung in jedem Dreieck: geprüft an diesem und "
-                  << ENTDECKEN_VERGLEICHE << " weiteren Dreiecken.\n";
+        std::cout << "\n"
+                  << uebersetzt(QT_TRANSLATE_NOOP("Kommandozeile",
+                                                  "Ohne Zusatz gilt eine Beziehung in jedem "
+                                                  "Dreieck: geprüft an diesem und %1 weiteren "
+                                                  "Dreiecken."),
+                                {std::to_string(ENTDECKEN_VERGLEICHE)})
+                  << "\n";
     if (e.gleichseitig) {
         if (csv)
             std::cout << "hinweis;;;" << ENTDECKEN_GLEICHSEITIG << "\n";
         else
-            std::cout << ENTDECKEN_GLEICHSEITIG << "\n";
+            std::cout << KernText(ENTDECKEN_GLEICHSEITIG).toStdString() << "\n";
     }
     std::vector<const EntdeckteGerade*> geraden;
     for (const EntdeckteGerade& g : e.geraden)
         if (g.glieder.size() >= 3) geraden.push_back(&g);
-    kopf("Geraden:", geraden.empty());
+    kopf(QT_TRANSLATE_NOOP("Kommandozeile", "Geraden:"), geraden.empty());
     for (const EntdeckteGerade* g : geraden)
         zeile(csv, "gerade", g->name, gliederText(g->glieder, " "),
-              (g->name.empty() ? "Gerade" : g->name) + ": " + gliederText(g->glieder, ", "),
+              (g->name.empty() ? uebersetzt(QT_TRANSLATE_NOOP("Kommandozeile", "Gerade"))
+                               : entdeckt(g->name)) +
+                  ": " + gliederText(g->glieder, ", "),
               g->nurHier);
-    kopf("Kreise:", e.kreise.empty());
+    kopf(QT_TRANSLATE_NOOP("Kommandozeile", "Kreise:"), e.kreise.empty());
     for (const EntdeckterKreis& k : e.kreise)
         zeile(csv, "kreis", k.name, gliederText(k.glieder, " "),
-              (k.name.empty() ? "Kreis" : k.name) + ": " + gliederText(k.glieder, ", "), k.nurHier);
+              (k.name.empty() ? uebersetzt(QT_TRANSLATE_NOOP("Kommandozeile", "Kreis"))
+                              : entdeckt(k.name)) +
+                  ": " + gliederText(k.glieder, ", "),
+              k.nurHier);
     for (bool senkrecht : {false, true}) {
         std::vector<const EntdeckteLage*> lagen;
         for (const EntdeckteLage& l : e.lagen)
             if (l.senkrecht == senkrecht) lagen.push_back(&l);
-        kopf(senkrecht ? "Senkrechte:" : "Parallelen:", lagen.empty());
+        kopf(senkrecht ? QT_TRANSLATE_NOOP("Kommandozeile", "Senkrechte:")
+                       : QT_TRANSLATE_NOOP("Kommandozeile", "Parallelen:"),
+             lagen.empty());
         for (const EntdeckteLage* l : lagen) {
             const EntdeckteGerade& g = e.geraden[static_cast<size_t>(l->g)];
             const EntdeckteGerade& h = e.geraden[static_cast<size_t>(l->h)];
@@ -159,21 +186,25 @@ void beziehungenSchreiben(const Zustand& z, const std::vector<bool>& gewaehlt, b
                   geradenText(g) + (senkrecht ? " ⊥ " : " ∥ ") + geradenText(h), l->nurHier);
         }
     }
-    kopf("Mitten:", e.mitten.empty());
+    kopf(QT_TRANSLATE_NOOP("Kommandozeile", "Mitten:"), e.mitten.empty());
     for (const EntdeckteMitte& m : e.mitten) {
         const std::string& x = m.mitte.namen.front();
         const std::string& p = m.p.namen.front();
         const std::string& q = m.q.namen.front();
-        zeile(csv, "mitte", "", x + " " + p + " " + q, x + " ist die Mitte von " + p + " und " + q,
+        zeile(csv, "mitte", "", x + " " + p + " " + q,
+              uebersetzt(QT_TRANSLATE_NOOP("Kommandozeile", "%1 ist die Mitte von %2 und %3"),
+                         {x, p, q}),
               m.nurHier);
     }
-    kopf("Isogonal konjugiert:", e.paare.empty());
+    kopf(QT_TRANSLATE_NOOP("Kommandozeile", "Isogonal konjugiert:"), e.paare.empty());
     for (const EntdecktesPaar& p : e.paare) {
         const std::string& a = p.p.namen.front();
         const std::string& b = p.q.namen.front();
         const bool selbst = p.p.ort == p.q.ort;
         zeile(csv, "isogonal", "", selbst ? a : a + " " + b,
-              selbst ? a + " zu sich selbst" : a + " und " + b, p.nurHier);
+              selbst ? uebersetzt(QT_TRANSLATE_NOOP("Kommandozeile", "%1 zu sich selbst"), {a})
+                     : uebersetzt(QT_TRANSLATE_NOOP("Kommandozeile", "%1 und %2"), {a, b}),
+              p.nurHier);
     }
     // Equal places: the first chosen name of a place equals each of its other names. In an
     // equilateral triangle the sentence above says it for the centres.
@@ -186,19 +217,19 @@ void beziehungenSchreiben(const Zustand& z, const std::vector<bool>& gewaehlt, b
             if (&n == &*erster || (e.gleichseitig && n.nurHier)) continue;
             std::string text = erster->name + " = ";
             if (n.nachDefinition)
-                text += n.text;
+                text += entdeckt(n.text);
             else
                 text += n.name + (n.text.empty() || n.name.rfind("X(", 0) == 0 || n.name.size() == 1
                                       ? ""
-                                      : " (" + n.text + ")");
+                                      : " (" + entdeckt(n.text) + ")");
             if (csv)
                 gleiche.push_back("gleich;" + n.name + ";" + erster->name + ";" +
                                   (n.nurHier ? NUR_HIER : ""));
             else
-                gleiche.push_back(text + (n.nurHier ? std::string(" (") + NUR_HIER + ")" : ""));
+                gleiche.push_back(text + (n.nurHier ? " (" + uebersetzt(NUR_HIER) + ")" : ""));
         }
     }
-    kopf("Gleiche Punkte:", gleiche.empty());
+    kopf(QT_TRANSLATE_NOOP("Kommandozeile", "Gleiche Punkte:"), gleiche.empty());
     for (const std::string& g : gleiche) std::cout << g << "\n";
 }
 
@@ -227,14 +258,18 @@ int etc(const std::vector<std::string>& args) {
         }
         if (args[i] == "--punkte") {
             if (i + 1 >= args.size() || (args[i + 1] != "alle" && args[i + 1] != "zentren"))
-                return nutzungsfehler("--punkte erwartet alle oder zentren");
+                return nutzungsfehler(uebersetzt(
+                    QT_TRANSLATE_NOOP("Kommandozeile", "--punkte erwartet alle oder zentren")));
             allePunkte = args[++i] == "alle";
             continue;
         }
         if (args[i] == "--nummern") {
             if (i + 1 >= args.size() || !nummernLesen(args[i + 1], gewaehlt))
-                return nutzungsfehler("--nummern erwartet Nummern von 1 bis " +
-                                      std::to_string(ETC_ANZAHL) + " wie 7, 1-20 oder 1,2,5-9");
+                return nutzungsfehler(
+                    uebersetzt(QT_TRANSLATE_NOOP("Kommandozeile", "--nummern erwartet Nummern von "
+                                                                  "1 bis %1 wie 7, 1-20 oder "
+                                                                  "1,2,5-9"),
+                               {std::to_string(ETC_ANZAHL)}));
             ++i;
             continue;
         }
@@ -243,7 +278,9 @@ int etc(const std::vector<std::string>& args) {
         if (!dreieckArgument(args, i, f, grund)) return nutzungsfehler(grund);
         dreieck = dreieck || istDreieck;
     }
-    if (!dreieck) return nutzungsfehler("kein Dreieck angegeben");
+    if (!dreieck)
+        return nutzungsfehler(
+            uebersetzt(QT_TRANSLATE_NOOP("Kommandozeile", "kein Dreieck angegeben")));
     Zustand z;
     if (!dreieckRechnen(z, f)) return 1;
     const Dreieck& d = z.dreieck;

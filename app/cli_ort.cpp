@@ -6,6 +6,7 @@
 #include "drawing/ansicht.h"
 #include "drawing/punktkurven.h"
 #include "etc/ortskurve.h"
+#include "text/meldungstext.h"
 
 #include <algorithm>
 #include <iostream>
@@ -18,9 +19,12 @@ std::string zahlenLesen(const std::vector<std::string>& args, size_t& i, double*
     const std::string o = args[i];
     for (size_t k = 0; k < n; ++k) {
         if (i + 1 >= args.size() || istOption(args[i + 1]))
-            return o + " erwartet " + std::to_string(n) + (n == 1 ? " Zahl" : " Zahlen");
+            return n == 1
+                       ? uebersetzt(QT_TRANSLATE_NOOP("Kommandozeile", "%1 erwartet 1 Zahl"), {o})
+                       : uebersetzt(QT_TRANSLATE_NOOP("Kommandozeile", "%1 erwartet %2 Zahlen"),
+                                    {o, std::to_string(n)});
         std::string t = args[++i];
-        if (!Lesbar(t)) return KeineZahlMeldung(t, o);
+        if (!Lesbar(t)) return MeldungsText(MeldungKeineZahl(t, o));
         werte[k] = ZahlLesen(KommaPunkt(t));
     }
     return "";
@@ -48,7 +52,8 @@ int ort(const std::vector<std::string>& args) {
         const bool istBahn =
             o == "--umkreis" || o == "--kreis" || o == "--parallele" || o == "--gerade";
         if (istBahn && bahn)
-            return nutzungsfehler("nur eine Bahn: --umkreis, --kreis, --parallele oder --gerade");
+            return nutzungsfehler(uebersetzt(QT_TRANSLATE_NOOP(
+                "Kommandozeile", "nur eine Bahn: --umkreis, --kreis, --parallele oder --gerade")));
         if (o == "--datei") {
             ++i;
         } else if (o == "--csv") {
@@ -56,7 +61,12 @@ int ort(const std::vector<std::string>& args) {
         } else if (o == "--ecke") {
             const std::string e = hatWert ? args[++i] : "";
             if (e != "A" && e != "B" && e != "C")
-                return nutzungsfehler("--ecke ist A, B oder C" + (e.empty() ? "" : ", nicht " + e));
+                return nutzungsfehler(
+                    e.empty()
+                        ? uebersetzt(QT_TRANSLATE_NOOP("Kommandozeile", "--ecke ist A, B oder C"))
+                        : uebersetzt(QT_TRANSLATE_NOOP("Kommandozeile",
+                                                       "--ecke ist A, B oder C, nicht %1"),
+                                     {e}));
             a.ecke = e[0] - 'A';
         } else if (o == "--umkreis" || o == "--parallele") {
             a.bahn.art = o == "--umkreis" ? Bahnart::Umkreis : Bahnart::Parallele;
@@ -78,7 +88,9 @@ int ort(const std::vector<std::string>& args) {
             a.bahn.richtung = {z[2], z[3]};
             bahn = true;
         } else if (o == "--punkte") {
-            if (!hatWert) return nutzungsfehler("--punkte erwartet Namen wie H,S,X(3)");
+            if (!hatWert)
+                return nutzungsfehler(uebersetzt(
+                    QT_TRANSLATE_NOOP("Kommandozeile", "--punkte erwartet Namen wie H,S,X(3)")));
             std::stringstream liste(args[++i]);
             for (std::string n; std::getline(liste, n, ',');)
                 if (!n.empty()) a.punkte.push_back(n);
@@ -90,8 +102,10 @@ int ort(const std::vector<std::string>& args) {
             a.schritte = ganz ? std::stoi(t) : 0;
             if (a.schritte < 1 || a.schritte > ORTSKURVE_MAX_SCHRITTE)
                 return nutzungsfehler(
-                    "--schritte erwartet eine ganze Zahl der Schritte von 1 bis " +
-                    std::to_string(ORTSKURVE_MAX_SCHRITTE));
+                    uebersetzt(QT_TRANSLATE_NOOP(
+                                   "Kommandozeile",
+                                   "--schritte erwartet eine ganze Zahl der Schritte von 1 bis %1"),
+                               {std::to_string(ORTSKURVE_MAX_SCHRITTE)}));
         } else if (const int status = bildOption(args, i, w)) {
             if (status != 1) return status;
         } else {
@@ -101,7 +115,9 @@ int ort(const std::vector<std::string>& args) {
             dreieck = dreieck || istDreieck;
         }
     }
-    if (!dreieck) return nutzungsfehler("kein Dreieck angegeben");
+    if (!dreieck)
+        return nutzungsfehler(
+            uebersetzt(QT_TRANSLATE_NOOP("Kommandozeile", "kein Dreieck angegeben")));
     // A document's loci settings stand for what the options leave out.
     if (dok && dok->ortskurve != Ortswahl{}) {
         const Ortswahl& o = dok->ortskurve;
@@ -110,24 +126,34 @@ int ort(const std::vector<std::string>& args) {
         if (!punkte) a.punkte = o.punkte;
         bahn = punkte = true;
     }
-    if (a.ecke < 0) return nutzungsfehler("--ecke A, B oder C fehlt");
+    if (a.ecke < 0)
+        return nutzungsfehler(
+            uebersetzt(QT_TRANSLATE_NOOP("Kommandozeile", "--ecke A, B oder C fehlt")));
     if (!bahn)
-        return nutzungsfehler("die Bahn fehlt: --umkreis, --kreis, --parallele oder --gerade");
-    if (!punkte || a.punkte.empty()) return nutzungsfehler("--punkte fehlt");
+        return nutzungsfehler(uebersetzt(QT_TRANSLATE_NOOP(
+            "Kommandozeile", "die Bahn fehlt: --umkreis, --kreis, --parallele oder --gerade")));
+    if (!punkte || a.punkte.empty())
+        return nutzungsfehler(uebersetzt(QT_TRANSLATE_NOOP("Kommandozeile", "--punkte fehlt")));
     const bool bild = !w.ausgabe.empty();
-    if (csv && bild) return nutzungsfehler("--csv und --ausgabe schließen einander aus");
+    if (csv && bild)
+        return nutzungsfehler(uebersetzt(
+            QT_TRANSLATE_NOOP("Kommandozeile", "--csv und --ausgabe schließen einander aus")));
     if (!csv && !bild)
-        return nutzungsfehler("ort gibt die Ortskurven mit --csv aus oder zeichnet sie mit "
-                              "--ausgabe DATEI.png, DATEI.svg oder DATEI.pdf");
+        return nutzungsfehler(uebersetzt(
+            QT_TRANSLATE_NOOP("Kommandozeile", "ort gibt die Ortskurven mit --csv aus oder "
+                                               "zeichnet sie mit --ausgabe DATEI.png, DATEI.svg "
+                                               "oder DATEI.pdf")));
     // The CSV is sampled for the picture of --groesse and --zoom; the rest concerns a file.
     for (const std::string& o : w.gegeben)
         if (csv && o != "--groesse" && o != "--zoom")
-            return nutzungsfehler(o + " gilt nur mit --ausgabe, nicht mit --csv");
+            return nutzungsfehler(uebersetzt(
+                QT_TRANSLATE_NOOP("Kommandozeile", "%1 gilt nur mit --ausgabe, nicht mit --csv"),
+                {o}));
     Auswahl auswahl;
     if (bild)
         if (const int status = bildPruefen(w, dok, auswahl)) return status;
-    if (const std::string grund = OrtsEingabeFehler(a); !grund.empty())
-        return nutzungsfehler(grund);
+    if (const std::optional<Meldung> grund = OrtsEingabeMeldung(a))
+        return nutzungsfehler(MeldungsText(*grund));
 
     Zustand z;
     if (!zeichenbarRechnen(z, f)) return 1;
@@ -139,8 +165,8 @@ int ort(const std::vector<std::string>& args) {
     a.schritte = schritte;
 
     const Ortskurven k = OrtskurvenBerechnen(a);
-    if (k.fehler == Ortsfehler::Eingabe) return nutzungsfehler(k.meldung);
-    if (k.fehler == Ortsfehler::KeinDreieck) return abgelehnt(k.meldung);
+    if (k.fehler == Ortsfehler::Eingabe) return nutzungsfehler(MeldungsText(k.grund));
+    if (k.fehler == Ortsfehler::KeinDreieck) return abgelehnt(MeldungsText(k.grund));
     if (bild) {
         Zeichnung zg{v, z, auswahl, !f.RHof.empty(),
                      dok ? EtcZusatzpunkte(EtcBerechnen(z.dreieck), dok->etc) : Zusatzpunkte{}};

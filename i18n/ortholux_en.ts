@@ -538,6 +538,173 @@
     </message>
 </context>
 <context>
+    <name>Dokument</name>
+    <message>
+        <source>„%1“ kann nicht geöffnet werden: %2</source>
+        <translation>“%1” cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>%1 muss „A“, „B“ oder „C“ sein.</source>
+        <translation>%1 must be “A”, “B” or “C”.</translation>
+    </message>
+    <message>
+        <source>%1 muss zwei Zahlen enthalten.</source>
+        <translation>%1 must hold two numbers.</translation>
+    </message>
+    <message>
+        <source>%1 muss eine Zahl sein.</source>
+        <translation>%1 must be a number.</translation>
+    </message>
+    <message>
+        <source>%1 muss größer als 0 sein.</source>
+        <translation>%1 must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>%1 darf nicht [0, 0] sein: Die Gerade braucht eine Richtung.</source>
+        <translation>%1 must not be [0, 0]: the line needs a direction.</translation>
+    </message>
+    <message>
+        <source>%1 nennt den unbekannten Punkt „%2“; erlaubt sind die Punkte der Datenübersicht (wie H, S, Mu, FeuerbachM) und X(1) bis X(%3).</source>
+        <translation>%1 names the unknown point “%2”; allowed are the points of the data overview (such as H, S, Mu, FeuerbachM) and X(1) to X(%3).</translation>
+    </message>
+    <message>
+        <source>%1 nennt „%2“ zweimal.</source>
+        <translation>%1 names “%2” twice.</translation>
+    </message>
+    <message>
+        <source>%1 nennt keinen Punkt, die Ortskurven sind aber eingeschaltet.</source>
+        <translation>%1 names no point, but the loci are switched on.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein Ortholux-Dokument („format“ ist nicht „ortholux“).</source>
+        <translation>The file is not an Ortholux document (“format” is not “ortholux”).</translation>
+    </message>
+    <message>
+        <source>Die Angabe „version“ fehlt.</source>
+        <translation>The entry “version” is missing.</translation>
+    </message>
+    <message>
+        <source>„version“ muss eine ganze Zahl ab 1 sein.</source>
+        <translation>“version” must be a whole number from 1 up.</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde mit einer neueren Version gespeichert (Dateiversion %1; dieses Ortholux liest Version %2).</source>
+        <translation>The file was saved by a newer version (file version %1; this Ortholux reads version %2).</translation>
+    </message>
+    <message>
+        <source>„eingabe“ muss „ecken“, „seiten“ oder „winkel“ sein.</source>
+        <translation>“eingabe” must be “ecken”, “seiten” or “winkel”.</translation>
+    </message>
+    <message>
+        <source>„felder“ muss eine Sammlung von Texten sein.</source>
+        <translation>“felder” must be a collection of texts.</translation>
+    </message>
+    <message>
+        <source>„%1“: Das Steuerelement „%2“ ist unbekannt und wird übergangen.</source>
+        <translation>“%1”: the control “%2” is unknown and is skipped.</translation>
+    </message>
+    <message>
+        <source>… und %1 weitere</source>
+        <translation>… and %1 more</translation>
+    </message>
+    <message>
+        <source>„etc“ muss eine Liste ganzer Zahlen von 1 bis %1 sein.</source>
+        <translation>“etc” must be a list of whole numbers from 1 to %1.</translation>
+    </message>
+    <message>
+        <source>„ortskurve.%1“ muss eine Zahl sein.</source>
+        <translation>“ortskurve.%1” must be a number.</translation>
+    </message>
+    <message>
+        <source>„ortskurve.%1“ muss zwei Zahlen wie [1.5, -2] enthalten.</source>
+        <translation>“ortskurve.%1” must hold two numbers such as [1.5, -2].</translation>
+    </message>
+    <message>
+        <source>„ortskurve“ muss eine Sammlung von Angaben sein.</source>
+        <translation>“ortskurve” must be a collection of entries.</translation>
+    </message>
+    <message>
+        <source>„ortskurve.an“ muss true oder false sein.</source>
+        <translation>“ortskurve.an” must be true or false.</translation>
+    </message>
+    <message>
+        <source>„ortskurve.ecke“ muss „A“, „B“ oder „C“ sein.</source>
+        <translation>“ortskurve.ecke” must be “A”, “B” or “C”.</translation>
+    </message>
+    <message>
+        <source>„ortskurve.bahn“ muss „umkreis“, „kreis“, „parallele“ oder „gerade“ sein.</source>
+        <translation>“ortskurve.bahn” must be “umkreis”, “kreis”, “parallele” or “gerade”.</translation>
+    </message>
+    <message>
+        <source>%1 muss eine Liste von Namen sein.</source>
+        <translation>%1 must be a list of names.</translation>
+    </message>
+    <message>
+        <source>%1 muss ein Text sein.</source>
+        <translation>%1 must be a text.</translation>
+    </message>
+    <message>
+        <source>Der Text in %1 ist länger als %2 Zeichen.</source>
+        <translation>The text in %1 is longer than %2 characters.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist größer als 1 MB.</source>
+        <translation>The file is larger than 1 MB.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist leer.</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält Binärdaten, sie ist kein Ortholux-Dokument.</source>
+        <translation>The file holds binary data; it is not an Ortholux document.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist unvollständig, sie bricht mitten im Inhalt ab.</source>
+        <translation>The file is incomplete; it breaks off in the middle of its content.</translation>
+    </message>
+    <message>
+        <source>Der Inhalt ist kein gültiges JSON (Fehler bei Zeichen %1).</source>
+        <translation>The content is not valid JSON (error at character %1).</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein Ortholux-Dokument (kein JSON-Objekt).</source>
+        <translation>The file is not an Ortholux document (no JSON object).</translation>
+    </message>
+    <message>
+        <source>Die Datei existiert nicht.</source>
+        <translation>The file does not exist.</translation>
+    </message>
+    <message>
+        <source>Keine Leseberechtigung.</source>
+        <translation>No permission to read it.</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht lesen (%1).</source>
+        <translation>The file cannot be read (%1).</translation>
+    </message>
+    <message>
+        <source>Das ist ein Ordner, keine Datei.</source>
+        <translation>This is a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei (ein Gerät oder eine Pipe).</source>
+        <translation>This is not an ordinary file (a device or a pipe).</translation>
+    </message>
+    <message>
+        <source>„%1“ kann nicht gespeichert werden: Der Text in %2 ist länger als %3 Zeichen.</source>
+        <translation>“%1” cannot be saved: the text in %2 is longer than %3 characters.</translation>
+    </message>
+    <message>
+        <source>„%1“ kann nicht gespeichert werden: %2</source>
+        <translation>“%1” cannot be saved: %2</translation>
+    </message>
+</context>
+<context>
     <name>DokumentSteuerung</name>
     <message>
         <source>Unbenannt</source>
@@ -978,6 +1145,298 @@
         <source>„%1“ in %2 ist keine Zahl.</source>
         <translation>“%1” in %2 is not a number.</translation>
     </message>
+    <message>
+        <source>Inkreismittelpunkt</source>
+        <translation>incentre</translation>
+    </message>
+    <message>
+        <source>Schwerpunkt</source>
+        <translation>centroid</translation>
+    </message>
+    <message>
+        <source>Umkreismittelpunkt</source>
+        <translation>circumcentre</translation>
+    </message>
+    <message>
+        <source>Höhenschnittpunkt</source>
+        <translation>orthocentre</translation>
+    </message>
+    <message>
+        <source>Mitte der Seite a</source>
+        <translation>midpoint of side a</translation>
+    </message>
+    <message>
+        <source>Mitte der Seite b</source>
+        <translation>midpoint of side b</translation>
+    </message>
+    <message>
+        <source>Mitte der Seite c</source>
+        <translation>midpoint of side c</translation>
+    </message>
+    <message>
+        <source>Höhenfußpunkt auf a</source>
+        <translation>foot of the altitude on a</translation>
+    </message>
+    <message>
+        <source>Höhenfußpunkt auf b</source>
+        <translation>foot of the altitude on b</translation>
+    </message>
+    <message>
+        <source>Höhenfußpunkt auf c</source>
+        <translation>foot of the altitude on c</translation>
+    </message>
+    <message>
+        <source>Mittelpunkt des Feuerbachkreises</source>
+        <translation>nine-point centre</translation>
+    </message>
+    <message>
+        <source>Lemoine-Punkt</source>
+        <translation>symmedian (Lemoine) point</translation>
+    </message>
+    <message>
+        <source>Gergonne-Punkt</source>
+        <translation>Gergonne point</translation>
+    </message>
+    <message>
+        <source>Nagel-Punkt</source>
+        <translation>Nagel point</translation>
+    </message>
+    <message>
+        <source>Mittenpunkt</source>
+        <translation>mittenpunkt</translation>
+    </message>
+    <message>
+        <source>Spieker-Zentrum</source>
+        <translation>Spieker centre</translation>
+    </message>
+    <message>
+        <source>Feuerbach-Punkt</source>
+        <translation>Feuerbach point</translation>
+    </message>
+    <message>
+        <source>1. Fermatpunkt</source>
+        <translation>first Fermat point</translation>
+    </message>
+    <message>
+        <source>2. Fermatpunkt</source>
+        <translation>second Fermat point</translation>
+    </message>
+    <message>
+        <source>Isodynamischer Punkt</source>
+        <translation>isodynamic point</translation>
+    </message>
+    <message>
+        <source>Napoleon-Punkt</source>
+        <translation>Napoleon point</translation>
+    </message>
+    <message>
+        <source>Schiffler-Punkt</source>
+        <translation>Schiffler point</translation>
+    </message>
+    <message>
+        <source>Exeter-Punkt</source>
+        <translation>Exeter point</translation>
+    </message>
+    <message>
+        <source>Mittelpunkt des Kosinus-Kreises</source>
+        <translation>centre of the cosine circle</translation>
+    </message>
+    <message>
+        <source>Mittelpunkt des Lemoine-Kreises</source>
+        <translation>centre of the Lemoine circle</translation>
+    </message>
+    <message>
+        <source>Mittelpunkt des Brocard-Kreises</source>
+        <translation>centre of the Brocard circle</translation>
+    </message>
+    <message>
+        <source>Mittelpunkt des Taylor-Kreises</source>
+        <translation>centre of the Taylor circle</translation>
+    </message>
+    <message>
+        <source>Mittelpunkt des Parry-Kreises</source>
+        <translation>centre of the Parry circle</translation>
+    </message>
+    <message>
+        <source>Mittelpunkt des Lester-Kreises</source>
+        <translation>centre of the Lester circle</translation>
+    </message>
+    <message>
+        <source>Isoperimetrischer Punkt</source>
+        <translation>isoperimetric point</translation>
+    </message>
+    <message>
+        <source>Äquidetour-Punkt</source>
+        <translation>equal detour point</translation>
+    </message>
+    <message>
+        <source>Apollonius-Punkt</source>
+        <translation>Apollonius point</translation>
+    </message>
+    <message>
+        <source>Äqui-Parallelen-Punkt</source>
+        <translation>equal parallelians point</translation>
+    </message>
+    <message>
+        <source>Yff-Zentrum</source>
+        <translation>Yff centre of congruence</translation>
+    </message>
+    <message>
+        <source>Morley-Punkt</source>
+        <translation>Morley point</translation>
+    </message>
+    <message>
+        <source>Brocard-Punkt</source>
+        <translation>Brocard point</translation>
+    </message>
+    <message>
+        <source>Ecke A</source>
+        <translation>Vertex A</translation>
+    </message>
+    <message>
+        <source>Ecke B</source>
+        <translation>Vertex B</translation>
+    </message>
+    <message>
+        <source>Ecke C</source>
+        <translation>Vertex C</translation>
+    </message>
+    <message>
+        <source>Seite a</source>
+        <translation>Side a</translation>
+    </message>
+    <message>
+        <source>Seite b</source>
+        <translation>Side b</translation>
+    </message>
+    <message>
+        <source>Seite c</source>
+        <translation>Side c</translation>
+    </message>
+    <message>
+        <source>Euler-Gerade</source>
+        <translation>Euler line</translation>
+    </message>
+    <message>
+        <source>Nagel-Gerade</source>
+        <translation>Nagel line</translation>
+    </message>
+    <message>
+        <source>Brocard-Achse</source>
+        <translation>Brocard axis</translation>
+    </message>
+    <message>
+        <source>Soddy-Gerade</source>
+        <translation>Soddy line</translation>
+    </message>
+    <message>
+        <source>Umkreis</source>
+        <translation>Circumcircle</translation>
+    </message>
+    <message>
+        <source>Feuerbachkreis</source>
+        <translation>Nine-point circle</translation>
+    </message>
+    <message>
+        <source>Lester-Kreis</source>
+        <translation>Lester circle</translation>
+    </message>
+    <message>
+        <source>Brocard-Kreis</source>
+        <translation>Brocard circle</translation>
+    </message>
+    <message>
+        <source>Parry-Kreis</source>
+        <translation>Parry circle</translation>
+    </message>
+    <message>
+        <source>Inkreis</source>
+        <translation>Incircle</translation>
+    </message>
+    <message>
+        <source>Ankreis a</source>
+        <translation>Excircle a</translation>
+    </message>
+    <message>
+        <source>Ankreis b</source>
+        <translation>Excircle b</translation>
+    </message>
+    <message>
+        <source>Ankreis c</source>
+        <translation>Excircle c</translation>
+    </message>
+    <message>
+        <source>Lemoine-Kreis</source>
+        <translation>Lemoine circle</translation>
+    </message>
+    <message>
+        <source>Kosinus-Kreis</source>
+        <translation>Cosine circle</translation>
+    </message>
+    <message>
+        <source>Taylor-Kreis</source>
+        <translation>Taylor circle</translation>
+    </message>
+    <message>
+        <source>Apollonius-Tangentialkreis</source>
+        <translation>Apollonius tangent circle</translation>
+    </message>
+    <message>
+        <source>Im gleichseitigen Dreieck fallen alle Zentren mit dem Mittelpunkt zusammen.</source>
+        <translation>In an equilateral triangle all centres coincide with the centre.</translation>
+    </message>
+    <message>
+        <source>Keine Punkte für die Ortskurven.</source>
+        <translation>No points for the loci.</translation>
+    </message>
+    <message>
+        <source>Unbekannter Punkt „%1“: erlaubt sind die Punkte der Datenübersicht (wie H, S, Mu, FeuerbachM) und X(1) bis X(%2).</source>
+        <translation>Unknown point “%1”: allowed are the points of the data overview (such as H, S, Mu, FeuerbachM) and X(1) to X(%2).</translation>
+    </message>
+    <message>
+        <source>Die bewegte Ecke ist A, B oder C.</source>
+        <translation>The moving vertex is A, B or C.</translation>
+    </message>
+    <message>
+        <source>Die Zahl der Schritte liegt zwischen 1 und %1.</source>
+        <translation>The number of steps lies between 1 and %1.</translation>
+    </message>
+    <message>
+        <source>Der Maßstab des Bildes ist keine positive Zahl.</source>
+        <translation>The scale of the picture is not a positive number.</translation>
+    </message>
+    <message>
+        <source>Der Mittelpunkt der Kreisbahn ist keine Zahl.</source>
+        <translation>The centre of the circular path is not a number.</translation>
+    </message>
+    <message>
+        <source>Der Radius der Kreisbahn muss größer als 0 sein.</source>
+        <translation>The radius of the circular path must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>Punkt und Richtung der Geraden müssen Zahlen sein.</source>
+        <translation>Point and direction of the line must be numbers.</translation>
+    </message>
+    <message>
+        <source>Die Richtung der Geraden darf nicht 0 sein.</source>
+        <translation>The direction of the line must not be 0.</translation>
+    </message>
+    <message>
+        <source>Ohne Dreieck gibt es keinen Umkreis als Bahn: Diese Punkte bilden kein Dreieck!</source>
+        <translation>Without a triangle there is no circumcircle to run along: These points do not form a triangle!</translation>
+    </message>
+    <message>
+        <source>Die Gegenseite der Ecke hat keine Richtung: Diese Punkte bilden kein Dreieck!</source>
+        <translation>The side opposite the vertex has no direction: These points do not form a triangle!</translation>
+    </message>
+    <message>
+        <source>Die Gerade der Bahn läuft nicht durch das Bild.</source>
+        <translation>The line of the path does not cross the picture.</translation>
+    </message>
+    <message>
+        <source>Auf dieser Bahn bildet keine Lage der Ecke ein Dreieck.</source>
+        <translation>On this path no position of the vertex forms a triangle.</translation>
+    </message>
 </context>
 <context>
     <name>Kommandozeile</name>
@@ -1152,6 +1611,130 @@ lines the multiple of the direction in the picture) or, with --ausgabe, drawn as
 each curve with its name. With --datei the document&apos;s vertex, path and points of the loci
 apply as well, and bild draws the loci when they are switched on.
 </translation>
+    </message>
+    <message>
+        <source>im Unendlichen</source>
+        <translation>at infinity</translation>
+    </message>
+    <message>
+        <source>nur in diesem Dreieck</source>
+        <translation>in this triangle only</translation>
+    </message>
+    <message>
+        <source>Gerade durch %1 und %2</source>
+        <translation>line through %1 and %2</translation>
+    </message>
+    <message>
+        <source>Ohne Zusatz gilt eine Beziehung in jedem Dreieck: geprüft an diesem und %1 weiteren Dreiecken.</source>
+        <translation>A relation without a note holds in every triangle: checked on this one and %1 further triangles.</translation>
+    </message>
+    <message>
+        <source>Geraden:</source>
+        <translation>Lines:</translation>
+    </message>
+    <message>
+        <source>Gerade</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Kreise:</source>
+        <translation>Circles:</translation>
+    </message>
+    <message>
+        <source>Kreis</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>Senkrechte:</source>
+        <translation>Perpendiculars:</translation>
+    </message>
+    <message>
+        <source>Parallelen:</source>
+        <translation>Parallels:</translation>
+    </message>
+    <message>
+        <source>Mitten:</source>
+        <translation>Midpoints:</translation>
+    </message>
+    <message>
+        <source>%1 ist die Mitte von %2 und %3</source>
+        <translation>%1 is the midpoint of %2 and %3</translation>
+    </message>
+    <message>
+        <source>Isogonal konjugiert:</source>
+        <translation>Isogonal conjugates:</translation>
+    </message>
+    <message>
+        <source>%1 zu sich selbst</source>
+        <translation>%1 to itself</translation>
+    </message>
+    <message>
+        <source>%1 und %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>Gleiche Punkte:</source>
+        <translation>Equal points:</translation>
+    </message>
+    <message>
+        <source>--punkte erwartet alle oder zentren</source>
+        <translation>--punkte expects alle or zentren</translation>
+    </message>
+    <message>
+        <source>--nummern erwartet Nummern von 1 bis %1 wie 7, 1-20 oder 1,2,5-9</source>
+        <translation>--nummern expects numbers from 1 to %1 such as 7, 1-20 or 1,2,5-9</translation>
+    </message>
+    <message>
+        <source>%1 erwartet 1 Zahl</source>
+        <translation>%1 expects 1 number</translation>
+    </message>
+    <message>
+        <source>%1 erwartet %2 Zahlen</source>
+        <translation>%1 expects %2 numbers</translation>
+    </message>
+    <message>
+        <source>nur eine Bahn: --umkreis, --kreis, --parallele oder --gerade</source>
+        <translation>only one path: --umkreis, --kreis, --parallele or --gerade</translation>
+    </message>
+    <message>
+        <source>--ecke ist A, B oder C</source>
+        <translation>--ecke is A, B or C</translation>
+    </message>
+    <message>
+        <source>--ecke ist A, B oder C, nicht %1</source>
+        <translation>--ecke is A, B or C, not %1</translation>
+    </message>
+    <message>
+        <source>--punkte erwartet Namen wie H,S,X(3)</source>
+        <translation>--punkte expects names such as H,S,X(3)</translation>
+    </message>
+    <message>
+        <source>--schritte erwartet eine ganze Zahl der Schritte von 1 bis %1</source>
+        <translation>--schritte expects a whole number of steps from 1 to %1</translation>
+    </message>
+    <message>
+        <source>--ecke A, B oder C fehlt</source>
+        <translation>--ecke A, B or C is missing</translation>
+    </message>
+    <message>
+        <source>die Bahn fehlt: --umkreis, --kreis, --parallele oder --gerade</source>
+        <translation>the path is missing: --umkreis, --kreis, --parallele or --gerade</translation>
+    </message>
+    <message>
+        <source>--punkte fehlt</source>
+        <translation>--punkte is missing</translation>
+    </message>
+    <message>
+        <source>--csv und --ausgabe schließen einander aus</source>
+        <translation>--csv and --ausgabe exclude each other</translation>
+    </message>
+    <message>
+        <source>ort gibt die Ortskurven mit --csv aus oder zeichnet sie mit --ausgabe DATEI.png, DATEI.svg oder DATEI.pdf</source>
+        <translation>ort prints the loci with --csv or draws them with --ausgabe FILE.png, FILE.svg or FILE.pdf</translation>
+    </message>
+    <message>
+        <source>%1 gilt nur mit --ausgabe, nicht mit --csv</source>
+        <translation>%1 applies only with --ausgabe, not with --csv</translation>
     </message>
 </context>
 <context>

@@ -3,7 +3,9 @@
 #include "drawing/ansicht.h"
 #include "drawing/datei.h"
 #include "etc/etc.h"
+#include "text/meldungstext.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -59,11 +61,12 @@ const std::array<BahnName, 4> BAHNEN = {{
 }};
 
 QString nichtLesbar(const QString& name, const QString& grund) {
-    return QStringLiteral("„%1“ kann nicht geöffnet werden: %2").arg(name, grund);
+    return QCoreApplication::translate("Dokument", "„%1“ kann nicht geöffnet werden: %2")
+        .arg(name, grund);
 }
 
 QString schluessel(const QString& k) {
-    return QStringLiteral("„%1“").arg(k);
+    return QCoreApplication::translate("Dokument", "„%1“").arg(k);
 }
 
 // Characters, not UTF-16 units: a character beyond the first plane takes two.
@@ -76,34 +79,41 @@ qsizetype zeichenZahl(const QString& t) {
 QString ortswahlFehler(const Ortswahl& w) {
     const auto wo = [](const char* k) { return schluessel(QStringLiteral("ortskurve.") + k); };
     if (w.ecke < 0 || w.ecke > 2)
-        return QStringLiteral("%1 muss „A“, „B“ oder „C“ sein.").arg(wo("ecke"));
+        return QCoreApplication::translate("Dokument", "%1 muss „A“, „B“ oder „C“ sein.")
+            .arg(wo("ecke"));
     const Bahn& b = w.bahn;
     const std::pair<const char*, Punkt> paare[] = {
         {"mitte", b.mitte}, {"punkt", b.punkt}, {"richtung", b.richtung}};
     for (const auto& [k, p] : paare)
-        if (!definiert(p)) return QStringLiteral("%1 muss zwei Zahlen enthalten.").arg(wo(k));
+        if (!definiert(p))
+            return QCoreApplication::translate("Dokument", "%1 muss zwei Zahlen enthalten.")
+                .arg(wo(k));
     if (!std::isfinite(b.radius))
-        return QStringLiteral("%1 muss eine Zahl sein.").arg(wo("radius"));
+        return QCoreApplication::translate("Dokument", "%1 muss eine Zahl sein.").arg(wo("radius"));
     if (b.art == Bahnart::Kreis && !(b.radius > 0))
-        return QStringLiteral("%1 muss größer als 0 sein.").arg(wo("radius"));
+        return QCoreApplication::translate("Dokument", "%1 muss größer als 0 sein.")
+            .arg(wo("radius"));
     if (b.art == Bahnart::Gerade && b.richtung.x == 0 && b.richtung.y == 0)
-        return QStringLiteral("%1 darf nicht [0, 0] sein: Die Gerade braucht eine Richtung.")
+        return QCoreApplication::translate(
+                   "Dokument", "%1 darf nicht [0, 0] sein: Die Gerade braucht eine Richtung.")
             .arg(wo("richtung"));
     for (size_t i = 0; i < w.punkte.size(); ++i) {
         const std::string& n = w.punkte[i];
         if (!IstOrtspunkt(n))
-            return QStringLiteral("%1 nennt den unbekannten Punkt „%2“; erlaubt sind die Punkte "
-                                  "der Datenübersicht (wie H, S, Mu, FeuerbachM) und X(1) bis "
-                                  "X(%3).")
+            return QCoreApplication::translate(
+                       "Dokument", "%1 nennt den unbekannten Punkt „%2“; erlaubt sind die Punkte "
+                                   "der Datenübersicht (wie H, S, Mu, FeuerbachM) und X(1) bis "
+                                   "X(%3).")
                 .arg(wo("punkte"), QString::fromStdString(n))
                 .arg(ETC_ANZAHL);
         if (std::find(w.punkte.begin(), w.punkte.begin() + static_cast<std::ptrdiff_t>(i), n) !=
             w.punkte.begin() + static_cast<std::ptrdiff_t>(i))
-            return QStringLiteral("%1 nennt „%2“ zweimal.")
+            return QCoreApplication::translate("Dokument", "%1 nennt „%2“ zweimal.")
                 .arg(wo("punkte"), QString::fromStdString(n));
     }
     if (w.an && w.punkte.empty())
-        return QStringLiteral("%1 nennt keinen Punkt, die Ortskurven sind aber eingeschaltet.")
+        return QCoreApplication::translate(
+                   "Dokument", "%1 nennt keinen Punkt, die Ortskurven sind aber eingeschaltet.")
             .arg(wo("punkte"));
     return {};
 }
@@ -151,15 +161,19 @@ class Leser {
         Figur& d = l_.figur;
         const QJsonValue format = o_.value("format");
         if (!format.isString() || format.toString() != QLatin1String("ortholux"))
-            return fehler(QStringLiteral(
+            return fehler(QCoreApplication::translate(
+                "Dokument",
                 "Die Datei ist kein Ortholux-Dokument („format“ ist nicht „ortholux“)."));
         const QJsonValue version = o_.value("version");
-        if (version.isUndefined()) return fehler(QStringLiteral("Die Angabe „version“ fehlt."));
+        if (version.isUndefined())
+            return fehler(QCoreApplication::translate("Dokument", "Die Angabe „version“ fehlt."));
         if (!ganzeZahl(version) || version.toDouble() < 1)
-            return fehler(QStringLiteral("„version“ muss eine ganze Zahl ab 1 sein."));
+            return fehler(QCoreApplication::translate("Dokument",
+                                                      "„version“ muss eine ganze Zahl ab 1 sein."));
         if (version.toDouble() > DOKUMENT_VERSION)
-            return fehler(QStringLiteral("Die Datei wurde mit einer neueren Version gespeichert "
-                                         "(Dateiversion %1; dieses Ortholux liest Version %2).")
+            return fehler(QCoreApplication::translate(
+                              "Dokument", "Die Datei wurde mit einer neueren Version gespeichert "
+                                          "(Dateiversion %1; dieses Ortholux liest Version %2).")
                               .arg(QString::number(version.toDouble(), 'g', 15))
                               .arg(DOKUMENT_VERSION));
 
@@ -168,14 +182,15 @@ class Leser {
             for (const ModusName& m : MODI)
                 if (e.isString() && e.toString() == QLatin1String(m.name)) modus = m.modus;
             if (!modus)
-                return fehler(
-                    QStringLiteral("„eingabe“ muss „ecken“, „seiten“ oder „winkel“ sein."));
+                return fehler(QCoreApplication::translate(
+                    "Dokument", "„eingabe“ muss „ecken“, „seiten“ oder „winkel“ sein."));
             d.eingabe.modus = *modus;
         }
 
         if (const QJsonValue f = o_.value("felder"); !f.isUndefined()) {
             if (!f.isObject())
-                return fehler(QStringLiteral("„felder“ muss eine Sammlung von Texten sein."));
+                return fehler(QCoreApplication::translate(
+                    "Dokument", "„felder“ muss eine Sammlung von Texten sein."));
             const QJsonObject felder = f.toObject();
             for (const FeldSchluessel& k : FELDER)
                 if (!text(felder.value(k.name), QStringLiteral("felder.") + k.name,
@@ -197,25 +212,28 @@ class Leser {
                 }
                 // Named up to a few; a file full of them must not make a message of megabytes.
                 if (++unbekannt <= UNBEKANNT_GENANNT)
-                    l_.hinweise << QStringLiteral("„%1“: Das Steuerelement „%2“ ist unbekannt "
-                                                  "und wird übergangen.")
+                    l_.hinweise << QCoreApplication::translate(
+                                       "Dokument", "„%1“: Das Steuerelement „%2“ ist unbekannt "
+                                                   "und wird übergangen.")
                                        .arg(name_, n.toString());
             }
             if (unbekannt > UNBEKANNT_GENANNT)
-                l_.hinweise << QStringLiteral("… und %1 weitere")
+                l_.hinweise << QCoreApplication::translate("Dokument", "… und %1 weitere")
                                    .arg(gruppiert(unbekannt - UNBEKANNT_GENANNT));
         }
 
         if (const QJsonValue z = o_.value("zoom"); !z.isUndefined()) {
             if (!z.isDouble() || !Zoomfaktor(z.toDouble()))
-                return fehler(QString::fromStdString(ZoomMeldung("„zoom“")));
+                return fehler(QString::fromStdString(
+                    MeldungsText(MeldungZoom(schluessel(QStringLiteral("zoom")).toStdString()))));
             d.zoom = z.toDouble();
         }
 
         if (const QJsonValue e = o_.value("etc"); !e.isUndefined()) {
-            const QString falsch = QStringLiteral("„etc“ muss eine Liste ganzer Zahlen von 1 "
-                                                  "bis %1 sein.")
-                                       .arg(ETC_ANZAHL);
+            const QString falsch =
+                QCoreApplication::translate("Dokument", "„etc“ muss eine Liste ganzer Zahlen von 1 "
+                                                        "bis %1 sein.")
+                    .arg(ETC_ANZAHL);
             if (!e.isArray()) return fehler(falsch);
             for (const QJsonValue& n : e.toArray()) {
                 if (!ganzeZahl(n) || n.toDouble() < 1 || n.toDouble() > ETC_ANZAHL)
@@ -252,7 +270,9 @@ class Leser {
         const QJsonValue v = o.value(k);
         if (v.isUndefined()) return true;
         if (!v.isDouble() || !std::isfinite(v.toDouble()))
-            return fehler(QStringLiteral("„ortskurve.%1“ muss eine Zahl sein.").arg(k));
+            return fehler(
+                QCoreApplication::translate("Dokument", "„ortskurve.%1“ muss eine Zahl sein.")
+                    .arg(k));
         ziel = v.toDouble() + 0.0;
         return true;
     }
@@ -265,7 +285,9 @@ class Leser {
         if (!v.isArray() || a.size() != 2 || !a[0].isDouble() || !a[1].isDouble() ||
             !std::isfinite(a[0].toDouble()) || !std::isfinite(a[1].toDouble()))
             return fehler(
-                QStringLiteral("„ortskurve.%1“ muss zwei Zahlen wie [1.5, -2] enthalten.").arg(k));
+                QCoreApplication::translate(
+                    "Dokument", "„ortskurve.%1“ muss zwei Zahlen wie [1.5, -2] enthalten.")
+                    .arg(k));
         ziel = {a[0].toDouble() + 0.0, a[1].toDouble() + 0.0};
         return true;
     }
@@ -273,19 +295,22 @@ class Leser {
     // The loci settings, taken only when all of them are right.
     bool ortskurve(const QJsonValue& v, Ortswahl& ziel) {
         if (!v.isObject())
-            return fehler(QStringLiteral("„ortskurve“ muss eine Sammlung von Angaben sein."));
+            return fehler(QCoreApplication::translate(
+                "Dokument", "„ortskurve“ muss eine Sammlung von Angaben sein."));
         const QJsonObject o = v.toObject();
         Ortswahl w;
         if (const QJsonValue an = o.value("an"); !an.isUndefined()) {
             if (!an.isBool())
-                return fehler(QStringLiteral("„ortskurve.an“ muss true oder false sein."));
+                return fehler(QCoreApplication::translate(
+                    "Dokument", "„ortskurve.an“ muss true oder false sein."));
             w.an = an.toBool();
         }
         if (const QJsonValue e = o.value("ecke"); !e.isUndefined()) {
             const QString t = e.toString();
             if (!e.isString() || t.size() != 1 || t[0] < QLatin1Char('A') ||
                 t[0] > QLatin1Char('C'))
-                return fehler(QStringLiteral("„ortskurve.ecke“ muss „A“, „B“ oder „C“ sein."));
+                return fehler(QCoreApplication::translate(
+                    "Dokument", "„ortskurve.ecke“ muss „A“, „B“ oder „C“ sein."));
             w.ecke = t[0].unicode() - 'A';
         }
         if (const QJsonValue b = o.value("bahn"); !b.isUndefined()) {
@@ -293,8 +318,9 @@ class Leser {
             for (const BahnName& n : BAHNEN)
                 if (b.isString() && b.toString() == QLatin1String(n.name)) art = &n;
             if (!art)
-                return fehler(QStringLiteral("„ortskurve.bahn“ muss „umkreis“, „kreis“, "
-                                             "„parallele“ oder „gerade“ sein."));
+                return fehler(QCoreApplication::translate(
+                    "Dokument", "„ortskurve.bahn“ muss „umkreis“, „kreis“, "
+                                "„parallele“ oder „gerade“ sein."));
             w.bahn.art = art->art;
         }
         if (!paar(o, "mitte", w.bahn.mitte) || !zahl(o, "radius", w.bahn.radius) ||
@@ -315,7 +341,8 @@ class Leser {
     }
 
     static QString liste(const QString& k) {
-        return QStringLiteral("%1 muss eine Liste von Namen sein.").arg(schluessel(k));
+        return QCoreApplication::translate("Dokument", "%1 muss eine Liste von Namen sein.")
+            .arg(schluessel(k));
     }
 
     static bool ganzeZahl(const QJsonValue& v) {
@@ -327,12 +354,14 @@ class Leser {
     bool text(const QJsonValue& v, const QString& k, std::string& ziel) {
         if (v.isUndefined()) return true;
         if (!v.isString())
-            return fehler(QStringLiteral("%1 muss ein Text sein.").arg(schluessel(k)));
+            return fehler(QCoreApplication::translate("Dokument", "%1 muss ein Text sein.")
+                              .arg(schluessel(k)));
         const QString t = v.toString();
         if (zeichenZahl(t) > DOKUMENT_MAX_TEXT)
-            return fehler(QStringLiteral("Der Text in %1 ist länger als %2 Zeichen.")
-                              .arg(schluessel(k))
-                              .arg(DOKUMENT_MAX_TEXT));
+            return fehler(
+                QCoreApplication::translate("Dokument", "Der Text in %1 ist länger als %2 Zeichen.")
+                    .arg(schluessel(k))
+                    .arg(DOKUMENT_MAX_TEXT));
         ziel = t.toStdString();
         return true;
     }
@@ -370,24 +399,28 @@ DokumentLesung DokumentLesen(const QByteArray& daten, const QString& name) {
         return l;
     };
     if (daten.size() > DOKUMENT_MAX_BYTES)
-        return grund(QStringLiteral("Die Datei ist größer als 1 MB."));
+        return grund(QCoreApplication::translate("Dokument", "Die Datei ist größer als 1 MB."));
     QByteArray text = daten;
     if (text.startsWith("\xEF\xBB\xBF")) text.remove(0, 3);
-    if (text.trimmed().isEmpty()) return grund(QStringLiteral("Die Datei ist leer."));
+    if (text.trimmed().isEmpty())
+        return grund(QCoreApplication::translate("Dokument", "Die Datei ist leer."));
     if (binaer(text))
-        return grund(
-            QStringLiteral("Die Datei enthält Binärdaten, sie ist kein Ortholux-Dokument."));
+        return grund(QCoreApplication::translate(
+            "Dokument", "Die Datei enthält Binärdaten, sie ist kein Ortholux-Dokument."));
     QJsonParseError fehler;
     const QJsonDocument doc = QJsonDocument::fromJson(text, &fehler);
     if (fehler.error != QJsonParseError::NoError) {
         if (text.trimmed().startsWith('{') && abgeschnitten(text))
-            return grund(QStringLiteral("Die Datei ist unvollständig, sie bricht mitten im "
-                                        "Inhalt ab."));
-        return grund(QStringLiteral("Der Inhalt ist kein gültiges JSON (Fehler bei Zeichen %1).")
+            return grund(QCoreApplication::translate(
+                "Dokument", "Die Datei ist unvollständig, sie bricht mitten im "
+                            "Inhalt ab."));
+        return grund(QCoreApplication::translate(
+                         "Dokument", "Der Inhalt ist kein gültiges JSON (Fehler bei Zeichen %1).")
                          .arg(fehler.offset + 1));
     }
     if (!doc.isObject())
-        return grund(QStringLiteral("Die Datei ist kein Ortholux-Dokument (kein JSON-Objekt)."));
+        return grund(QCoreApplication::translate(
+            "Dokument", "Die Datei ist kein Ortholux-Dokument (kein JSON-Objekt)."));
     const QJsonObject o = doc.object();
     l.ok = Leser(o, name, l).lesen();
     if (!l.ok) l.figur = Figur{};
@@ -405,10 +438,13 @@ DokumentLesung DokumentLaden(const QString& pfad) {
     const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int e = errno;
-        if (e == ENOENT) return grund(QStringLiteral("Die Datei existiert nicht."));
-        if (e == EACCES || e == EPERM) return grund(QStringLiteral("Keine Leseberechtigung."));
+        if (e == ENOENT)
+            return grund(QCoreApplication::translate("Dokument", "Die Datei existiert nicht."));
+        if (e == EACCES || e == EPERM)
+            return grund(QCoreApplication::translate("Dokument", "Keine Leseberechtigung."));
         return grund(
-            QStringLiteral("Die Datei lässt sich nicht lesen (%1).").arg(SystemfehlerText(e)));
+            QCoreApplication::translate("Dokument", "Die Datei lässt sich nicht lesen (%1).")
+                .arg(SystemfehlerText(e)));
     }
     struct Schliessen {
         int fd;
@@ -417,13 +453,16 @@ DokumentLesung DokumentLaden(const QString& pfad) {
     struct stat info {};
     if (::fstat(fd, &info) != 0)
         return grund(
-            QStringLiteral("Die Datei lässt sich nicht lesen (%1).").arg(SystemfehlerText(errno)));
-    if (S_ISDIR(info.st_mode)) return grund(QStringLiteral("Das ist ein Ordner, keine Datei."));
+            QCoreApplication::translate("Dokument", "Die Datei lässt sich nicht lesen (%1).")
+                .arg(SystemfehlerText(errno)));
+    if (S_ISDIR(info.st_mode))
+        return grund(QCoreApplication::translate("Dokument", "Das ist ein Ordner, keine Datei."));
     if (!S_ISREG(info.st_mode))
-        return grund(QStringLiteral("Das ist keine gewöhnliche Datei (ein Gerät oder eine Pipe)."));
+        return grund(QCoreApplication::translate(
+            "Dokument", "Das ist keine gewöhnliche Datei (ein Gerät oder eine Pipe)."));
     // Refused unread.
     if (info.st_size > DOKUMENT_MAX_BYTES)
-        return grund(QStringLiteral("Die Datei ist größer als 1 MB."));
+        return grund(QCoreApplication::translate("Dokument", "Die Datei ist größer als 1 MB."));
     // In pieces of a buffer of known size, which the fortified read() can check.
     QByteArray daten;
     char stueck[65536];
@@ -432,8 +471,9 @@ DokumentLesung DokumentLaden(const QString& pfad) {
         const ssize_t n = ::read(fd, stueck, std::min(sizeof stueck, rest));
         if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
         if (n < 0)
-            return grund(QStringLiteral("Die Datei lässt sich nicht lesen (%1).")
-                             .arg(SystemfehlerText(errno)));
+            return grund(
+                QCoreApplication::translate("Dokument", "Die Datei lässt sich nicht lesen (%1).")
+                    .arg(SystemfehlerText(errno)));
         if (n == 0) break;
         daten.append(stueck, static_cast<qsizetype>(n));
     }
@@ -503,13 +543,15 @@ QString DokumentSpeichern(const Figur& d, const QString& pfad) {
     texte.emplace_back(QStringLiteral("r"), &d.eingabe.RHof);
     for (const auto& [k, t] : texte)
         if (zeichenZahl(utf8(*t)) > DOKUMENT_MAX_TEXT)
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                       "Dokument",
                        "„%1“ kann nicht gespeichert werden: Der Text in %2 ist länger als "
                        "%3 Zeichen.")
                 .arg(dateiName(pfad), schluessel(k))
                 .arg(DOKUMENT_MAX_TEXT);
     if (const QString grund = ortswahlFehler(d.ortskurve); !grund.isEmpty())
-        return QStringLiteral("„%1“ kann nicht gespeichert werden: %2").arg(dateiName(pfad), grund);
+        return QCoreApplication::translate("Dokument", "„%1“ kann nicht gespeichert werden: %2")
+            .arg(dateiName(pfad), grund);
     const QByteArray text = DokumentText(d);
     return DateiSchreiben(pfad, [&](QIODevice& datei) { return datei.write(text) == text.size(); });
 }

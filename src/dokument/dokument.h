@@ -14,8 +14,9 @@ inline constexpr qint64 DOKUMENT_MAX_BYTES = 1024 * 1024;
 // Longest text a field may hold.
 inline constexpr int DOKUMENT_MAX_TEXT = 1000;
 
-// What reading a document gave: on failure `fehler` is the German message naming the file and
-// what is wrong, and `dok` is meaningless. `hinweise`: one line per skipped unknown control name.
+// What reading a document gave: on failure `fehler` is the message, in the installed language,
+// naming the file and what is wrong, and `dok` is meaningless. `hinweise`: one line per skipped
+// unknown control name.
 struct DokumentLesung {
     bool ok = false;
     Figur figur;
@@ -30,5 +31,6 @@ DokumentLesung DokumentLaden(const QString& pfad);
 // The document as UTF-8 JSON.
 QByteArray DokumentText(const Figur& d);
 // Writes through a temporary file and replaces `pfad` only when all was written. Empty on
-// success, else the German message naming the file and the cause; the old file is untouched.
+// success, else the message, in the installed language, naming the file and the cause; the old
+// file is untouched.
 QString DokumentSpeichern(const Figur& d, const QString& pfad);

@@ -1,5 +1,7 @@
 #include "drawing/zusatzpunkte.h"
 
+#include "core/meldung.h"
+
 #include <QColor>
 #include <QCoreApplication>
 
@@ -23,6 +25,17 @@ Sprache UebersetzteSprache() {
 QString EtcAnzeigename(const EtcZentrum& z) {
     const bool deutsch = z.deutsch[0] && UebersetzteSprache() == Sprache::Deutsch;
     return QString::fromUtf8(deutsch ? z.deutsch : z.name);
+}
+
+QString EntdecktText(const std::string& deutsch) {
+    const QString d = QString::fromStdString(deutsch);
+    if (deutsch.empty() || UebersetzteSprache() == Sprache::Deutsch) return d;
+    const QString t = QCoreApplication::translate(KERN_KONTEXT, deutsch.c_str());
+    if (t != d) return t;
+    // The centres' German names are not translated: the encyclopedia has names of its own.
+    for (const EtcZentrum& z : EtcZentren())
+        if (deutsch == z.deutsch) return QString::fromUtf8(z.name);
+    return d;
 }
 
 QString EtcKennung(int nummer) {

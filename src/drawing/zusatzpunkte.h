@@ -9,6 +9,7 @@
 #include <QRgb>
 #include <QString>
 
+#include <string>
 #include <vector>
 
 struct Zusatzpunkt {
@@ -30,6 +31,11 @@ Sprache UebersetzteSprache();
 // The name the list shows: in German the German one where the table has one, else, and in every
 // other language, the encyclopedia's own.
 QString EtcAnzeigename(const EtcZentrum& z);
+
+// A German name of the discovery or the ETC table (a line, a circle, a point's text, marked with
+// KERN_TEXT or a centre's German name) in the installed language: in German as it is; else its
+// translation, and for a centre's German name the encyclopedia's own.
+QString EntdecktText(const std::string& deutsch);
 
 // The label of X(n) in the picture and in the list.
 QString EtcKennung(int nummer);

@@ -89,46 +89,46 @@ struct Feldtext {
 };
 
 const Feldtext FELDTEXTE[] = {
-    {"Mi", "Inkreismittelpunkt"},
-    {"S", "Schwerpunkt"},
-    {"Mu", "Umkreismittelpunkt"},
-    {"H", "Höhenschnittpunkt"},
-    {"Ma", "Mitte der Seite a"},
-    {"Mb", "Mitte der Seite b"},
-    {"Mc", "Mitte der Seite c"},
-    {"Ha", "Höhenfußpunkt auf a"},
-    {"Hb", "Höhenfußpunkt auf b"},
-    {"Hc", "Höhenfußpunkt auf c"},
-    {"FeuerbachM", "Mittelpunkt des Feuerbachkreises"},
-    {"LemoinePunkt", "Lemoine-Punkt"},
-    {"Gergonne", "Gergonne-Punkt"},
-    {"NagelPunkt", "Nagel-Punkt"},
-    {"MittenPunkt", "Mittenpunkt"},
-    {"SpiekerZ", "Spieker-Zentrum"},
-    {"FeuerbachPunkt", "Feuerbach-Punkt"},
-    {"Fp1", "1. Fermatpunkt"},
-    {"Fp2", "2. Fermatpunkt"},
-    {"IsoDynP1", "Isodynamischer Punkt"},
-    {"IsoDynP2", "Isodynamischer Punkt"},
-    {"NapP1", "Napoleon-Punkt"},
-    {"NapP2", "Napoleon-Punkt"},
-    {"SchifflerPunkt", "Schiffler-Punkt"},
-    {"ExeterPunkt", "Exeter-Punkt"},
-    {"KosinusKreis", "Mittelpunkt des Kosinus-Kreises"},
-    {"LemoineKreis", "Mittelpunkt des Lemoine-Kreises"},
-    {"BrocardKreis", "Mittelpunkt des Brocard-Kreises"},
-    {"TaylorKreis", "Mittelpunkt des Taylor-Kreises"},
-    {"ParryKreis", "Mittelpunkt des Parry-Kreises"},
-    {"LesterM", "Mittelpunkt des Lester-Kreises"},
-    {"IsoPeriPunkt", "Isoperimetrischer Punkt"},
-    {"AequiDetPunkt", "Äquidetour-Punkt"},
-    {"ApollPunkt", "Apollonius-Punkt"},
-    {"AequiParPunkt", "Äqui-Parallelen-Punkt"},
-    {"YffZentrum", "Yff-Zentrum"},
-    {"MorleyZ1", "Morley-Punkt"},
-    {"MorleyZ2", "Morley-Punkt"},
-    {"BrocPre", "Brocard-Punkt"},
-    {"BrocPli", "Brocard-Punkt"},
+    {"Mi", KERN_TEXT("Kern", "Inkreismittelpunkt")},
+    {"S", KERN_TEXT("Kern", "Schwerpunkt")},
+    {"Mu", KERN_TEXT("Kern", "Umkreismittelpunkt")},
+    {"H", KERN_TEXT("Kern", "Höhenschnittpunkt")},
+    {"Ma", KERN_TEXT("Kern", "Mitte der Seite a")},
+    {"Mb", KERN_TEXT("Kern", "Mitte der Seite b")},
+    {"Mc", KERN_TEXT("Kern", "Mitte der Seite c")},
+    {"Ha", KERN_TEXT("Kern", "Höhenfußpunkt auf a")},
+    {"Hb", KERN_TEXT("Kern", "Höhenfußpunkt auf b")},
+    {"Hc", KERN_TEXT("Kern", "Höhenfußpunkt auf c")},
+    {"FeuerbachM", KERN_TEXT("Kern", "Mittelpunkt des Feuerbachkreises")},
+    {"LemoinePunkt", KERN_TEXT("Kern", "Lemoine-Punkt")},
+    {"Gergonne", KERN_TEXT("Kern", "Gergonne-Punkt")},
+    {"NagelPunkt", KERN_TEXT("Kern", "Nagel-Punkt")},
+    {"MittenPunkt", KERN_TEXT("Kern", "Mittenpunkt")},
+    {"SpiekerZ", KERN_TEXT("Kern", "Spieker-Zentrum")},
+    {"FeuerbachPunkt", KERN_TEXT("Kern", "Feuerbach-Punkt")},
+    {"Fp1", KERN_TEXT("Kern", "1. Fermatpunkt")},
+    {"Fp2", KERN_TEXT("Kern", "2. Fermatpunkt")},
+    {"IsoDynP1", KERN_TEXT("Kern", "Isodynamischer Punkt")},
+    {"IsoDynP2", KERN_TEXT("Kern", "Isodynamischer Punkt")},
+    {"NapP1", KERN_TEXT("Kern", "Napoleon-Punkt")},
+    {"NapP2", KERN_TEXT("Kern", "Napoleon-Punkt")},
+    {"SchifflerPunkt", KERN_TEXT("Kern", "Schiffler-Punkt")},
+    {"ExeterPunkt", KERN_TEXT("Kern", "Exeter-Punkt")},
+    {"KosinusKreis", KERN_TEXT("Kern", "Mittelpunkt des Kosinus-Kreises")},
+    {"LemoineKreis", KERN_TEXT("Kern", "Mittelpunkt des Lemoine-Kreises")},
+    {"BrocardKreis", KERN_TEXT("Kern", "Mittelpunkt des Brocard-Kreises")},
+    {"TaylorKreis", KERN_TEXT("Kern", "Mittelpunkt des Taylor-Kreises")},
+    {"ParryKreis", KERN_TEXT("Kern", "Mittelpunkt des Parry-Kreises")},
+    {"LesterM", KERN_TEXT("Kern", "Mittelpunkt des Lester-Kreises")},
+    {"IsoPeriPunkt", KERN_TEXT("Kern", "Isoperimetrischer Punkt")},
+    {"AequiDetPunkt", KERN_TEXT("Kern", "Äquidetour-Punkt")},
+    {"ApollPunkt", KERN_TEXT("Kern", "Apollonius-Punkt")},
+    {"AequiParPunkt", KERN_TEXT("Kern", "Äqui-Parallelen-Punkt")},
+    {"YffZentrum", KERN_TEXT("Kern", "Yff-Zentrum")},
+    {"MorleyZ1", KERN_TEXT("Kern", "Morley-Punkt")},
+    {"MorleyZ2", KERN_TEXT("Kern", "Morley-Punkt")},
+    {"BrocPre", KERN_TEXT("Kern", "Brocard-Punkt")},
+    {"BrocPli", KERN_TEXT("Kern", "Brocard-Punkt")},
 };
 
 // Each of these equals one of two centres, but which one follows the orientation (the Napoleon
@@ -139,6 +139,9 @@ const char* const PAARFELDER[] = {"IsoDynP1", "IsoDynP2", "NapP1", "NapP2"};
 // These pairs come in the order the computation finds them, which changes from triangle to
 // triangle: on the further triangles either of a pair may stand for this triangle's one.
 const char* const UNGEORDNET[][2] = {{"IsoDynP1", "IsoDynP2"}, {"ParryP1", "ParryP2"}};
+
+const char* const ECKENTEXTE[] = {KERN_TEXT("Kern", "Ecke A"), KERN_TEXT("Kern", "Ecke B"),
+                                  KERN_TEXT("Kern", "Ecke C")};
 
 struct Namenseintrag {
     std::string name, text;
@@ -155,7 +158,7 @@ const std::vector<Namenseintrag>& namenstabelle() {
         }
         for (int i = 0; i < 3; ++i) {
             n[ECKEN + i].name = std::string(1, static_cast<char>('A' + i));
-            n[ECKEN + i].text = "Ecke " + n[ECKEN + i].name;
+            n[ECKEN + i].text = ECKENTEXTE[i];
         }
         const auto& felder = Punktfelder();
         for (size_t i = 0; i < felder.size(); ++i) {
@@ -956,37 +959,43 @@ struct Benennung {
 
 const std::vector<Benennung>& geradenNamen() {
     static const std::vector<Benennung> n = {
-        {"Seite a", {"B", "C", "Ma", "Ha"}},
-        {"Seite b", {"C", "A", "Mb", "Hb"}},
-        {"Seite c", {"A", "B", "Mc", "Hc"}},
-        {"Euler-Gerade", {"X(2)", "X(3)", "X(4)", "X(5)", "X(20)", "S", "Mu", "H", "FeuerbachM"}},
-        {"Nagel-Gerade", {"X(1)", "X(2)", "X(8)", "X(10)", "Mi", "S", "NagelPunkt", "SpiekerZ"}},
-        {"Brocard-Achse",
+        {KERN_TEXT("Kern", "Seite a"), {"B", "C", "Ma", "Ha"}},
+        {KERN_TEXT("Kern", "Seite b"), {"C", "A", "Mb", "Hb"}},
+        {KERN_TEXT("Kern", "Seite c"), {"A", "B", "Mc", "Hc"}},
+        {KERN_TEXT("Kern", "Euler-Gerade"),
+         {"X(2)", "X(3)", "X(4)", "X(5)", "X(20)", "S", "Mu", "H", "FeuerbachM"}},
+        {KERN_TEXT("Kern", "Nagel-Gerade"),
+         {"X(1)", "X(2)", "X(8)", "X(10)", "Mi", "S", "NagelPunkt", "SpiekerZ"}},
+        {KERN_TEXT("Kern", "Brocard-Achse"),
          {"X(3)", "X(6)", "X(15)", "X(16)", "X(32)", "X(39)", "Mu", "LemoinePunkt",
           "BrocardKreis"}},
-        {"Soddy-Gerade", {"X(1)", "X(7)", "X(20)", "Mi", "Gergonne"}},
+        {KERN_TEXT("Kern", "Soddy-Gerade"), {"X(1)", "X(7)", "X(20)", "Mi", "Gergonne"}},
     };
     return n;
 }
 
 const std::vector<Benennung>& kreisNamen() {
     static const std::vector<Benennung> n = {
-        {"Umkreis", {"A", "B", "C", "X(74)", "X(98)", "X(99)", "X(100)"}},
-        {"Feuerbachkreis", {"Ma", "Mb", "Mc", "Ha", "Hb", "Hc", "X(11)", "FeuerbachPunkt"}},
-        {"Lester-Kreis", {"X(3)", "X(5)", "X(13)", "X(14)", "Mu", "FeuerbachM", "Fp1", "Fp2"}},
-        {"Brocard-Kreis", {"X(3)", "X(6)", "Mu", "LemoinePunkt", "BrocPre", "BrocPli"}},
-        {"Parry-Kreis", {"X(2)", "X(15)", "X(16)", "X(23)", "S", "IsoDynP1", "IsoDynP2"}},
-        {"Inkreis", {"Ika", "Ikb", "Ikc", "X(11)", "FeuerbachPunkt"}},
-        {"Ankreis a", {"AnKaBa", "AnKaBb", "AnkaBc"}},
-        {"Ankreis b", {"AnKbBa", "AnKbBb", "AnkbBc"}},
-        {"Ankreis c", {"AnKcBa", "AnKcBb", "AnkcBc"}},
-        {"Lemoine-Kreis",
+        {KERN_TEXT("Kern", "Umkreis"), {"A", "B", "C", "X(74)", "X(98)", "X(99)", "X(100)"}},
+        {KERN_TEXT("Kern", "Feuerbachkreis"),
+         {"Ma", "Mb", "Mc", "Ha", "Hb", "Hc", "X(11)", "FeuerbachPunkt"}},
+        {KERN_TEXT("Kern", "Lester-Kreis"),
+         {"X(3)", "X(5)", "X(13)", "X(14)", "Mu", "FeuerbachM", "Fp1", "Fp2"}},
+        {KERN_TEXT("Kern", "Brocard-Kreis"),
+         {"X(3)", "X(6)", "Mu", "LemoinePunkt", "BrocPre", "BrocPli"}},
+        {KERN_TEXT("Kern", "Parry-Kreis"),
+         {"X(2)", "X(15)", "X(16)", "X(23)", "S", "IsoDynP1", "IsoDynP2"}},
+        {KERN_TEXT("Kern", "Inkreis"), {"Ika", "Ikb", "Ikc", "X(11)", "FeuerbachPunkt"}},
+        {KERN_TEXT("Kern", "Ankreis a"), {"AnKaBa", "AnKaBb", "AnkaBc"}},
+        {KERN_TEXT("Kern", "Ankreis b"), {"AnKbBa", "AnKbBb", "AnkbBc"}},
+        {KERN_TEXT("Kern", "Ankreis c"), {"AnKcBa", "AnKcBb", "AnkcBc"}},
+        {KERN_TEXT("Kern", "Lemoine-Kreis"),
          {"LemoinePab", "LemoinePac", "LemoinePba", "LemoinePbc", "LemoinePca", "LemoinePcb"}},
-        {"Kosinus-Kreis",
+        {KERN_TEXT("Kern", "Kosinus-Kreis"),
          {"KosinusPa", "KosinusPb", "KosinusPc", "KosinusQa", "KosinusQb", "KosinusQc"}},
-        {"Taylor-Kreis",
+        {KERN_TEXT("Kern", "Taylor-Kreis"),
          {"TaylorHab", "TaylorHac", "TaylorHba", "TaylorHbc", "TaylorHca", "TaylorHcb"}},
-        {"Apollonius-Tangentialkreis", {"ApoTKa", "ApoTKb", "ApoTKc"}},
+        {KERN_TEXT("Kern", "Apollonius-Tangentialkreis"), {"ApoTKa", "ApoTKb", "ApoTKc"}},
     };
     return n;
 }
@@ -1464,7 +1473,8 @@ Entdeckung Entdecken(const Dreieck& d, const EntdeckenWahl& wahl) {
         for (Fund& f : *funde) benennen(f);
     }
     // The sides, for the parallels, even where no third point lies on them.
-    const char* const seiten[] = {"Seite a", "Seite b", "Seite c"};
+    const char* const seiten[] = {KERN_TEXT("Kern", "Seite a"), KERN_TEXT("Kern", "Seite b"),
+                                  KERN_TEXT("Kern", "Seite c")};
     for (int s = 0; s < 3; ++s) {
         const bool da = std::any_of(geraden.begin(), geraden.end(),
                                     [&](const Fund& f) { return f.name == seiten[s]; });

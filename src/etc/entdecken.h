@@ -12,6 +12,7 @@
 // tolerance can tell apart. Lines grow with the square of the number of places, circles with
 // the cube; about 12 ms for the 225 places of a generic triangle.
 
+#include "core/meldung.h"
 #include "core/zustand.h"
 
 #include <functional>
@@ -23,8 +24,8 @@
 inline constexpr int ENTDECKEN_VERGLEICHE = 4;
 
 // What an equilateral triangle is told instead of the many relations its symmetry gives it.
-inline constexpr const char* ENTDECKEN_GLEICHSEITIG =
-    "Im gleichseitigen Dreieck fallen alle Zentren mit dem Mittelpunkt zusammen.";
+inline constexpr const char* ENTDECKEN_GLEICHSEITIG = KERN_TEXT(
+    "Kern", "Im gleichseitigen Dreieck fallen alle Zentren mit dem Mittelpunkt zusammen.");
 
 struct EntdeckenWahl {
     bool programmpunkte = true;  // the result fields as well as the vertices and X(n)

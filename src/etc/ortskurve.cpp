@@ -27,47 +27,52 @@ constexpr double TEILE_MAX = 4;
 constexpr int ALLE_KONSTRUKTIONEN = static_cast<int>(std::size(LAUFFOLGE));
 
 // How many constructions of LAUFFOLGE each field of Punktfelder() needs: the fewest after which it
-// holds the value of the whole run, on the comparison triangle in both orientations. A field that
-// stays undefined there needs them all.
-const std::vector<int>& konstruktionenJeFeld() {
-    static const std::vector<int> bedarf = [] {
-        const std::vector<Punktfeld>& felder = Punktfelder();
-        const size_t n = felder.size();
-        std::vector<int> b(n, 0);
-        for (bool gespiegelt : {false, true}) {
-            Zustand ganz;
-            ganz.dreieck = EtcVergleichsdreieck();
-            if (gespiegelt) std::swap(ganz.dreieck.B, ganz.dreieck.C);
-            const Dreieck d = ganz.dreieck;
-            Rechnen(ganz, Eingabemodus::Punkte, false);
-            std::vector<bool> fertig(n, false);
-            for (size_t i = 0; i < n; ++i)
-                if (!definiert(ganz.e.*felder[i].zeiger)) {
-                    b[i] = ALLE_KONSTRUKTIONEN;
-                    fertig[i] = true;
-                }
-            for (int k = 0; k <= ALLE_KONSTRUKTIONEN; ++k) {
-                Zustand teil;
-                teil.dreieck = d;
-                Rechnen(teil, Eingabemodus::Punkte, false, k);
-                for (size_t i = 0; i < n; ++i) {
-                    const Punkt p = teil.e.*felder[i].zeiger, q = ganz.e.*felder[i].zeiger;
-                    if (fertig[i] || p.x != q.x || p.y != q.y) continue;
-                    b[i] = std::max(b[i], k);
-                    fertig[i] = true;
-                }
+// holds the value of the whole run, on the comparison triangle in both orientations, with or
+// without the r of the Hofstadter points. A field that stays undefined there needs them all.
+std::vector<int> bedarfFinden(bool mitR) {
+    const std::vector<Punktfeld>& felder = Punktfelder();
+    const size_t n = felder.size();
+    std::vector<int> b(n, 0);
+    for (bool gespiegelt : {false, true}) {
+        Zustand ganz;
+        ganz.dreieck = EtcVergleichsdreieck();
+        if (gespiegelt) std::swap(ganz.dreieck.B, ganz.dreieck.C);
+        // Any r that makes no special case.
+        if (mitR) ganz.dreieck.rHofst = 0.37;
+        const Dreieck d = ganz.dreieck;
+        Rechnen(ganz, Eingabemodus::Punkte, mitR);
+        std::vector<bool> fertig(n, false);
+        for (size_t i = 0; i < n; ++i)
+            if (!definiert(ganz.e.*felder[i].zeiger)) {
+                b[i] = ALLE_KONSTRUKTIONEN;
+                fertig[i] = true;
+            }
+        for (int k = 0; k <= ALLE_KONSTRUKTIONEN; ++k) {
+            Zustand teil;
+            teil.dreieck = d;
+            Rechnen(teil, Eingabemodus::Punkte, mitR, k);
+            for (size_t i = 0; i < n; ++i) {
+                const Punkt p = teil.e.*felder[i].zeiger, q = ganz.e.*felder[i].zeiger;
+                if (fertig[i] || p.x != q.x || p.y != q.y) continue;
+                b[i] = std::max(b[i], k);
+                fertig[i] = true;
             }
         }
-        return b;
-    }();
-    return bedarf;
+    }
+    return b;
+}
+
+const std::vector<int>& konstruktionenJeFeld(bool mitR) {
+    static const std::vector<int> ohne = bedarfFinden(false), mit = bedarfFinden(true);
+    return mitR ? mit : ohne;
 }
 
 // Where one locus takes its point: a result field, or X(nummer).
 struct Quelle {
     Punkt Ergebnisse::*feld = nullptr;
     int nummer = 0;
-    int konstruktionen = 0; // of LAUFFOLGE, that the field needs
+    int konstruktionen = 0;     // of LAUFFOLGE, that the field needs
+    int konstruktionenMitR = 0; // the same when r is given
 };
 
 // "X(n)" with n from 1 to ETC_ANZAHL, written without leading zeros; 0 for any other text.
@@ -94,7 +99,8 @@ bool quelleFinden(const std::string& name, Quelle& q) {
     const int i = feldIndex(name);
     if (i < 0) return false;
     q.feld = Punktfelder()[static_cast<size_t>(i)].zeiger;
-    q.konstruktionen = konstruktionenJeFeld()[static_cast<size_t>(i)];
+    q.konstruktionen = konstruktionenJeFeld(false)[static_cast<size_t>(i)];
+    q.konstruktionenMitR = konstruktionenJeFeld(true)[static_cast<size_t>(i)];
     return true;
 }
 
@@ -114,10 +120,9 @@ class Rechner {
           radius_(radius) {
         for (const Quelle& q : quellen_) {
             etc_ = etc_ || q.nummer;
-            konstruktionen_ = std::max(konstruktionen_, q.konstruktionen);
+            konstruktionen_ = std::max(konstruktionen_,
+                                       a.mitHofstadterR ? q.konstruktionenMitR : q.konstruktionen);
         }
-        // The r of the Hofstadter points was not part of finding out what the fields need.
-        if (a.mitHofstadterR) konstruktionen_ = ALLE_KONSTRUKTIONEN;
         const Bildausschnitt& b = a.bild;
         const double w = b.xMax - b.xMin, h = b.yMax - b.yMin;
         mitBild_ = w > 0 && h > 0 && std::isfinite(w) && std::isfinite(h);
@@ -237,10 +242,11 @@ bool klippen(Punkt P, Punkt D, const Bildausschnitt& b, double& t0, double& t1) 
     return std::isfinite(t0) && std::isfinite(t1) && t0 < t1;
 }
 
-Ortskurven fehler(Ortsfehler art, const std::string& meldung) {
+Ortskurven fehler(Ortsfehler art, const Meldung& grund) {
     Ortskurven k;
     k.fehler = art;
-    k.meldung = meldung;
+    k.grund = grund;
+    k.meldung = Deutsch(grund);
     return k;
 }
 
@@ -274,38 +280,46 @@ Punkt Ergebnisse::*Ortspunktfeld(const std::string& name) {
     return i < 0 ? nullptr : Punktfelder()[static_cast<size_t>(i)].zeiger;
 }
 
-std::string OrtsEingabeFehler(const Ortsanfrage& a) {
-    if (a.punkte.empty()) return "Keine Punkte für die Ortskurven.";
+std::optional<Meldung> OrtsEingabeMeldung(const Ortsanfrage& a) {
+    if (a.punkte.empty()) return Meldung{KERN_TEXT("Kern", "Keine Punkte für die Ortskurven.")};
     for (const std::string& name : a.punkte)
         if (!IstOrtspunkt(name))
-            return "Unbekannter Punkt „" + name +
-                   "“: erlaubt sind die Punkte der Datenübersicht (wie H, S, Mu, FeuerbachM) und "
-                   "X(1) bis X(" +
-                   std::to_string(ETC_ANZAHL) + ").";
-    if (a.ecke < 0 || a.ecke > 2) return "Die bewegte Ecke ist A, B oder C.";
+            return Meldung{KERN_TEXT("Kern", "Unbekannter Punkt „%1“: erlaubt sind die Punkte der "
+                                             "Datenübersicht (wie H, S, Mu, FeuerbachM) und X(1) "
+                                             "bis X(%2)."),
+                           {name, std::to_string(ETC_ANZAHL)}};
+    if (a.ecke < 0 || a.ecke > 2)
+        return Meldung{KERN_TEXT("Kern", "Die bewegte Ecke ist A, B oder C.")};
     if (a.schritte < 1 || a.schritte > ORTSKURVE_MAX_SCHRITTE)
-        return "Die Zahl der Schritte liegt zwischen 1 und " +
-               std::to_string(ORTSKURVE_MAX_SCHRITTE) + ".";
+        return Meldung{KERN_TEXT("Kern", "Die Zahl der Schritte liegt zwischen 1 und %1."),
+                       {std::to_string(ORTSKURVE_MAX_SCHRITTE)}};
     const double pj = a.bild.pixelJeEinheit;
-    if (!(pj >= 0) || !std::isfinite(pj)) return "Der Maßstab des Bildes ist keine positive Zahl.";
+    if (!(pj >= 0) || !std::isfinite(pj))
+        return Meldung{KERN_TEXT("Kern", "Der Maßstab des Bildes ist keine positive Zahl.")};
     const Bahn& b = a.bahn;
     if (b.art == Bahnart::Kreis) {
-        if (!definiert(b.mitte)) return "Der Mittelpunkt der Kreisbahn ist keine Zahl.";
+        if (!definiert(b.mitte))
+            return Meldung{KERN_TEXT("Kern", "Der Mittelpunkt der Kreisbahn ist keine Zahl.")};
         if (!(b.radius > 0) || !std::isfinite(b.radius))
-            return "Der Radius der Kreisbahn muss größer als 0 sein.";
+            return Meldung{KERN_TEXT("Kern", "Der Radius der Kreisbahn muss größer als 0 sein.")};
     }
     if (b.art == Bahnart::Gerade) {
         if (!definiert(b.punkt) || !definiert(b.richtung))
-            return "Punkt und Richtung der Geraden müssen Zahlen sein.";
+            return Meldung{KERN_TEXT("Kern", "Punkt und Richtung der Geraden müssen Zahlen sein.")};
         if (b.richtung.x == 0 && b.richtung.y == 0)
-            return "Die Richtung der Geraden darf nicht 0 sein.";
+            return Meldung{KERN_TEXT("Kern", "Die Richtung der Geraden darf nicht 0 sein.")};
     }
-    return "";
+    return std::nullopt;
+}
+
+std::string OrtsEingabeFehler(const Ortsanfrage& a) {
+    const std::optional<Meldung> m = OrtsEingabeMeldung(a);
+    return m ? Deutsch(*m) : std::string();
 }
 
 Ortskurven OrtskurvenBerechnen(const Ortsanfrage& a) {
-    if (const std::string grund = OrtsEingabeFehler(a); !grund.empty())
-        return fehler(Ortsfehler::Eingabe, grund);
+    if (const std::optional<Meldung> grund = OrtsEingabeMeldung(a))
+        return fehler(Ortsfehler::Eingabe, *grund);
     std::vector<Quelle> quellen(a.punkte.size());
     for (size_t k = 0; k < a.punkte.size(); ++k) quelleFinden(a.punkte[k], quellen[k]);
 
@@ -322,8 +336,8 @@ Ortskurven OrtskurvenBerechnen(const Ortsanfrage& a) {
         Rechnen(z, Eingabemodus::Punkte, false);
         if (z.lauf.Abbruch || !definiert(z.e.Mu) || !(z.e.Ru > 0))
             return fehler(Ortsfehler::KeinDreieck,
-                          "Ohne Dreieck gibt es keinen Umkreis als Bahn: " +
-                              std::string(MELDUNG_KEIN_DREIECK));
+                          {KERN_TEXT("Kern", "Ohne Dreieck gibt es keinen Umkreis als Bahn: Diese "
+                                             "Punkte bilden kein Dreieck!")});
         kreis = true;
         start = z.e.Mu;
         radius = z.e.Ru;
@@ -338,8 +352,9 @@ Ortskurven OrtskurvenBerechnen(const Ortsanfrage& a) {
         start = ecke;
         richtung = ecken[(a.ecke + 2) % 3] - ecken[(a.ecke + 1) % 3];
         if (!definiert(start) || !definiert(richtung) || (richtung.x == 0 && richtung.y == 0))
-            return fehler(Ortsfehler::KeinDreieck, "Die Gegenseite der Ecke hat keine Richtung: " +
-                                                       std::string(MELDUNG_KEIN_DREIECK));
+            return fehler(Ortsfehler::KeinDreieck,
+                          {KERN_TEXT("Kern", "Die Gegenseite der Ecke hat keine Richtung: Diese "
+                                             "Punkte bilden kein Dreieck!")});
         break;
     case Bahnart::Gerade:
         start = b.punkt;
@@ -349,7 +364,8 @@ Ortskurven OrtskurvenBerechnen(const Ortsanfrage& a) {
 
     double t0 = 0, t1 = 360;
     if (!kreis && !klippen(start, richtung, a.bild, t0, t1))
-        return fehler(Ortsfehler::KeinDreieck, "Die Gerade der Bahn läuft nicht durch das Bild.");
+        return fehler(Ortsfehler::KeinDreieck,
+                      {KERN_TEXT("Kern", "Die Gerade der Bahn läuft nicht durch das Bild.")});
 
     Rechner rechner(a, std::move(quellen), start, richtung, kreis, radius);
     std::vector<Probe> proben;
@@ -360,8 +376,9 @@ Ortskurven OrtskurvenBerechnen(const Ortsanfrage& a) {
         proben.push_back(rechner.auswerten(t));
     }
     if (std::none_of(proben.begin(), proben.end(), [](const Probe& p) { return p.dreieck; }))
-        return fehler(Ortsfehler::KeinDreieck,
-                      "Auf dieser Bahn bildet keine Lage der Ecke ein Dreieck.");
+        return fehler(
+            Ortsfehler::KeinDreieck,
+            {KERN_TEXT("Kern", "Auf dieser Bahn bildet keine Lage der Ecke ein Dreieck.")});
 
     // Refined: a gap of more than LUECKE_MAX pixels that remains is a jump. Left unrefined for
     // want of samples, it is joined.

@@ -2,9 +2,11 @@
 
 // Loci: one vertex runs along a path, and every named point leaves its curve. No Qt.
 
+#include "core/meldung.h"
 #include "core/zustand.h"
 #include "etc/etc.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,14 +72,17 @@ enum class Ortsfehler {
 
 struct Ortskurven {
     Ortsfehler fehler = Ortsfehler::Keiner;
-    std::string meldung;           // German, when fehler is set
+    Meldung grund{""};             // when fehler is set, for the translation
+    std::string meldung;           // the same in German
     std::vector<Ortskurve> kurven; // in the order of Ortsanfrage::punkte; empty on an error
 };
 
 inline constexpr int ORTSKURVE_MAX_SCHRITTE = 1'000'000;
 
 // What makes the request itself wrong (no or an unknown name, a radius <= 0, a zero direction,
-// a step count out of range), as a German message; empty when nothing does. Checks no triangle.
+// a step count out of range); nothing when nothing does. Checks no triangle.
+std::optional<Meldung> OrtsEingabeMeldung(const Ortsanfrage& a);
+// The same in German; empty when nothing is wrong.
 std::string OrtsEingabeFehler(const Ortsanfrage& a);
 
 // The loci of the request's points; nothing half-computed on an error.

@@ -192,46 +192,52 @@ TEST(Ortskurve, BruchImUnendlichen) {
 }
 
 // The loci leave out the constructions after the last one their points need; every point must
-// still be what the whole computation gives for that triangle.
+// still be what the whole computation gives for that triangle, with r given or not.
 TEST(Ortskurve, WieDieGanzeRechnung) {
-    const std::vector<std::string> namen = Ortspunktnamen();
-    ASSERT_GT(namen.size(), 140u);
-    for (const Fall& f : faelle()) {
-        SCOPED_TRACE(f.name);
-        Ortsanfrage a = anfrage(f, Bahnart::Kreis, {});
-        a.bahn.mitte = f.d.C;
-        a.bahn.radius = 0.3 * f.seite;
-        a.schritte = 12;
-        a.bild.pixelJeEinheit = 0;
-        for (const std::string& name : namen) {
-            a.punkte = {name};
-            const Ortskurven k = OrtskurvenBerechnen(a);
-            ASSERT_EQ(k.fehler, Ortsfehler::Keiner) << k.meldung;
-            std::vector<Ortsprobe> proben;
-            for (const auto& stueck : k.kurven[0].stuecke)
-                proben.insert(proben.end(), stueck.begin(), stueck.end());
-            size_t j = 0;
-            for (int i = 0; i <= a.schritte; ++i) {
-                const double t = 360.0 * i / a.schritte;
-                Zustand z;
-                z.dreieck = f.d;
-                z.dreieck.C =
-                    a.bahn.mitte + a.bahn.radius * Punkt{std::cos(rad(t)), std::sin(rad(t))};
-                Rechnen(z, Eingabemodus::Punkte, false);
-                Punkt ganz = undefinierterPunkt();
-                z.e.fuerAlle(
-                    [&](const char* n, Punkt& q) {
-                        if (name == n) ganz = q;
-                    },
-                    [](const char*, double&) {});
-                if (z.lauf.Abbruch || !definiert(ganz)) continue;
-                ASSERT_LT(j, proben.size()) << name << " fehlt bei t = " << t;
-                ASSERT_EQ(proben[j].t, t) << name;
-                ASSERT_EQ(proben[j].p.x, ganz.x) << name << " bei t = " << t;
-                ASSERT_EQ(proben[j].p.y, ganz.y) << name << " bei t = " << t;
-                ++j;
+    for (const bool mitR : {false, true}) {
+        SCOPED_TRACE(mitR ? "mit r" : "ohne r");
+        const std::vector<std::string> namen = Ortspunktnamen();
+        ASSERT_GT(namen.size(), 140u);
+        for (const Fall& f : faelle()) {
+            SCOPED_TRACE(f.name);
+            Ortsanfrage a = anfrage(f, Bahnart::Kreis, {});
+            a.mitHofstadterR = mitR;
+            a.dreieck.rHofst = 0.61;
+            a.bahn.mitte = f.d.C;
+            a.bahn.radius = 0.3 * f.seite;
+            a.schritte = 12;
+            a.bild.pixelJeEinheit = 0;
+            for (const std::string& name : namen) {
+                a.punkte = {name};
+                const Ortskurven k = OrtskurvenBerechnen(a);
+                ASSERT_EQ(k.fehler, Ortsfehler::Keiner) << k.meldung;
+                std::vector<Ortsprobe> proben;
+                for (const auto& stueck : k.kurven[0].stuecke)
+                    proben.insert(proben.end(), stueck.begin(), stueck.end());
+                size_t j = 0;
+                for (int i = 0; i <= a.schritte; ++i) {
+                    const double t = 360.0 * i / a.schritte;
+                    Zustand z;
+                    z.dreieck = f.d;
+                    z.dreieck.rHofst = a.dreieck.rHofst;
+                    z.dreieck.C =
+                        a.bahn.mitte + a.bahn.radius * Punkt{std::cos(rad(t)), std::sin(rad(t))};
+                    Rechnen(z, Eingabemodus::Punkte, mitR);
+                    Punkt ganz = undefinierterPunkt();
+                    z.e.fuerAlle(
+                        [&](const char* n, Punkt& q) {
+                            if (name == n) ganz = q;
+                        },
+                        [](const char*, double&) {});
+                    if (z.lauf.Abbruch || !definiert(ganz)) continue;
+                    ASSERT_LT(j, proben.size()) << name << " fehlt bei t = " << t;
+                    ASSERT_EQ(proben[j].t, t) << name;
+                    ASSERT_EQ(proben[j].p.x, ganz.x) << name << " bei t = " << t;
+                    ASSERT_EQ(proben[j].p.y, ganz.y) << name << " bei t = " << t;
+                    ++j;
+                }
+                EXPECT_EQ(j, proben.size()) << name;
             }
-            EXPECT_EQ(j, proben.size()) << name;
         }
     }
 }

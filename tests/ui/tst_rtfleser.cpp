@@ -455,7 +455,13 @@ void TestRtfLeser::erklaerungen_data() {
                               "Pursuit",
                               "Isogonal lines",
                               "excentral triangle",
-                              "trilinear"};
+                              "trilinear",
+                              "Traces and loci",
+                              "Clear traces",
+                              "Locus…",
+                              "reflection of the circumcircle in AB",
+                              "holds in every triangle",
+                              "in this triangle only"};
     for (const char* b : englisch)
         QTest::newRow(QByteArray("en: ") + b)
             << QStringLiteral("Ortholux_en.rtf") << QString::fromUtf8(b);
