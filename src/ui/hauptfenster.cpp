@@ -41,11 +41,6 @@ constexpr std::size_t HINWEIS_ZEILEN = 8;
 // The smallest font a field shrinks to for a long value, in points.
 constexpr double KLEINSTE_SCHRIFT = 5;
 
-// The separator of the numbers the window writes: the language's, whatever the locale.
-char DezimalZeichen(Sprache sprache) {
-    return sprache == Sprache::Deutsch ? ',' : '.';
-}
-
 void hintergrundSetzen(QWidget* w, QRgb farbe) {
     // Runs for every field at each step of a drag: a palette set anew repaints.
     if (w->autoFillBackground() && w->palette().color(QPalette::Base) == QColor(farbe) &&
@@ -399,7 +394,8 @@ void Hauptfenster::zeichnenLauf(bool drucken, bool melden) {
             Darstellen();
             neuZeichnen_ = false;
             gezeichnet = true;
-            if (ortsstand_ && !ortsstand_->meldung.empty()) sammler.zeigen(ortsstand_->meldung);
+            if (ortsstand_ && *ortsstand_->grund.text)
+                sammler.zeigen(MeldungsText(ortsstand_->grund));
         }
     }
     if (melden) sammler.weitergeben(*meldungen_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/sprache.h"
 #include "core/zustand.h"
 #include "dokument/figur.h"
 #include "drawing/ansicht.h"
@@ -364,7 +365,7 @@ class Hauptfenster : public QMainWindow,
     // settings change, not for every drawing of the same.
     struct Ortsstand {
         Ortsanfrage anfrage;
-        std::string meldung; // why none are drawn
+        Meldung grund; // why none are drawn; no text when they are
         std::vector<Punktkurve> kurven;
     };
     std::optional<Ortsstand> ortsstand_;
@@ -374,6 +375,11 @@ class Hauptfenster : public QMainWindow,
     std::vector<std::pair<QWidget*, Platz>> plaetze_;
     std::unique_ptr<DokumentSteuerung> dokument_;
 };
+
+// The separator of the numbers the window writes: the language's, whatever the locale.
+inline char DezimalZeichen(Sprache sprache) {
+    return sprache == Sprache::Deutsch ? ',' : '.';
+}
 
 // The names of the undo steps ("Rückgängig: „Höhen“ einschalten").
 QString SchalterName(Kennung k, bool an);

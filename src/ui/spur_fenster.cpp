@@ -41,7 +41,10 @@ const EtcZentrum* zentrum(const std::string& name) {
 
 QString anzeigename(const std::string& name) {
     if (const EtcZentrum* z = zentrum(name)) return EtcAnzeigename(*z);
-    return KernText(PunktText(name).c_str());
+    // The names are written for sentences; a list row begins with a capital.
+    QString t = KernText(PunktText(name).c_str());
+    if (!t.isEmpty()) t[0] = t[0].toUpper();
+    return t;
 }
 
 } // namespace

@@ -111,6 +111,14 @@ class TestHauptfensterEnglisch : public QObject {
              "The number “1E301” is too large to draw: vertices and sides may be at most 1E+300 "
              "in absolute value."},
             {[&] { w.zoomSetzen(-1); }, "The zoom factor must be a positive number up to 3.4E+38."},
+            {[&] {
+                 Ortswahl ort;
+                 ort.an = true;
+                 ort.bahn.art = Bahnart::Kreis;
+                 ort.punkte = {"S"};
+                 QVERIFY(!w.setzeOrtskurve(ort));
+             },
+             "The radius of the circular path must be greater than 0."},
         };
         for (const auto& f : faelle) {
             meldungen.texte.clear();
@@ -135,6 +143,9 @@ class TestHauptfensterEnglisch : public QObject {
         // The row of X(3), after the data overview's points.
         const int umkreis = static_cast<int>(Ortspunktnamen().size()) + 2;
         QCOMPARE(tabelle->item(umkreis, 1)->text(), QStringLiteral("CIRCUMCENTER"));
+        const auto inkreis = tabelle->findItems(QStringLiteral("Mi"), Qt::MatchExactly);
+        QCOMPARE(inkreis.size(), 1);
+        QCOMPARE(tabelle->item(inkreis[0]->row(), 1)->text(), QStringLiteral("Incentre"));
         for (const QWidget* f : {spur.get(), ort.get()}) keinDeutsch(*f);
 
         auto* ortsFenster = static_cast<OrtskurveFenster*>(ort.get());
