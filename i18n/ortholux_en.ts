@@ -17,6 +17,81 @@
     </message>
 </context>
 <context>
+    <name>Beziehungen</name>
+    <message>
+        <source>Geraden durch %1</source>
+        <translation>line through %1</translation>
+    </message>
+    <message>
+        <source>%1 gibt es in diesem Dreieck nicht.</source>
+        <translation>%1 does not exist in this triangle.</translation>
+    </message>
+    <message>
+        <source>gilt in jedem Dreieck</source>
+        <translation>holds in every triangle</translation>
+    </message>
+    <message>
+        <source>nur in diesem Dreieck</source>
+        <translation>only in this triangle</translation>
+    </message>
+    <message>
+        <source>%1 fällt hier zusammen mit %2</source>
+        <translation>%1 coincides here with %2</translation>
+    </message>
+    <message>
+        <source>%1 liegt auf einer Geraden mit %2</source>
+        <translation>%1 lies on a line with %2</translation>
+    </message>
+    <message>
+        <source>%1 liegt auf der %2 mit %3</source>
+        <translation>%1 lies on the %2 with %3</translation>
+    </message>
+    <message>
+        <source>%1 liegt auf einem Kreis mit %2</source>
+        <translation>%1 lies on a circle with %2</translation>
+    </message>
+    <message>
+        <source>%1 liegt auf dem %2 mit %3</source>
+        <translation>%1 lies on the %2 with %3</translation>
+    </message>
+    <message>
+        <source>Gerade durch %1 und %2</source>
+        <translation>line through %1 and %2</translation>
+    </message>
+    <message>
+        <source>Die %1 steht senkrecht auf der %2</source>
+        <translation>The %1 is perpendicular to the %2</translation>
+    </message>
+    <message>
+        <source>Die %1 ist parallel zur %2</source>
+        <translation>The %1 is parallel to the %2</translation>
+    </message>
+    <message>
+        <source>%1 ist die Mitte von %2 und %3</source>
+        <translation>%1 is the midpoint of %2 and %3</translation>
+    </message>
+    <message>
+        <source>%1 ist zu sich selbst isogonal konjugiert</source>
+        <translation>%1 is its own isogonal conjugate</translation>
+    </message>
+    <message>
+        <source>%1 ist isogonal konjugiert zu %2</source>
+        <translation>%1 is the isogonal conjugate of %2</translation>
+    </message>
+    <message>
+        <source>Im gleichseitigen Dreieck fallen alle Zentren mit dem Mittelpunkt zusammen.</source>
+        <translation>In the equilateral triangle all centres coincide with the centre.</translation>
+    </message>
+    <message>
+        <source>%1 gleicht keinem benannten Punkt und steht in keiner gefundenen Beziehung zu anderen Punkten.</source>
+        <translation>%1 equals no named point and takes part in no relation found with other points.</translation>
+    </message>
+    <message>
+        <source>„Gilt in jedem Dreieck“: geprüft an diesem und %1 weiteren Dreiecken.</source>
+        <translation>“Holds in every triangle”: checked on this and %1 further triangles.</translation>
+    </message>
+</context>
+<context>
     <name>Datei</name>
     <message>
         <source>Keine Schreibberechtigung für den Ordner oder die Datei</source>
@@ -920,6 +995,17 @@
     <message>
         <source>Die Form kann nicht gedruckt werden.</source>
         <translation>The window cannot be printed.</translation>
+    </message>
+</context>
+<context>
+    <name>EtcFenster</name>
+    <message>
+        <source>%1 liegt im Unendlichen.</source>
+        <translation>%1 lies at infinity.</translation>
+    </message>
+    <message>
+        <source>Was gilt für %1?</source>
+        <translation>What holds for %1?</translation>
     </message>
 </context>
 <context>
@@ -1958,6 +2044,17 @@ apply as well, and bild draws the loci when they are switched on.
     <message>
         <source>      Trilineare Koordinaten: </source>
         <translation>      Trilinear coordinates: </translation>
+    </message>
+</context>
+<context>
+    <name>WasGiltFenster</name>
+    <message>
+        <source>Ende</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Was gilt für %1?</source>
+        <translation>What holds for %1?</translation>
     </message>
 </context>
 <context>

@@ -59,13 +59,14 @@ void Bildfeld::paintEvent(QPaintEvent* ereignis) {
     const QImage& b = bild_->bitmap();
     if (b.size() == size()) {
         p.drawImage(r.topLeft(), b, r);
-        return;
+    } else {
+        // The bitmap counts device pixels: the part behind the exposed rectangle, one bitmap
+        // pixel to one screen pixel.
+        const double fx = static_cast<double>(b.width()) / width();
+        const double fy = static_cast<double>(b.height()) / height();
+        p.drawImage(QRectF(r), b, QRectF(r.x() * fx, r.y() * fy, r.width() * fx, r.height() * fy));
     }
-    // The bitmap counts device pixels: the part behind the exposed rectangle, one bitmap pixel
-    // to one screen pixel.
-    const double fx = static_cast<double>(b.width()) / width();
-    const double fy = static_cast<double>(b.height()) / height();
-    p.drawImage(QRectF(r), b, QRectF(r.x() * fx, r.y() * fy, r.width() * fx, r.height() * fy));
+    if (darueber) darueber(p);
 }
 
 void Bildfeld::mousePressEvent(QMouseEvent* ereignis) {

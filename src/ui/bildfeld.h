@@ -7,6 +7,7 @@
 #include <functional>
 
 class QMouseEvent;
+class QPainter;
 class QWheelEvent;
 
 // picZ: shows the persistent picture and passes the mouse, and the wheel on. The picture
@@ -29,6 +30,9 @@ class Bildfeld : public QWidget {
     std::function<void(QWheelEvent&)> radGedreht;
     // The tooltip for a widget position (logical pixels, top-left origin); empty: none.
     std::function<QString(QPointF)> hinweisText;
+    // Paints over the picture in widget coordinates; nothing of it goes into the picture, the
+    // exports or the print.
+    std::function<void(QPainter&)> darueber;
     // The widget came onto a screen of another pixel density: the picture needs a new size.
     std::function<void()> dichteGeaendert;
 

@@ -3,11 +3,13 @@
 #include "core/geometrie.h"
 #include "core/zahlen.h"
 #include "ui/stil.h"
+#include "ui/was_gilt.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -26,23 +28,12 @@ namespace {
 
 enum Spalte { NUMMER, NAME, X, Y, SPUR, SPALTEN };
 
-// Relative to the larger of the longest side and the point's distance from the origin: centres
-// this close are at one place.
-constexpr double ZUSAMMEN = 1e-9;
-
 // Case, blanks and hyphens do not matter: "nagel punkt" finds "Nagel-Punkt".
 QString vergleichbar(const QString& t) {
     QString s = t.toLower();
     s.remove(QLatin1Char(' '));
     s.remove(QLatin1Char('-'));
     return s;
-}
-
-// "Euler-Gerade" takes the dative "der Euler-Geraden"; "Brocard-Achse" stays.
-QString aufDer(const std::string& name) {
-    QString n = QString::fromStdString(name);
-    if (n.endsWith(QStringLiteral("Gerade"))) n += QLatin1Char('n');
-    return QStringLiteral("der ") + n;
 }
 
 } // namespace
@@ -74,107 +65,6 @@ bool EtcSuche::passt(const EtcZentrum& z) const {
     if (text_.isEmpty()) return true;
     return vergleichbar(QString::fromUtf8(z.deutsch)).contains(text_) ||
            vergleichbar(QString::fromUtf8(z.name)).contains(text_);
-}
-
-EtcBeziehungsFunde EtcBeziehungenSuchen(const Dreieck& d, const EtcWerte& werte) {
-    EtcBeziehungsFunde f{EtcGeradenSuchen(d), EtcMittenSuchen(d), EtcIsogonalePaare(d), {}};
-    const double seite = std::max({abstand(d.A, d.B), abstand(d.B, d.C), abstand(d.C, d.A)});
-    std::array<bool, ETC_ANZAHL> vergeben{};
-    for (size_t i = 0; i < werte.size(); ++i) {
-        if (vergeben[i] || werte[i].lage != EtcLage::Endlich) continue;
-        std::vector<int> gruppe = {static_cast<int>(i) + 1};
-        const Punkt p = werte[i].p;
-        const double toleranz = ZUSAMMEN * std::max(seite, betrag(p));
-        for (size_t j = i + 1; j < werte.size(); ++j)
-            if (!vergeben[j] && werte[j].lage == EtcLage::Endlich &&
-                abstand(werte[j].p, p) <= toleranz) {
-                vergeben[j] = true;
-                gruppe.push_back(static_cast<int>(j) + 1);
-            }
-        if (gruppe.size() > 1) f.zusammen.push_back(std::move(gruppe));
-    }
-    return f;
-}
-
-QStringList EtcBeziehungen(int nummer, const EtcWerte& werte,
-                           const std::vector<EtcGleichheit>& gleiche,
-                           const EtcBeziehungsFunde& funde) {
-    const QString x = EtcKennung(nummer);
-    const EtcLage lage = werte[static_cast<size_t>(nummer - 1)].lage;
-    if (lage == EtcLage::Undefiniert)
-        return {x + QStringLiteral(" gibt es in diesem Dreieck nicht.")};
-    // What holds in every triangle first, the named lines before the others; what holds in this
-    // one only comes last.
-    QStringList saetze, benannt, hier;
-    auto sagen = [&](const QString& s, bool nurHier) {
-        if (nurHier)
-            hier << s + QStringLiteral(" (nur in diesem Dreieck)");
-        else
-            saetze << s;
-    };
-    if (lage == EtcLage::Unendlich) saetze << x + QStringLiteral(" liegt im Unendlichen.");
-    // Centres at one place count as one on a line: through such a place and one more centre
-    // every line holds three.
-    std::array<int, ETC_ANZAHL + 1> ort{};
-    for (int n = 1; n <= ETC_ANZAHL; ++n) ort[static_cast<size_t>(n)] = n;
-    for (const std::vector<int>& g : funde.zusammen) {
-        for (int n : g) ort[static_cast<size_t>(n)] = g.front();
-        if (std::find(g.begin(), g.end(), nummer) == g.end()) continue;
-        QStringList andere;
-        for (int n : g)
-            if (n != nummer) andere << EtcKennung(n);
-        saetze << x + QStringLiteral(" fällt hier zusammen mit ") +
-                      andere.join(QStringLiteral(", "));
-    }
-    for (const EtcGleichheit& g : gleiche) {
-        const QString punkt = QString::fromStdString(g.punkt);
-        const QString text = QString::fromStdString(g.text);
-        // "Mi (Inkreismittelpunkt)", but "Nagel-Punkt" for NagelPunkt.
-        QString s = x + QStringLiteral(" = ");
-        if (text.isEmpty() || vergleichbar(text) == vergleichbar(punkt))
-            s += text.isEmpty() ? punkt : text;
-        else
-            s += QStringLiteral("%1 (%2)").arg(punkt, text);
-        sagen(s, g.nurHier);
-    }
-    const int vorGeraden = static_cast<int>(saetze.size());
-    for (const EtcGerade& g : funde.geraden) {
-        if (std::find(g.nummern.begin(), g.nummern.end(), nummer) == g.nummern.end()) continue;
-        std::vector<int> orte;
-        for (int n : g.nummern) orte.push_back(ort[static_cast<size_t>(n)]);
-        std::sort(orte.begin(), orte.end());
-        if (std::unique(orte.begin(), orte.end()) - orte.begin() < 3) continue;
-        QStringList andere;
-        for (int n : g.nummern)
-            if (n != nummer) andere << EtcKennung(n);
-        const QString s = x + QStringLiteral(" liegt auf ") +
-                          (g.name.empty() ? QStringLiteral("einer Geraden") : aufDer(g.name)) +
-                          QStringLiteral(" mit ") + andere.join(QStringLiteral(", "));
-        if (!g.name.empty() && !g.nurHier)
-            benannt << s;
-        else
-            sagen(s, g.nurHier);
-    }
-    for (int i = 0; i < benannt.size(); ++i) saetze.insert(vorGeraden + i, benannt[i]);
-    for (const EtcMitte& m : funde.mitten) {
-        if (m.mitte != nummer && m.p != nummer && m.q != nummer) continue;
-        sagen(QStringLiteral("%1 ist die Mitte von %2 und %3")
-                  .arg(EtcKennung(m.mitte), EtcKennung(m.p), EtcKennung(m.q)),
-              m.nurHier);
-    }
-    for (const EtcPaar& p : funde.paare) {
-        if (p.p != nummer && p.q != nummer) continue;
-        const int anderer = p.p == nummer ? p.q : p.p;
-        sagen(anderer == nummer
-                  ? x + QStringLiteral(" ist zu sich selbst isogonal konjugiert")
-                  : x + QStringLiteral(" ist isogonal konjugiert zu ") + EtcKennung(anderer),
-              p.nurHier);
-    }
-    saetze << hier;
-    if (saetze.isEmpty())
-        saetze << x + QStringLiteral(" gleicht keinem benannten Punkt und steht in keiner "
-                                     "gefundenen Beziehung zu anderen Zentren.");
-    return saetze;
 }
 
 namespace {
@@ -302,6 +192,8 @@ EtcFenster::EtcFenster(FensterVerbindung& haupt, const std::vector<int>& gewaehl
         if (item->column() == SPUR) emit spurenGeaendert();
     });
     connect(liste_, &QTableWidget::itemSelectionChanged, this, &EtcFenster::beziehungenZeigen);
+    liste_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(liste_, &QWidget::customContextMenuRequested, this, &EtcFenster::kontextmenue);
     connect(keine, &QPushButton::clicked, this, [this] {
         if (nummern().empty()) return;
         setzeNummern({});
@@ -326,7 +218,7 @@ void EtcFenster::aktualisieren() {
     // Before the first computation there is no triangle: empty cells, not "undefiniert".
     const bool dreieck = z.dreieck.a != 0;
     werte_ = dreieck ? haupt_.etcWerte() : EtcWerte{};
-    funde_.reset();
+    if (!GleicheEcken(z.dreieck, entdecktFuer_)) entdeckung_.reset();
     const char dezimal = haupt_.dezimal();
     const double seite = Max3(z.dreieck.a, z.dreieck.b, z.dreieck.c);
     auto text = [&](double v) {
@@ -381,10 +273,31 @@ void EtcFenster::beziehungenZeigen() {
     }
     if (ziehtGerade_) return;
     const int nummer = gewaehlt.front()->row() + 1;
-    if (!funde_) funde_ = EtcBeziehungenSuchen(z.dreieck, werte_);
-    const QStringList saetze = EtcBeziehungen(nummer, werte_, EtcGleichePunkte(nummer, z), *funde_);
+    const EtcLage lage = werte_[static_cast<size_t>(nummer - 1)].lage;
+    QStringList saetze;
+    if (lage == EtcLage::Unendlich) {
+        saetze << tr("%1 liegt im Unendlichen.").arg(EtcKennung(nummer));
+    } else {
+        if (!entdeckung_) {
+            entdeckung_ = Entdecken(z.dreieck);
+            entdecktFuer_ = z.dreieck;
+        }
+        saetze = BeziehungenVon(*entdeckung_, EtcKennung(nummer).toStdString()).saetze;
+    }
     const QString text = saetze.join(QLatin1Char('\n'));
     if (beziehungen_->toPlainText() != text) beziehungen_->setPlainText(text);
+}
+
+void EtcFenster::kontextmenue(const QPoint& wo) {
+    const QTableWidgetItem* item = liste_->itemAt(wo);
+    if (!item) return;
+    const int nummer = item->row() + 1;
+    // Not exec(): the list goes on while the menu is open, and nothing waits for it.
+    auto* menue = new QMenu(this);
+    menue->setAttribute(Qt::WA_DeleteOnClose);
+    menue->addAction(tr("Was gilt für %1?").arg(EtcKennung(nummer)), this,
+                     [this, nummer] { emit wasGiltGewuenscht(nummer); });
+    menue->popup(liste_->viewport()->mapToGlobal(wo));
 }
 
 std::vector<int> EtcFenster::spurNummern() const {

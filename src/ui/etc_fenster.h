@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawing/zusatzpunkte.h"
+#include "etc/entdecken.h"
 #include "etc/etc.h"
 #include "ui/fenster_verbindung.h"
 #include "ui/steuernamen.h"
@@ -33,24 +34,6 @@ class EtcSuche {
     int von_ = 0, bis_ = 0;
     QString text_;
 };
-
-// What the relation searches found for a triangle.
-struct EtcBeziehungsFunde {
-    std::vector<EtcGerade> geraden;
-    std::vector<EtcMitte> mitten;
-    std::vector<EtcPaar> paare;
-    // Groups of two or more finite centres at one place in this triangle, ascending.
-    std::vector<std::vector<int>> zusammen;
-};
-EtcBeziehungsFunde EtcBeziehungenSuchen(const Dreieck& d, const EtcWerte& werte);
-
-// The sentences the relations pane shows for X(nummer): where it lies, the centres it
-// coincides with, which of the program's named points it equals, the lines it lies on (those
-// through at least three distinct places), the midpoints and isogonal conjugates it takes part
-// in.
-QStringList EtcBeziehungen(int nummer, const EtcWerte& werte,
-                           const std::vector<EtcGleichheit>& gleiche,
-                           const EtcBeziehungsFunde& funde);
 
 // The window "ETC-Punkte": the encyclopedia's centres of the current triangle with their
 // coordinates, a search field, a check box per centre that draws it and one that lets it leave
@@ -90,6 +73,8 @@ class EtcFenster : public QWidget {
     void nummernGeaendert();
     // The user checked or unchecked a centre's trace.
     void spurenGeaendert();
+    // "Was gilt für X(n)?" from a row's context menu.
+    void wasGiltGewuenscht(int nummer);
 
   protected:
     // Its size is kept for the next time it opens.
@@ -98,6 +83,7 @@ class EtcFenster : public QWidget {
   private:
     void filtern();
     void beziehungenZeigen();
+    void kontextmenue(const QPoint& wo);
 
     FensterVerbindung& haupt_;
     QLineEdit* suche_;
@@ -106,7 +92,8 @@ class EtcFenster : public QWidget {
     QSplitter* teiler_;
     EtcWerte werte_{};
     // The relations of the current triangle, found when first asked for.
-    std::optional<EtcBeziehungsFunde> funde_;
+    std::optional<Entdeckung> entdeckung_;
+    Dreieck entdecktFuer_{};
     bool ziehtGerade_ = false;
     bool setzt_ = false;
 };

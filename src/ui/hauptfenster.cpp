@@ -214,6 +214,7 @@ void Hauptfenster::aufbauen() {
         return TrefferText(t, f_.dezimal, f_.stellen);
     };
     picZ_->dichteGeaendert = [this] { bildAnpassen(); };
+    picZ_->darueber = [this](QPainter& p) { hervorhebungZeichnen(p); };
 
     for (QScrollBar** leiste : {&HScrollZ_, &VScrollZ_}) {
         *leiste = new QScrollBar(leiste == &HScrollZ_ ? Qt::Horizontal : Qt::Vertical, mitte_);

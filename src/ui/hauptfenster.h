@@ -36,11 +36,13 @@ class Bildfeld;
 class DatenFenster;
 class DreieckWechseln;
 class EtcFenster;
+class WasGiltFenster;
 class OrtskurveFenster;
 class PunktFenster;
 class SpurFenster;
 class TriLinFenster;
 class QAction;
+class QPainter;
 class QMenu;
 class QCheckBox;
 class QGroupBox;
@@ -168,6 +170,10 @@ class Hauptfenster : public QMainWindow,
     void setzeEtcNummern(std::vector<int> nummern);
     // The window "ETC-Punkte" while it is open.
     EtcFenster* etcFenster() const;
+    // hauptfenster_was_gilt.cpp: "Was gilt für X(4)?" for a named point ("X(4)", "A", "H"); its
+    // lines and circles are highlighted over the picture while the window is open.
+    void wasGiltOeffnen(const std::string& name);
+    WasGiltFenster* wasGiltFenster() const;
     // The r field holds a text: the r items take part in the computation.
     bool rGegeben() const { return !f_.RHof.empty(); }
     // What the picture shows, for the window, the exports and printing alike.
@@ -297,6 +303,11 @@ class Hauptfenster : public QMainWindow,
     // hauptfenster_spuren.cpp: one sample of every trace from the state computed last.
     void spurAufzeichnen();
     void setzeEtcSpuren(const std::vector<int>& nummern);
+    // hauptfenster_was_gilt.cpp: a right click on a drawn point asks what holds for it; false
+    // where no point is under the mouse.
+    bool wasGiltBei(QPointF position);
+    WasGiltFenster& wasGiltBereit();
+    void hervorhebungZeichnen(QPainter& p) const;
 
     Zustand z_;
     Figur figur_;
@@ -326,6 +337,7 @@ class Hauptfenster : public QMainWindow,
     QPointer<PunktFenster> punkt_;
     QPointer<TriLinFenster> triLin_;
     QPointer<EtcFenster> etc_;
+    QPointer<WasGiltFenster> wasGilt_;
     QPointer<OrtskurveFenster> ort_;
     QPointer<SpurFenster> spur_;
 

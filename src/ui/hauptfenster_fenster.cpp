@@ -100,6 +100,8 @@ void Hauptfenster::oeffneEtc() {
     connect(this, &Hauptfenster::ziehenVerworfen, etc_, &EtcFenster::ziehenEndet);
     connect(etc_, &EtcFenster::nummernGeaendert, this,
             [this] { setzeEtcNummern(etc_->nummern()); });
+    connect(etc_, &EtcFenster::wasGiltGewuenscht, this,
+            [this](int nummer) { wasGiltOeffnen(EtcKennung(nummer).toStdString()); });
     etc_->setzeSpurNummern(spuren_.etcNummern());
     connect(etc_, &EtcFenster::spurenGeaendert, this,
             [this] { setzeEtcSpuren(etc_->spurNummern()); });

@@ -44,6 +44,8 @@ void Hauptfenster::mausGedrueckt(QMouseEvent& ereignis) {
     if (ziehen_.aktiv()) return;
     const QPointF p = picZ_->bildpunkt(ereignis.position());
     if (ereignis.button() == Qt::LeftButton && ziehen_.druecken(p)) return;
+    // On a point the right button asks what holds for it; elsewhere it zooms out.
+    if (ereignis.button() == Qt::RightButton && wasGiltBei(ereignis.position())) return;
     picZ_MouseDown(ereignis.button());
 }
 

@@ -394,6 +394,18 @@ class TestEtcFenster : public QObject {
         f->liste()->selectRow(2);
         QVERIFY(f->beziehungen()->toPlainText().contains(
             QStringLiteral("X(3) ist isogonal konjugiert zu X(4)")));
+        // Circles and parallels too, each marked, with how it was checked.
+        f->liste()->selectRow(12);
+        const QString fermat = f->beziehungen()->toPlainText();
+        for (const char* satz :
+             {"X(13) liegt auf dem Lester-Kreis mit X(3), X(5), X(14) (gilt in jedem Dreieck)",
+              "ist parallel zur",
+              "„Gilt in jedem Dreieck“: geprüft an diesem und 4 weiteren "
+              "Dreiecken."})
+            QVERIFY2(fermat.contains(QString::fromUtf8(satz)), satz);
+        f->liste()->selectRow(1);
+        QVERIFY(f->beziehungen()->toPlainText().contains(
+            QStringLiteral("X(2) liegt auf der Euler-Geraden")));
         // The pane follows the triangle: a right angle puts H on a vertex, S stays apart.
         w.feld(Hauptfeld::txtxC)->setText(QStringLiteral("0"));
         w.cmdZeichnen_Click();
@@ -404,63 +416,16 @@ class TestEtcFenster : public QObject {
         QVERIFY2(rechtwinklig.contains(QStringLiteral("X(4) liegt auf der Euler-Geraden mit X(2), "
                                                       "X(3), X(5), X(20)")),
                  qPrintable(rechtwinklig));
-    }
-
-    // The sentences, on a made-up result: dative of the line names, midpoints and conjugates
-    // from either side, the marks of relations that hold in this triangle only.
-    void beziehungsSaetze() {
-        EtcWerte werte{};
-        for (int n : {1, 2, 3, 4, 5, 6, 9, 10})
-            werte[static_cast<size_t>(n - 1)].lage = EtcLage::Endlich;
-        werte[29].lage = EtcLage::Unendlich;
-        EtcBeziehungsFunde funde;
-        funde.geraden = {{{2, 3, 4, 30}, "Euler-Gerade", false},
-                         {{2, 6, 30}, "Brocard-Achse", true},
-                         {{1, 2, 8}, "", false},
-                         {{5, 6, 7}, "", false}};
-        funde.mitten = {{5, 3, 4, false}, {2, 1, 4, true}};
-        funde.paare = {{3, 4, false}, {1, 1, false}, {2, 6, true}};
-        // X(9) at the place of X(1): a line through them and one more centre says nothing.
-        funde.zusammen = {{1, 9}};
-        funde.geraden.push_back({{1, 6, 9}, "", true});
-        const struct {
-            int nummer;
-            std::vector<EtcGleichheit> gleiche;
-            QStringList saetze;
-        } faelle[] = {
-            {30,
-             {},
-             {"X(30) liegt im Unendlichen.",
-              "X(30) liegt auf der Euler-Geraden mit X(2), X(3), X(4)",
-              "X(30) liegt auf der Brocard-Achse mit X(2), X(6) (nur in diesem Dreieck)"}},
-            {4,
-             {{"H", "Höhenschnittpunkt", false}, {"NagelPunkt", "Nagel-Punkt", true}},
-             {"X(4) = H (Höhenschnittpunkt)",
-              "X(4) liegt auf der Euler-Geraden mit X(2), X(3), X(30)",
-              "X(5) ist die Mitte von X(3) und X(4)", "X(4) ist isogonal konjugiert zu X(3)",
-              "X(4) = Nagel-Punkt (nur in diesem Dreieck)",
-              "X(2) ist die Mitte von X(1) und X(4) (nur in diesem Dreieck)"}},
-            {1,
-             {{"Mi", "", true}},
-             {"X(1) fällt hier zusammen mit X(9)", "X(1) liegt auf einer Geraden mit X(2), X(8)",
-              "X(1) ist zu sich selbst isogonal konjugiert", "X(1) = Mi (nur in diesem Dreieck)",
-              "X(2) ist die Mitte von X(1) und X(4) (nur in diesem Dreieck)"}},
-            {2,
-             {},
-             {"X(2) liegt auf der Euler-Geraden mit X(3), X(4), X(30)",
-              "X(2) liegt auf einer Geraden mit X(1), X(8)",
-              "X(2) liegt auf der Brocard-Achse mit X(6), X(30) (nur in diesem Dreieck)",
-              "X(2) ist die Mitte von X(1) und X(4) (nur in diesem Dreieck)",
-              "X(2) ist isogonal konjugiert zu X(6) (nur in diesem Dreieck)"}},
-            {7, {}, {"X(7) gibt es in diesem Dreieck nicht."}},
-            {9, {}, {"X(9) fällt hier zusammen mit X(1)"}},
-            {10,
-             {},
-             {"X(10) gleicht keinem benannten Punkt und steht in keiner gefundenen Beziehung zu "
-              "anderen Zentren."}},
-        };
-        for (const auto& f : faelle)
-            QCOMPARE(EtcBeziehungen(f.nummer, werte, f.gleiche, funde), f.saetze);
+        // The equilateral triangle says it in one sentence, not in a list of coincidences.
+        w.feld(Hauptfeld::txtxC)->setText(QStringLiteral("3"));
+        w.feld(Hauptfeld::txtyC)->setText(QStringLiteral("5,196152422706632"));
+        w.cmdZeichnen_Click();
+        f->liste()->selectRow(1);
+        const QString gleichseitig = f->beziehungen()->toPlainText();
+        QVERIFY2(gleichseitig.startsWith(QStringLiteral("Im gleichseitigen Dreieck fallen alle "
+                                                        "Zentren mit dem Mittelpunkt zusammen.")),
+                 qPrintable(gleichseitig));
+        QVERIFY(!gleichseitig.contains(QStringLiteral("fällt hier zusammen")));
     }
 };
 

@@ -122,7 +122,8 @@ class TestZeichnen : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         rechtwinklig(w);
         w.cmdZeichnen_Click();
-        const QPoint mitte = w.picZ()->rect().center();
+        // Off every point: a right click on one asks what holds for it instead.
+        const QPoint mitte = w.picZ()->rect().topLeft() + QPoint(4, 4);
         const struct {
             Qt::MouseButton taste;
             float zoom;

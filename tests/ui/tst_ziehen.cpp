@@ -156,8 +156,8 @@ class TestZiehen : public QObject {
         QVERIFY(!w.zieht());
     }
 
-    // Within 8 pixels of a vertex a left press drags; farther away, or with the right button,
-    // it zooms as before.
+    // Within 8 pixels of a vertex a left press drags; farther away it zooms as before. The
+    // right button on the vertex asks what holds for it and neither drags nor zooms.
     void druckNaheEinerEckeZiehtSonstZoom() {
         const struct {
             QPoint abstand;
@@ -167,7 +167,7 @@ class TestZiehen : public QObject {
         } faelle[] = {
             {{0, 0}, Qt::LeftButton, true, 1},  {{5, -5}, Qt::LeftButton, true, 1},
             {{0, 8}, Qt::LeftButton, true, 1},  {{9, 0}, Qt::LeftButton, false, 2},
-            {{6, 6}, Qt::LeftButton, false, 2}, {{0, 0}, Qt::RightButton, false, 0.5f},
+            {{6, 6}, Qt::LeftButton, false, 2}, {{0, 0}, Qt::RightButton, false, 1},
         };
         for (const auto& f : faelle) {
             Hauptfenster w(&meldungen);
@@ -176,6 +176,7 @@ class TestZiehen : public QObject {
             QTest::mousePress(w.picZ(), f.taste, {}, c + f.abstand);
             QCOMPARE(w.zieht(), f.zieht);
             QCOMPARE(w.ansicht().Zoomfaktor, f.zoom);
+            QCOMPARE(w.wasGiltFenster() != nullptr, f.taste == Qt::RightButton);
             QTest::mouseRelease(w.picZ(), f.taste, {}, c + f.abstand);
             QVERIFY(!w.zieht());
         }
