@@ -826,6 +826,54 @@
         <source>Text (*.txt);;CSV für Tabellen (*.csv)</source>
         <translation>Text (*.txt);;CSV for spreadsheets (*.csv)</translation>
     </message>
+    <message>
+        <source>PNG-Bild</source>
+        <translation>PNG picture</translation>
+    </message>
+    <message>
+        <source>%1 (%2 × %3 Pixel)</source>
+        <translation>%1 (%2 × %3 pixels)</translation>
+    </message>
+    <message>
+        <source>2× – scharf auf Arbeitsblättern und Beamern</source>
+        <translation>2× – sharp on worksheets and projectors</translation>
+    </message>
+    <message>
+        <source>Eigene Größe:</source>
+        <translation>Custom size:</translation>
+    </message>
+    <message>
+        <source> Pixel</source>
+        <translation> pixels</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>PDF-Seite</source>
+        <translation>PDF page</translation>
+    </message>
+    <message>
+        <source>A4 quer, die Zeichnung mit Rand eingepasst</source>
+        <translation>A4 landscape, the drawing fitted with a margin</translation>
+    </message>
+    <message>
+        <source>A4 hoch, die Zeichnung mit Rand eingepasst</source>
+        <translation>A4 portrait, the drawing fitted with a margin</translation>
+    </message>
+    <message>
+        <source>So groß wie das Bild (%1 × %2 mm)</source>
+        <translation>As large as the picture (%1 × %2 mm)</translation>
+    </message>
+    <message>
+        <source>Dreieck</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>„%1“ kann nicht exportiert werden: Bilder werden als .png, .svg oder .pdf gespeichert.</source>
+        <translation>“%1” cannot be exported: pictures are saved as .png, .svg or .pdf.</translation>
+    </message>
 </context>
 <context>
     <name>DreieckWechseln</name>
@@ -969,6 +1017,153 @@
     <message>
         <source>„%1“: Die Bildgröße %2 × %3 Pixel ist nicht möglich (höchstens %4 je Seite und %5 Millionen Pixel).</source>
         <translation>“%1”: A picture of %2 × %3 pixels is not possible (at most %4 per side and %5 million pixels).</translation>
+    </message>
+</context>
+<context>
+    <name>Hauptfenster</name>
+    <message>
+        <source>Zeichnen</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>Neu</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Eingabe über Ecken</source>
+        <translation>Input by vertices</translation>
+    </message>
+    <message>
+        <source>Eingabe über Seiten</source>
+        <translation>Input by sides</translation>
+    </message>
+    <message>
+        <source>Eingabe über Winkel</source>
+        <translation>Input by angles</translation>
+    </message>
+    <message>
+        <source>Umkreis</source>
+        <translation>Circumcircle</translation>
+    </message>
+    <message>
+        <source>Umkreismittelpunkt</source>
+        <translation>Circumcentre</translation>
+    </message>
+    <message>
+        <source>Inkreis</source>
+        <translation>Incircle</translation>
+    </message>
+    <message>
+        <source>Inkreismittelpunkt</source>
+        <translation>Incentre</translation>
+    </message>
+    <message>
+        <source>Schwerpunkt</source>
+        <translation>Centroid</translation>
+    </message>
+    <message>
+        <source>Höhenschnittpunkt</source>
+        <translation>Orthocentre</translation>
+    </message>
+    <message>
+        <source>„%1“ einschalten</source>
+        <translation>Switch on “%1”</translation>
+    </message>
+    <message>
+        <source>„%1“ ausschalten</source>
+        <translation>Switch off “%1”</translation>
+    </message>
+    <message>
+        <source>%1 zeichnen</source>
+        <translation>Draw %1</translation>
+    </message>
+    <message>
+        <source>%1 nicht zeichnen</source>
+        <translation>Stop drawing %1</translation>
+    </message>
+    <message>
+        <source>ETC-Punkte wählen</source>
+        <translation>Choose ETC points</translation>
+    </message>
+    <message>
+        <source>Eingabe</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Eingabe in r</source>
+        <translation>Input in r</translation>
+    </message>
+    <message>
+        <source>Eingabe in %1</source>
+        <translation>Input in %1</translation>
+    </message>
+    <message>
+        <source>Dreieck übernehmen</source>
+        <translation>Take over triangle</translation>
+    </message>
+    <message>
+        <source>Zoomfaktor</source>
+        <translation>Zoom factor</translation>
+    </message>
+    <message>
+        <source>Ortskurven ausblenden</source>
+        <translation>Hide loci</translation>
+    </message>
+    <message>
+        <source>Ortskurven ändern</source>
+        <translation>Change loci</translation>
+    </message>
+    <message>
+        <source>Ortskurven zeichnen</source>
+        <translation>Draw loci</translation>
+    </message>
+    <message>
+        <source>x-Koordinate</source>
+        <translation>x-coordinate</translation>
+    </message>
+    <message>
+        <source>y-Koordinate</source>
+        <translation>y-coordinate</translation>
+    </message>
+    <message>
+        <source>Umkreisradius</source>
+        <translation>Circumradius</translation>
+    </message>
+    <message>
+        <source>Inkreisradius </source>
+        <translation>Inradius </translation>
+    </message>
+    <message>
+        <source>Flächeninhalt</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>minimale Entfernungssumme</source>
+        <translation>least sum of distances</translation>
+    </message>
+    <message>
+        <source> r (Hofst.) =</source>
+        <translation> r (Hofst.) =</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Ecke %1 mit der Maus ziehen; mit Umschalt auf ganze Zahlen, Esc bricht ab.</source>
+        <translation>Drag vertex %1 with the mouse; hold Shift for whole numbers, Esc cancels.</translation>
+    </message>
+    <message>
+        <source>Die Ecke bleibt: An der nächsten ganzzahligen Stelle bildeten die Ecken kein Dreieck.</source>
+        <translation>The vertex stays: at the next whole-number place the vertices would not form a triangle.</translation>
+    </message>
+    <message>
+        <source>Ecke %1 ziehen</source>
+        <translation>Drag vertex %1</translation>
     </message>
 </context>
 <context>
@@ -2746,6 +2941,93 @@ apply as well, and bild draws the loci when they are switched on.
     </message>
 </context>
 <context>
+    <name>OrtskurveFenster</name>
+    <message>
+        <source>Umkreis</source>
+        <translation>Circumcircle</translation>
+    </message>
+    <message>
+        <source>Kreis</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>Parallele zur Gegenseite</source>
+        <translation>Parallel to the opposite side</translation>
+    </message>
+    <message>
+        <source>Gerade</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Mittelpunkt x</source>
+        <translation>Centre x</translation>
+    </message>
+    <message>
+        <source>Mittelpunkt y</source>
+        <translation>Centre y</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Punkt x</source>
+        <translation>Point x</translation>
+    </message>
+    <message>
+        <source>Punkt y</source>
+        <translation>Point y</translation>
+    </message>
+    <message>
+        <source>Richtung dx</source>
+        <translation>Direction dx</translation>
+    </message>
+    <message>
+        <source>Richtung dy</source>
+        <translation>Direction dy</translation>
+    </message>
+    <message>
+        <source>Keine Punkte</source>
+        <translation>No points</translation>
+    </message>
+    <message>
+        <source>Zeichnen</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>Ausblenden</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Ortskurve</source>
+        <translation>Locus</translation>
+    </message>
+    <message>
+        <source>Bewegte Ecke</source>
+        <translation>Moving vertex</translation>
+    </message>
+    <message>
+        <source>Bahn der Ecke</source>
+        <translation>Path of the vertex</translation>
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Suche:</source>
+        <translation>Search:</translation>
+    </message>
+    <message>
+        <source>Name, Nummer oder Bereich (1-20)</source>
+        <translation>Name, number or range (1-20)</translation>
+    </message>
+</context>
+<context>
     <name>Programm</name>
     <message>
         <source>Aufruf: ortholux [DATEI.ortholux]
@@ -2799,6 +3081,45 @@ apply as well, and bild draws the loci when they are switched on.
         <source>de</source>
         <comment>das Kürzel der Sprache, in die übersetzt wird (de, en)</comment>
         <translation>en</translation>
+    </message>
+</context>
+<context>
+    <name>SpurFenster</name>
+    <message>
+        <source>Spur</source>
+        <translation>Trace</translation>
+    </message>
+    <message>
+        <source>Die angehakten Punkte ziehen eine Spur, während eine Ecke gezogen wird.</source>
+        <translation>The checked points leave a trace while a vertex is dragged.</translation>
+    </message>
+    <message>
+        <source>Suche:</source>
+        <translation>Search:</translation>
+    </message>
+    <message>
+        <source>Name, Nummer oder Bereich (1-20)</source>
+        <translation>Name, number or range (1-20)</translation>
+    </message>
+    <message>
+        <source>Punkt</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Keine Spur</source>
+        <translation>No trace</translation>
+    </message>
+    <message>
+        <source>Spuren löschen</source>
+        <translation>Clear traces</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

@@ -25,24 +25,22 @@
 
 std::optional<QSize> PngGroesseWaehlen(QSize einfach, QWidget* eltern) {
     QDialog dialog(eltern);
-    dialog.setWindowTitle(QStringLiteral("PNG-Bild"));
+    dialog.setWindowTitle(DokumentSteuerung::tr("PNG-Bild"));
     auto* gitter = new QGridLayout(&dialog);
-    auto text = [](const char* art, QSize s) {
-        return QStringLiteral("%1 (%2 × %3 Pixel)")
-            .arg(QString::fromUtf8(art))
-            .arg(s.width())
-            .arg(s.height());
+    auto text = [](const QString& art, QSize s) {
+        return DokumentSteuerung::tr("%1 (%2 × %3 Pixel)").arg(art).arg(s.width()).arg(s.height());
     };
-    auto* einmal = new QRadioButton(text("1×", einfach), &dialog);
-    auto* zweimal =
-        new QRadioButton(text("2× – scharf auf Arbeitsblättern und Beamern", einfach * 2), &dialog);
-    auto* eigene = new QRadioButton(QStringLiteral("Eigene Größe:"), &dialog);
+    auto* einmal = new QRadioButton(text(QStringLiteral("1×"), einfach), &dialog);
+    auto* zweimal = new QRadioButton(
+        text(DokumentSteuerung::tr("2× – scharf auf Arbeitsblättern und Beamern"), einfach * 2),
+        &dialog);
+    auto* eigene = new QRadioButton(DokumentSteuerung::tr("Eigene Größe:"), &dialog);
     zweimal->setChecked(true);
     auto* breite = new QSpinBox(&dialog);
     auto* hoehe = new QSpinBox(&dialog);
     for (QSpinBox* s : {breite, hoehe}) {
         s->setRange(1, BILD_MAX_SEITE);
-        s->setSuffix(QStringLiteral(" Pixel"));
+        s->setSuffix(DokumentSteuerung::tr(" Pixel"));
         s->setEnabled(false);
         QObject::connect(eigene, &QRadioButton::toggled, s, &QWidget::setEnabled);
     }
@@ -55,7 +53,7 @@ std::optional<QSize> PngGroesseWaehlen(QSize einfach, QWidget* eltern) {
     gitter->addWidget(new QLabel(QStringLiteral("×"), &dialog), 2, 2);
     gitter->addWidget(hoehe, 2, 3);
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    knoepfe->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    knoepfe->button(QDialogButtonBox::Cancel)->setText(DokumentSteuerung::tr("Abbrechen"));
     QObject::connect(knoepfe, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(knoepfe, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     gitter->addWidget(knoepfe, 3, 0, 1, 4);
@@ -67,12 +65,12 @@ std::optional<QSize> PngGroesseWaehlen(QSize einfach, QWidget* eltern) {
 
 std::optional<PdfSeite> PdfSeiteWaehlen(QSizeF bildMm, QWidget* eltern) {
     QDialog dialog(eltern);
-    dialog.setWindowTitle(QStringLiteral("PDF-Seite"));
+    dialog.setWindowTitle(DokumentSteuerung::tr("PDF-Seite"));
     auto* spalte = new QVBoxLayout(&dialog);
     const std::pair<PdfSeite, QString> seiten[] = {
-        {PdfSeite::A4Quer, QStringLiteral("A4 quer, die Zeichnung mit Rand eingepasst")},
-        {PdfSeite::A4Hoch, QStringLiteral("A4 hoch, die Zeichnung mit Rand eingepasst")},
-        {PdfSeite::Bild, QStringLiteral("So groß wie das Bild (%1 × %2 mm)")
+        {PdfSeite::A4Quer, DokumentSteuerung::tr("A4 quer, die Zeichnung mit Rand eingepasst")},
+        {PdfSeite::A4Hoch, DokumentSteuerung::tr("A4 hoch, die Zeichnung mit Rand eingepasst")},
+        {PdfSeite::Bild, DokumentSteuerung::tr("So groß wie das Bild (%1 × %2 mm)")
                              .arg(std::lround(bildMm.width()))
                              .arg(std::lround(bildMm.height()))},
     };
@@ -84,7 +82,7 @@ std::optional<PdfSeite> PdfSeiteWaehlen(QSizeF bildMm, QWidget* eltern) {
     }
     knoepfe.front().first->setChecked(true);
     auto* leiste = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    leiste->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    leiste->button(QDialogButtonBox::Cancel)->setText(DokumentSteuerung::tr("Abbrechen"));
     QObject::connect(leiste, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(leiste, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     spalte->addWidget(leiste);
@@ -111,7 +109,7 @@ QString DokumentSteuerung::exportVorschlag(const QString& endung) const {
         return i.dir().filePath(i.completeBaseName() + endung);
     }
     return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-        .filePath(QStringLiteral("Dreieck") + endung);
+        .filePath(tr("Dreieck") + endung);
 }
 
 void DokumentSteuerung::bildExportieren() {
@@ -119,8 +117,8 @@ void DokumentSteuerung::bildExportieren() {
     if (datei.isEmpty()) return;
     const std::optional<BildFormat> format = BildFormatAus(datei);
     if (!format) {
-        fehler(QStringLiteral("„%1“ kann nicht exportiert werden: Bilder werden als .png, .svg "
-                              "oder .pdf gespeichert.")
+        fehler(tr("„%1“ kann nicht exportiert werden: Bilder werden als .png, .svg oder .pdf "
+                  "gespeichert.")
                    .arg(QFileInfo(datei).fileName()));
         return;
     }

@@ -1,13 +1,17 @@
 #include "ui/hauptfenster.h"
 
+#include "core/zahlen.h"
 #include "drawing/darstellen.h"
 #include "drawing/farben.h"
 #include "drawing/grenzen.h"
 #include "drawing/treffer.h"
 #include "pipeline/berechnen.h"
+#include "text/meldungstext.h"
+#include "text/uebersetzung.h"
 #include "ui/bildfeld.h"
 #include "ui/hauptfenster_tabellen.h"
 #include "ui/meldungsbox.h"
+#include "ui/sprachwechsel.h"
 #include "ui/stil.h"
 
 #include <QApplication>
@@ -20,7 +24,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
@@ -66,9 +69,7 @@ Hauptfenster::Hauptfenster(FensterMeldungen* meldungen, QWidget* eltern)
     meldungen_ = meldungen;
     // At least 200 steps back.
     stapel_.setUndoLimit(200);
-    const QString sep = QLocale::system().decimalPoint();
-    f_.dezimal =
-        sep.size() == 1 && sep[0].unicode() < 128 ? static_cast<char>(sep[0].unicode()) : '.';
+    f_.dezimal = DezimalZeichen(EingesetzteSprache());
     static_cast<Eingabetexte&>(f_) = figur_.eingabe;
     aufbauen();
 
@@ -102,8 +103,10 @@ void Hauptfenster::aufbauen() {
     hintergrundSetzen(mitte_, 0x404040);
     setCentralWidget(mitte_);
 
+    std::vector<std::pair<QLabel*, const char*>> labels;
     for (const LabelZeile& l : LABELS) {
-        auto* label = new QLabel(QString::fromUtf8(l.text), mitte_);
+        auto* label = new QLabel(mitte_);
+        labels.emplace_back(label, l.text);
         label->setObjectName(QString::fromLatin1(l.name));
         label->setFrameShape(QFrame::Box);
         label->setAlignment(l.art == LabelArt::Links ? Qt::AlignLeft | Qt::AlignVCenter
@@ -183,15 +186,15 @@ void Hauptfenster::aufbauen() {
     connect(optSeit_, &QRadioButton::clicked, this, &Hauptfenster::optSeit_Click);
     connect(optWink_, &QRadioButton::clicked, this, &Hauptfenster::optWink_Click);
 
-    auto knopf = [&](Teil teil, const char* text, double punkte) {
-        auto* k = new QPushButton(QString::fromUtf8(text), mitte_);
+    auto knopf = [&](Teil teil, double punkte) {
+        auto* k = new QPushButton(mitte_);
         k->setObjectName(QString::fromLatin1(Name(teil)));
         k->setFont(schrift(punkte, true));
         return k;
     };
-    cmdZeichnen_ = knopf(Teil::cmdZeichnen, "Zeichnen", 9.75);
-    cmdNeu_ = knopf(Teil::cmdNeu, "Neu", 9.75);
-    cmdEnde_ = knopf(Teil::cmdEnde, "Ende", 13.5);
+    cmdZeichnen_ = knopf(Teil::cmdZeichnen, 9.75);
+    cmdNeu_ = knopf(Teil::cmdNeu, 9.75);
+    cmdEnde_ = knopf(Teil::cmdEnde, 13.5);
     connect(cmdZeichnen_, &QPushButton::clicked, this, &Hauptfenster::cmdZeichnen_Click);
     connect(cmdNeu_, &QPushButton::clicked, this, &Hauptfenster::cmdNeu_Click);
     connect(cmdEnde_, &QPushButton::clicked, this, &QWidget::close);
@@ -231,6 +234,31 @@ void Hauptfenster::aufbauen() {
         plaetze_.emplace_back(mitte_->findChild<QWidget*>(QString::fromLatin1(Name(teil))), platz);
 
     menueleisteAufbauen();
+
+    texteSetzen(*this, [this, labels] {
+        for (const auto& [label, text] : labels) label->setText(tr(text));
+        cmdZeichnen_->setText(tr("Zeichnen"));
+        cmdNeu_->setText(tr("Neu"));
+        cmdEnde_->setText(tr("Ende"));
+        dezimalSetzen(DezimalZeichen(EingesetzteSprache()));
+    });
+}
+
+// The numbers the program wrote take the language's separator, in the fields and in the
+// figure alike; what the user typed stays as typed.
+void Hauptfenster::dezimalSetzen(char dezimal) {
+    const char alt = f_.dezimal;
+    if (dezimal == alt) return;
+    f_.dezimal = dezimal;
+    auto tauschen = [&](std::string& t) { std::replace(t.begin(), t.end(), alt, dezimal); };
+    for (const FeldZeile& z : FELDER) {
+        if (z.art == FeldArt::Ergebnis) tauschen(f_.*z.text);
+        if (z.art != FeldArt::Eingabe) continue;
+        const auto text = static_cast<Eingabefeld>(z.text);
+        for (Eingabetexte* e : {static_cast<Eingabetexte*>(&f_), &figur_.eingabe})
+            if (!Liest(e->modus, text)) tauschen(e->*text);
+    }
+    felderSchreiben();
 }
 
 void Hauptfenster::eingabeZeigen() {
@@ -273,7 +301,8 @@ void Hauptfenster::felderSchreiben() {
     schreibt_ = true;
     for (const FeldZeile& z : FELDER) {
         QLineEdit* feld = felder_.at(z.id);
-        const QString text = QString::fromStdString(f_.*z.text);
+        const QString text =
+            f_.*z.text == UNDEFINIERT ? KernText(UNDEFINIERT) : QString::fromStdString(f_.*z.text);
         if (feld->text() == text) continue;
         feldSchreiben(feld, text);
         schriftEinpassen(*feld);
@@ -314,15 +343,15 @@ void Hauptfenster::modusWaehlen(Eingabemodus modus, const QString& name) {
 }
 
 void Hauptfenster::optPkte_Click() {
-    modusWaehlen(Eingabemodus::Punkte, QStringLiteral("Eingabe über Ecken"));
+    modusWaehlen(Eingabemodus::Punkte, tr("Eingabe über Ecken"));
 }
 
 void Hauptfenster::optSeit_Click() {
-    modusWaehlen(Eingabemodus::Seiten, QStringLiteral("Eingabe über Seiten"));
+    modusWaehlen(Eingabemodus::Seiten, tr("Eingabe über Seiten"));
 }
 
 void Hauptfenster::optWink_Click() {
-    modusWaehlen(Eingabemodus::Winkel, QStringLiteral("Eingabe über Winkel"));
+    modusWaehlen(Eingabemodus::Winkel, tr("Eingabe über Winkel"));
 }
 
 void Hauptfenster::cmdZeichnen_Click() {
@@ -334,8 +363,8 @@ void Hauptfenster::zeichnenLauf(bool drucken, bool melden) {
     // A step may fail for many points in one run: each text is shown once, after the run.
     MeldungsSammler sammler;
     // Numbers beyond the picture's range are refused before the computation calls them flat.
-    if (const std::string grund = ZeichenHindernis(f_); !grund.empty()) {
-        sammler.zeigen(grund);
+    if (const std::optional<Meldung> grund = MeldungZeichenHindernis(f_)) {
+        sammler.zeigen(MeldungsText(*grund));
         if (melden) sammler.weitergeben(*meldungen_);
         return;
     }
@@ -357,8 +386,8 @@ void Hauptfenster::zeichnenLauf(bool drucken, bool melden) {
         if (neuZeichnen_) neu.MinMax(z_.dreieck);
         // Never a blank picture for a triangle it cannot show: the reason instead, and no
         // picture of the previous triangle beside the new results.
-        if (const std::string grund = ZeichenHindernis(neu, z_.dreieck); !grund.empty()) {
-            sammler.zeigen(grund);
+        if (const std::optional<Meldung> grund = MeldungZeichenHindernis(neu, z_.dreieck)) {
+            sammler.zeigen(MeldungsText(*grund));
             bildLeeren();
         } else {
             ansicht_ = neu;
@@ -366,7 +395,8 @@ void Hauptfenster::zeichnenLauf(bool drucken, bool melden) {
             Darstellen();
             neuZeichnen_ = false;
             gezeichnet = true;
-            if (ortsstand_ && !ortsstand_->meldung.empty()) sammler.zeigen(ortsstand_->meldung);
+            if (ortsstand_ && *ortsstand_->grund.text)
+                sammler.zeigen(MeldungsText(ortsstand_->grund));
         }
     }
     if (melden) sammler.weitergeben(*meldungen_);

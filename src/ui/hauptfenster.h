@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/sprache.h"
 #include "core/zustand.h"
 #include "dokument/figur.h"
 #include "drawing/ansicht.h"
@@ -153,7 +154,8 @@ class Hauptfenster : public QMainWindow,
     // Text typed into a field but not yet taken: taken as one command.
     void eingabeUebernehmen() override;
     // The zoom dialog's factor, as one command; the next drawing takes its view anew.
-    void zoomSetzen(float zoom, const QString& name = QStringLiteral("Zoomfaktor"));
+    // Without a name, the step is "Zoomfaktor".
+    void zoomSetzen(float zoom, const QString& name = QString());
     // The next drawing computes the view anew from the triangle and the zoom factor (MinMax).
     bool neuZeichnen() const { return neuZeichnen_; }
 
@@ -232,6 +234,8 @@ class Hauptfenster : public QMainWindow,
     void modusZeigen(Eingabemodus modus);
     void modusWaehlen(Eingabemodus modus, const QString& name);
     void felderSchreiben();
+    // On a change of the language: the written numbers with the new separator.
+    void dezimalSetzen(char dezimal);
     void schriftEinpassen(QLineEdit& feld);
     // The input fields' and the r field's backgrounds: open, locked, or marked (zahlMarke_).
     void feldfarbenZeigen(Eingabemodus modus);
@@ -373,7 +377,7 @@ class Hauptfenster : public QMainWindow,
     // settings change, not for every drawing of the same.
     struct Ortsstand {
         Ortsanfrage anfrage;
-        std::string meldung; // why none are drawn
+        Meldung grund; // why none are drawn; no text when they are
         std::vector<Punktkurve> kurven;
     };
     std::optional<Ortsstand> ortsstand_;
@@ -383,6 +387,11 @@ class Hauptfenster : public QMainWindow,
     std::vector<std::pair<QWidget*, Platz>> plaetze_;
     std::unique_ptr<DokumentSteuerung> dokument_;
 };
+
+// The separator of the numbers the window writes: the language's, whatever the locale.
+inline char DezimalZeichen(Sprache sprache) {
+    return sprache == Sprache::Deutsch ? ',' : '.';
+}
 
 // The names of the undo steps ("Rückgängig: „Höhen“ einschalten").
 QString SchalterName(Kennung k, bool an);

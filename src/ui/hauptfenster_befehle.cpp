@@ -2,11 +2,13 @@
 
 #include "core/geometrie.h"
 #include "core/zahlen.h"
+#include "text/meldungstext.h"
 #include "ui/bildfeld.h"
 #include "ui/etc_fenster.h"
 #include "ui/ortskurve_fenster.h"
 #include "ui/hauptfenster_tabellen.h"
 
+#include <QCoreApplication>
 #include <QUndoCommand>
 
 #include <algorithm>
@@ -51,17 +53,21 @@ class FigurBefehl : public QUndoCommand {
 QString SchalterName(Kennung k, bool an) {
     // The six check boxes have no caption of their own: named by what they draw.
     static const std::pair<Kennung, const char*> KAESTCHEN_NAMEN[] = {
-        {Kennung::chkUmkreis, "Umkreis"}, {Kennung::chkMu, "Umkreismittelpunkt"},
-        {Kennung::chkInkreis, "Inkreis"}, {Kennung::chkMi, "Inkreismittelpunkt"},
-        {Kennung::chkS, "Schwerpunkt"},   {Kennung::chkH, "Höhenschnittpunkt"},
+        {Kennung::chkUmkreis, QT_TRANSLATE_NOOP("Hauptfenster", "Umkreis")},
+        {Kennung::chkMu, QT_TRANSLATE_NOOP("Hauptfenster", "Umkreismittelpunkt")},
+        {Kennung::chkInkreis, QT_TRANSLATE_NOOP("Hauptfenster", "Inkreis")},
+        {Kennung::chkMi, QT_TRANSLATE_NOOP("Hauptfenster", "Inkreismittelpunkt")},
+        {Kennung::chkS, QT_TRANSLATE_NOOP("Hauptfenster", "Schwerpunkt")},
+        {Kennung::chkH, QT_TRANSLATE_NOOP("Hauptfenster", "Höhenschnittpunkt")},
     };
     QString name;
     if (const MenueEintrag* e = MenueEintragVon(k))
-        name = QString::fromStdString(e->text).trimmed();
+        // The menu's caption, as the menu shows it.
+        name = QCoreApplication::translate("Menue", e->text.c_str()).trimmed();
     for (const auto& [kk, text] : KAESTCHEN_NAMEN)
-        if (kk == k) name = QString::fromUtf8(text);
-    return QStringLiteral("„%1“ %2").arg(name, an ? QStringLiteral("einschalten")
-                                                  : QStringLiteral("ausschalten"));
+        if (kk == k) name = Hauptfenster::tr(text);
+    return an ? Hauptfenster::tr("„%1“ einschalten").arg(name)
+              : Hauptfenster::tr("„%1“ ausschalten").arg(name);
 }
 
 QString EtcSchrittName(const std::vector<int>& alt, const std::vector<int>& neu) {
@@ -69,10 +75,10 @@ QString EtcSchrittName(const std::vector<int>& alt, const std::vector<int>& neu)
     std::set_difference(neu.begin(), neu.end(), alt.begin(), alt.end(), std::back_inserter(dazu));
     std::set_difference(alt.begin(), alt.end(), neu.begin(), neu.end(), std::back_inserter(weg));
     if (dazu.size() == 1 && weg.empty())
-        return QStringLiteral("%1 zeichnen").arg(EtcKennung(dazu.front()));
+        return Hauptfenster::tr("%1 zeichnen").arg(EtcKennung(dazu.front()));
     if (weg.size() == 1 && dazu.empty())
-        return QStringLiteral("%1 nicht zeichnen").arg(EtcKennung(weg.front()));
-    return QStringLiteral("ETC-Punkte wählen");
+        return Hauptfenster::tr("%1 nicht zeichnen").arg(EtcKennung(weg.front()));
+    return Hauptfenster::tr("ETC-Punkte wählen");
 }
 
 void Hauptfenster::aendern(const Figur& neu, const QString& name, Aenderung art, bool gezeigt) {
@@ -143,7 +149,7 @@ void Hauptfenster::eingabeUebernehmen() {
     if (ziehen_.aktiv()) return;
     const Eingabetexte& getippt = f_;
     if (getippt == figur_.eingabe) return;
-    QString name = QStringLiteral("Eingabe");
+    QString name = tr("Eingabe");
     int anders = 0;
     for (const FeldZeile& z : FELDER) {
         if (z.art == FeldArt::Ergebnis) continue;
@@ -151,10 +157,10 @@ void Hauptfenster::eingabeUebernehmen() {
         if (f_.*text == figur_.eingabe.*text) continue;
         ++anders;
         name = z.art == FeldArt::RFeld
-                   ? QStringLiteral("Eingabe in r")
-                   : QStringLiteral("Eingabe in %1").arg(QString::fromLatin1(Name(z.id) + 3));
+                   ? tr("Eingabe in r")
+                   : tr("Eingabe in %1").arg(QString::fromLatin1(Name(z.id) + 3));
     }
-    if (anders > 1) name = QStringLiteral("Eingabe");
+    if (anders > 1) name = tr("Eingabe");
     Figur neu = figur_;
     neu.eingabe = getippt;
     aendern(neu, name, Aenderung::Eingabe, true);
@@ -168,19 +174,20 @@ void Hauptfenster::eckenUebernehmen(const Punkt (&ecken)[3]) {
                                                   &Eingabetexte::xC, &Eingabetexte::yC};
     const double seite =
         Max3(abstand(ecken[0], ecken[1]), abstand(ecken[1], ecken[2]), abstand(ecken[2], ecken[0]));
+    // Input, so in the form "Zeichnen" gives typed input, whatever the language.
     for (int i = 0; i < 3; ++i) {
-        neu.eingabe.*felder[2 * i] = ZahlText(NullGerundet(ecken[i].x, seite), f_.dezimal);
-        neu.eingabe.*felder[2 * i + 1] = ZahlText(NullGerundet(ecken[i].y, seite), f_.dezimal);
+        neu.eingabe.*felder[2 * i] = ZahlText(NullGerundet(ecken[i].x, seite));
+        neu.eingabe.*felder[2 * i + 1] = ZahlText(NullGerundet(ecken[i].y, seite));
     }
-    aendern(neu, QStringLiteral("Dreieck übernehmen"), Aenderung::Kopieren);
+    aendern(neu, tr("Dreieck übernehmen"), Aenderung::Kopieren);
 }
 
 void Hauptfenster::zoomSetzen(float zoom, const QString& name) {
     // A figure the document reader would refuse is never made.
-    if (!Zoomfaktor(zoom)) return meldungen_->zeigen(ZoomMeldung("Der Zoomfaktor"));
+    if (!Zoomfaktor(zoom)) return meldungen_->zeigen(MeldungsText(MeldungZoomfaktor()));
     Figur neu = figur_;
     neu.zoom = zoom;
-    aendern(neu, name, Aenderung::Zoom);
+    aendern(neu, name.isEmpty() ? tr("Zoomfaktor") : name, Aenderung::Zoom);
 }
 
 void Hauptfenster::figurOeffnen(const Figur& figur) {

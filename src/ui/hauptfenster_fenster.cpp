@@ -182,5 +182,5 @@ void Hauptfenster::druckenFallsGewaehlt() {
 void Hauptfenster::oeffneZoom() {
     if (haken.zoom) return haken.zoom();
     ZoomFenster zoom(ansicht_.Zoomfaktor, f_.dezimal, *meldungen_, this);
-    if (zoom.exec() == QDialog::Accepted) zoomSetzen(zoom.zoom(), QStringLiteral("Zoomfaktor"));
+    if (zoom.exec() == QDialog::Accepted) zoomSetzen(zoom.zoom());
 }

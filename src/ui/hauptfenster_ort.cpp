@@ -1,6 +1,7 @@
 #include "ui/hauptfenster.h"
 
 #include "drawing/punktkurven.h"
+#include "text/meldungstext.h"
 #include "ui/ortskurve_fenster.h"
 
 namespace {
@@ -21,8 +22,8 @@ bool gleicheAnfrage(const Ortsanfrage& a, const Ortsanfrage& b) {
 }
 
 QString schrittName(const Ortswahl& alt, const Ortswahl& neu) {
-    if (!neu.an) return QStringLiteral("Ortskurven ausblenden");
-    return alt.an ? QStringLiteral("Ortskurven ändern") : QStringLiteral("Ortskurven zeichnen");
+    if (!neu.an) return Hauptfenster::tr("Ortskurven ausblenden");
+    return alt.an ? Hauptfenster::tr("Ortskurven ändern") : Hauptfenster::tr("Ortskurven zeichnen");
 }
 
 } // namespace
@@ -34,19 +35,19 @@ bool Hauptfenster::setzeOrtskurve(const Ortswahl& neu) {
             OrtsanfrageFuer(z_.dreieck, rGegeben(), neu.ecke, neu.bahn, neu.punkte, ansicht_);
         // Before the first drawing there is no view to refine for.
         if (!dreieck) a.bild = {};
-        if (const std::string grund = OrtsEingabeFehler(a); !grund.empty()) {
-            meldungen_->zeigen(grund);
+        if (const std::optional<Meldung> grund = OrtsEingabeMeldung(a)) {
+            meldungen_->zeigen(MeldungsText(*grund));
             return false;
         }
         // Without a triangle the settings wait for the next "Zeichnen".
         if (dreieck) {
             const Ortskurven k = OrtskurvenBerechnen(a);
             if (k.fehler != Ortsfehler::Keiner) {
-                meldungen_->zeigen(k.meldung);
+                meldungen_->zeigen(MeldungsText(k.grund));
                 return false;
             }
             // The drawing that follows takes these.
-            ortsstand_ = Ortsstand{std::move(a), {}, Punktkurven(k)};
+            ortsstand_ = Ortsstand{std::move(a), Meldung(""), Punktkurven(k)};
         }
     }
     Figur f = figur_;
@@ -64,7 +65,7 @@ void Hauptfenster::ortskurvenRechnen() {
     Ortsanfrage a = OrtsanfrageFuer(z_.dreieck, rGegeben(), w.ecke, w.bahn, w.punkte, ansicht_);
     if (ortsstand_ && gleicheAnfrage(ortsstand_->anfrage, a)) return;
     const Ortskurven k = OrtskurvenBerechnen(a);
-    ortsstand_ = Ortsstand{std::move(a), k.meldung, Punktkurven(k)};
+    ortsstand_ = Ortsstand{std::move(a), k.grund, Punktkurven(k)};
 }
 
 Zeichnung Hauptfenster::zeichnung() {

@@ -88,7 +88,7 @@ enum class LabelArt { Kasten, Kopf, Links };
 
 struct LabelZeile {
     const char* name;
-    const char* text;
+    const char* text; // a word is marked for the translation, a letter or symbol is not
     QRgb farbe;
     Schrift schrift;
     LabelArt art;
@@ -97,13 +97,13 @@ struct LabelZeile {
 
 inline const LabelZeile LABELS[] = {
     {"lblxKoor",
-     "x-Koordinate",
+     QT_TRANSLATE_NOOP("Hauptfenster", "x-Koordinate"),
      0xFFFFFF,
      Schrift::Normal,
      LabelArt::Kopf,
      {0.04, 0.01, 0.10, 0.04}},
     {"lblyKoor",
-     "y-Koordinate",
+     QT_TRANSLATE_NOOP("Hauptfenster", "y-Koordinate"),
      0xFFFFFF,
      Schrift::Normal,
      LabelArt::Kopf,
@@ -118,14 +118,14 @@ inline const LabelZeile LABELS[] = {
     {"lblBeta", "Beta ", 0x80FF80, Schrift::Gross, LabelArt::Kasten, {0.01, 0.41, 0.08, 0.04}},
     {"lblGamma", "Gamma", 0x80FF80, Schrift::Gross, LabelArt::Kasten, {0.01, 0.46, 0.08, 0.04}},
     {"lblRu",
-     "Umkreisradius",
+     QT_TRANSLATE_NOOP("Hauptfenster", "Umkreisradius"),
      0xFF0000,
      Schrift::Klein,
      LabelArt::Kasten,
      {0.01, 0.51, 0.13, 0.04}},
     {"lblMu", "Mu", 0xFF0000, Schrift::Klein, LabelArt::Kasten, {0.01, 0.56, 0.03, 0.04}},
     {"lblRi",
-     "Inkreisradius ",
+     QT_TRANSLATE_NOOP("Hauptfenster", "Inkreisradius "),
      0xFF00FF,
      Schrift::Klein,
      LabelArt::Kasten,
@@ -134,19 +134,19 @@ inline const LabelZeile LABELS[] = {
     {"lblS", "S", 0x0000FF, Schrift::Gross, LabelArt::Kasten, {0.01, 0.71, 0.03, 0.04}},
     {"lblH", "H", 0x00FF00, Schrift::Gross, LabelArt::Kasten, {0.01, 0.76, 0.03, 0.04}},
     {"lblArea",
-     "Flächeninhalt",
+     QT_TRANSLATE_NOOP("Hauptfenster", "Flächeninhalt"),
      0xFFFFFF,
      Schrift::Klein,
      LabelArt::Kasten,
      {0.01, 0.81, 0.13, 0.04}},
     {"lblMinEntf",
-     "minimale Entfernungssumme",
+     QT_TRANSLATE_NOOP("Hauptfenster", "minimale Entfernungssumme"),
      0xFFFFFF,
      Schrift::Normal,
      LabelArt::Kasten,
      {0.01, 0.86, 0.13, 0.06}},
     {"lblRHof",
-     " r (Hofst.) =",
+     QT_TRANSLATE_NOOP("Hauptfenster", " r (Hofst.) ="),
      0xFFFF00,
      Schrift::Klein,
      LabelArt::Links,

@@ -28,7 +28,7 @@ void Hauptfenster::picZ_MouseDown(Qt::MouseButton taste) {
     if (!ansicht_.MausZoom(t)) return;
     Figur neu = figur_;
     neu.zoom = ansicht_.Zoomfaktor;
-    aendern(neu, QStringLiteral("Zoom"), Aenderung::Zoom, true);
+    aendern(neu, tr("Zoom"), Aenderung::Zoom, true);
     neuZeichnen_ = true;
     bildLeeren();
     cmdZeichnen_Click();
@@ -58,8 +58,7 @@ void Hauptfenster::mausBewegt(QMouseEvent& ereignis) {
     if (ecke >= 0) {
         picZ_->setCursor(Qt::OpenHandCursor);
         statusBar()->showMessage(
-            QStringLiteral("Ecke %1 mit der Maus ziehen; mit Umschalt auf ganze Zahlen, Esc bricht "
-                           "ab.")
+            tr("Ecke %1 mit der Maus ziehen; mit Umschalt auf ganze Zahlen, Esc bricht ab.")
                 .arg(QChar(u'A' + ecke)));
     } else {
         picZ_->unsetCursor();
@@ -69,8 +68,8 @@ void Hauptfenster::mausBewegt(QMouseEvent& ereignis) {
 
 void Hauptfenster::ziehenAbgelehnt(bool eingerastet) {
     if (eingerastet)
-        statusBar()->showMessage(QStringLiteral("Die Ecke bleibt: An der nächsten ganzzahligen "
-                                                "Stelle bildeten die Ecken kein Dreieck."));
+        statusBar()->showMessage(tr("Die Ecke bleibt: An der nächsten ganzzahligen Stelle "
+                                    "bildeten die Ecken kein Dreieck."));
 }
 
 void Hauptfenster::mausLosgelassen(QMouseEvent& ereignis) {
@@ -117,7 +116,8 @@ bool Hauptfenster::ziehSchritt(int ecke, Punkt neu) {
         texte[k] = f_.*ECKFELDER[ecke][k];
         std::string gelesen = texte[k];
         if (ZahlLesen(KommaPunkt(gelesen)) == wert[k]) continue;
-        texte[k] = ZahlText(wert[k], f_.dezimal);
+        // In the form "Zeichnen" gives typed input, whatever the language.
+        texte[k] = ZahlText(wert[k]);
         gelesen = texte[k];
         wert[k] = ZahlLesen(KommaPunkt(gelesen));
     }
@@ -166,8 +166,7 @@ void Hauptfenster::ziehenEndet(int ecke, bool veraendert) {
     if (veraendert) {
         Figur neu = figur_;
         neu.eingabe = f_;
-        aendern(neu, QStringLiteral("Ecke %1 ziehen").arg(QChar(u'A' + ecke)), Aenderung::Ziehen,
-                true);
+        aendern(neu, tr("Ecke %1 ziehen").arg(QChar(u'A' + ecke)), Aenderung::Ziehen, true);
         emit ziehenAbgeschlossen();
     } else {
         emit ziehenVerworfen();
@@ -217,7 +216,7 @@ void Hauptfenster::radGedreht(QWheelEvent& ereignis) {
     if (!geaendert) return;
     Figur neu = figur_;
     neu.zoom = ansicht_.Zoomfaktor;
-    aendern(neu, QStringLiteral("Zoom"), Aenderung::Zoom, true);
+    aendern(neu, tr("Zoom"), Aenderung::Zoom, true);
     // As after panning: a later "Zeichnen" keeps this view.
     neuZeichnen_ = false;
     bild_->loeschen();

@@ -4,9 +4,12 @@
 #include "drawing/punktkurven.h"
 #include "drawing/zusatzpunkte.h"
 #include "pipeline/felder.h"
+#include "text/meldungstext.h"
 #include "ui/etc_fenster.h"
+#include "ui/sprachwechsel.h"
 #include "ui/stil.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -32,10 +35,11 @@ struct Bahnwahl {
 };
 
 const Bahnwahl BAHNEN[] = {
-    {Bahnart::Umkreis, OrtTeil::optOrtUmkreis, "Umkreis"},
-    {Bahnart::Kreis, OrtTeil::optOrtKreis, "Kreis"},
-    {Bahnart::Parallele, OrtTeil::optOrtParallele, "Parallele zur Gegenseite"},
-    {Bahnart::Gerade, OrtTeil::optOrtGerade, "Gerade"},
+    {Bahnart::Umkreis, OrtTeil::optOrtUmkreis, QT_TRANSLATE_NOOP("OrtskurveFenster", "Umkreis")},
+    {Bahnart::Kreis, OrtTeil::optOrtKreis, QT_TRANSLATE_NOOP("OrtskurveFenster", "Kreis")},
+    {Bahnart::Parallele, OrtTeil::optOrtParallele,
+     QT_TRANSLATE_NOOP("OrtskurveFenster", "Parallele zur Gegenseite")},
+    {Bahnart::Gerade, OrtTeil::optOrtGerade, QT_TRANSLATE_NOOP("OrtskurveFenster", "Gerade")},
 };
 
 Punkt Bahn::*punktVon(OrtTeil t) {
@@ -60,13 +64,15 @@ struct Feldzeile {
 
 // In the order of the window; the Kreis fields, then the Gerade ones.
 const Feldzeile FELDZEILEN[] = {
-    {OrtTeil::txtOrtMx, Bahnart::Kreis, "Mittelpunkt x", "0"},
-    {OrtTeil::txtOrtMy, Bahnart::Kreis, "Mittelpunkt y", "0"},
-    {OrtTeil::txtOrtRadius, Bahnart::Kreis, "Radius", "1"},
-    {OrtTeil::txtOrtPx, Bahnart::Gerade, "Punkt x", "0"},
-    {OrtTeil::txtOrtPy, Bahnart::Gerade, "Punkt y", "0"},
-    {OrtTeil::txtOrtDx, Bahnart::Gerade, "Richtung dx", "1"},
-    {OrtTeil::txtOrtDy, Bahnart::Gerade, "Richtung dy", "0"},
+    {OrtTeil::txtOrtMx, Bahnart::Kreis, QT_TRANSLATE_NOOP("OrtskurveFenster", "Mittelpunkt x"),
+     "0"},
+    {OrtTeil::txtOrtMy, Bahnart::Kreis, QT_TRANSLATE_NOOP("OrtskurveFenster", "Mittelpunkt y"),
+     "0"},
+    {OrtTeil::txtOrtRadius, Bahnart::Kreis, QT_TRANSLATE_NOOP("OrtskurveFenster", "Radius"), "1"},
+    {OrtTeil::txtOrtPx, Bahnart::Gerade, QT_TRANSLATE_NOOP("OrtskurveFenster", "Punkt x"), "0"},
+    {OrtTeil::txtOrtPy, Bahnart::Gerade, QT_TRANSLATE_NOOP("OrtskurveFenster", "Punkt y"), "0"},
+    {OrtTeil::txtOrtDx, Bahnart::Gerade, QT_TRANSLATE_NOOP("OrtskurveFenster", "Richtung dx"), "1"},
+    {OrtTeil::txtOrtDy, Bahnart::Gerade, QT_TRANSLATE_NOOP("OrtskurveFenster", "Richtung dy"), "0"},
 };
 
 // Where a field's number lives in a path.
@@ -94,7 +100,6 @@ OrtskurveFenster::OrtskurveFenster(Meldungen& meldungen, char dezimal, const Ort
                                    QWidget* eltern)
     : QWidget(eltern, Qt::Window), meldungen_(meldungen), dezimal_(dezimal) {
     setObjectName(QStringLiteral("frmOrtskurve"));
-    setWindowTitle(QStringLiteral("Ortskurve"));
     setAttribute(Qt::WA_DeleteOnClose);
     // Without a window manager there is no close box.
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -102,7 +107,7 @@ OrtskurveFenster::OrtskurveFenster(Meldungen& meldungen, char dezimal, const Ort
     hintergrund(*this, QColor(0xE0, 0xE0, 0xE0));
     auto* spalte = new QVBoxLayout(this);
 
-    auto* ecken = new QGroupBox(QStringLiteral("Bewegte Ecke"), this);
+    auto* ecken = new QGroupBox(this);
     auto* eckenZeile = new QHBoxLayout(ecken);
     auto* eckenGruppe = new QButtonGroup(this);
     for (int i = 0; i < 3; ++i) {
@@ -114,12 +119,15 @@ OrtskurveFenster::OrtskurveFenster(Meldungen& meldungen, char dezimal, const Ort
     eckenZeile->addStretch(1);
     spalte->addWidget(ecken);
 
-    auto* bahn = new QGroupBox(QStringLiteral("Bahn der Ecke"), this);
+    auto* bahn = new QGroupBox(this);
     auto* gitter = new QGridLayout(bahn);
     auto* bahnGruppe = new QButtonGroup(this);
     int zeile = 0;
+    std::vector<std::pair<QAbstractButton*, const char*>> optionen;
+    std::vector<std::pair<QLabel*, const char*>> labels;
     for (const Bahnwahl& b : BAHNEN) {
-        auto* opt = new QRadioButton(QString::fromUtf8(b.text), bahn);
+        auto* opt = new QRadioButton(bahn);
+        optionen.emplace_back(opt, b.text);
         opt->setObjectName(QString::fromLatin1(Name(b.option)));
         bahnGruppe->addButton(opt);
         connect(opt, &QRadioButton::toggled, this, &OrtskurveFenster::bahnfelderFreigeben);
@@ -128,7 +136,8 @@ OrtskurveFenster::OrtskurveFenster(Meldungen& meldungen, char dezimal, const Ort
         int feldNr = 0;
         for (const Feldzeile& f : FELDZEILEN) {
             if (f.art != b.art) continue;
-            auto* label = new QLabel(QString::fromUtf8(f.label), bahn);
+            auto* label = new QLabel(bahn);
+            labels.emplace_back(label, f.label);
             auto* feld = new QLineEdit(QString::fromLatin1(f.start), bahn);
             feld->setObjectName(QString::fromLatin1(Name(f.teil)));
             // Enter draws, as in the main window's fields.
@@ -147,12 +156,11 @@ OrtskurveFenster::OrtskurveFenster(Meldungen& meldungen, char dezimal, const Ort
     gitter->setColumnStretch(4, 1);
     spalte->addWidget(bahn);
 
-    auto* punkte = new QGroupBox(QStringLiteral("Punkte"), this);
+    auto* punkte = new QGroupBox(this);
     auto* punkteSpalte = new QGridLayout(punkte);
-    auto* sucheText = new QLabel(QStringLiteral("Suche:"), punkte);
+    auto* sucheText = new QLabel(punkte);
     auto* suche = new QLineEdit(punkte);
     suche->setObjectName(QString::fromLatin1(Name(OrtTeil::txtOrtSuche)));
-    suche->setPlaceholderText(QStringLiteral("Name, Nummer oder Bereich (1-20)"));
     suche->setClearButtonEnabled(true);
     sucheText->setBuddy(suche);
     punkteSpalte->addWidget(sucheText, 0, 0);
@@ -177,12 +185,14 @@ OrtskurveFenster::OrtskurveFenster(Meldungen& meldungen, char dezimal, const Ort
     spalte->addWidget(punkte, 1);
 
     auto* knoepfe = new QHBoxLayout;
-    const std::pair<OrtTeil, const char*> knopfTexte[] = {{OrtTeil::cmdOrtKeine, "Keine Punkte"},
-                                                          {OrtTeil::cmdOrtZeichnen, "Zeichnen"},
-                                                          {OrtTeil::cmdOrtAus, "Ausblenden"},
-                                                          {OrtTeil::cmdEndeOrt, "Ende"}};
+    const std::pair<OrtTeil, const char*> knopfTexte[] = {
+        {OrtTeil::cmdOrtKeine, QT_TR_NOOP("Keine Punkte")},
+        {OrtTeil::cmdOrtZeichnen, QT_TR_NOOP("Zeichnen")},
+        {OrtTeil::cmdOrtAus, QT_TR_NOOP("Ausblenden")},
+        {OrtTeil::cmdEndeOrt, QT_TR_NOOP("Ende")}};
     for (const auto& [teil, text] : knopfTexte) {
-        auto* k = new QPushButton(QString::fromUtf8(text), this);
+        auto* k = new QPushButton(this);
+        optionen.emplace_back(k, text);
         k->setObjectName(QString::fromLatin1(Name(teil)));
         knoepfe->addWidget(k);
         if (teil == OrtTeil::cmdOrtKeine) knoepfe->addStretch(1);
@@ -197,6 +207,24 @@ OrtskurveFenster::OrtskurveFenster(Meldungen& meldungen, char dezimal, const Ort
             &OrtskurveFenster::cmdOrtAus_Click);
     connect(knopf(OrtTeil::cmdEndeOrt), &QPushButton::clicked, this, &QWidget::close);
     knopf(OrtTeil::cmdOrtZeichnen)->setDefault(true);
+
+    const int etcAb = liste_->count() - static_cast<int>(EtcZentren().size());
+    texteSetzen(*this, [=] {
+        setWindowTitle(tr("Ortskurve"));
+        ecken->setTitle(tr("Bewegte Ecke"));
+        bahn->setTitle(tr("Bahn der Ecke"));
+        punkte->setTitle(tr("Punkte"));
+        sucheText->setText(tr("Suche:"));
+        suche->setPlaceholderText(tr("Name, Nummer oder Bereich (1-20)"));
+        for (const auto& [k, text] : optionen) k->setText(tr(text));
+        for (const auto& [l, text] : labels) l->setText(tr(text));
+        // The centres' names are those of the language.
+        for (size_t i = 0; i < EtcZentren().size(); ++i) {
+            const EtcZentrum& z = EtcZentren()[i];
+            liste_->item(etcAb + static_cast<int>(i))
+                ->setText(EtcKennung(z.nummer) + QStringLiteral("  ") + EtcAnzeigename(z));
+        }
+    });
 
     zeigen(wahl);
 }
@@ -240,7 +268,7 @@ std::optional<Ortswahl> OrtskurveFenster::lesen() {
         QLineEdit* fe = feld(f.teil);
         std::string text = fe->text().toStdString();
         if (!Lesbar(text)) {
-            meldungen_.zeigen(KeineZahlMeldung(text, f.label));
+            meldungen_.zeigen(MeldungsText(MeldungKeineZahl(text, tr(f.label).toStdString())));
             fe->setFocus();
             return std::nullopt;
         }

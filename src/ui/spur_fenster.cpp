@@ -3,8 +3,10 @@
 #include "drawing/punktkurven.h"
 #include "drawing/zusatzpunkte.h"
 #include "etc/etc.h"
+#include "text/meldungstext.h"
 #include "ui/etc_fenster.h"
 #include "ui/spuren.h"
+#include "ui/sprachwechsel.h"
 #include "ui/stil.h"
 
 #include <QGridLayout>
@@ -39,7 +41,10 @@ const EtcZentrum* zentrum(const std::string& name) {
 
 QString anzeigename(const std::string& name) {
     if (const EtcZentrum* z = zentrum(name)) return EtcAnzeigename(*z);
-    return QString::fromStdString(PunktText(name));
+    // The names are written for sentences; a list row begins with a capital.
+    QString t = KernText(PunktText(name).c_str());
+    if (!t.isEmpty()) t[0] = t[0].toUpper();
+    return t;
 }
 
 } // namespace
@@ -54,7 +59,6 @@ bool SpurSuchePasst(const QString& suche, const std::string& name) {
 SpurFenster::SpurFenster(const std::vector<std::string>& gewaehlt, QWidget* eltern)
     : QWidget(eltern, Qt::Window), namen_(Spurpunktnamen()) {
     setObjectName(QStringLiteral("frmSpur"));
-    setWindowTitle(QStringLiteral("Spur"));
     setAttribute(Qt::WA_DeleteOnClose);
     // Without a window manager there is no close box.
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -62,15 +66,12 @@ SpurFenster::SpurFenster(const std::vector<std::string>& gewaehlt, QWidget* elte
     hintergrund(*this, QColor(0xE0, 0xE0, 0xE0));
 
     auto* gitter = new QGridLayout(this);
-    auto* hinweis = new QLabel(
-        QStringLiteral("Die angehakten Punkte ziehen eine Spur, während eine Ecke gezogen wird."),
-        this);
+    auto* hinweis = new QLabel(this);
     hinweis->setWordWrap(true);
     gitter->addWidget(hinweis, 0, 0, 1, 3);
-    auto* sucheText = new QLabel(QStringLiteral("Suche:"), this);
+    auto* sucheText = new QLabel(this);
     suche_ = new QLineEdit(this);
     suche_->setObjectName(QString::fromLatin1(Name(SpurTeil::txtSpurSuche)));
-    suche_->setPlaceholderText(QStringLiteral("Name, Nummer oder Bereich (1-20)"));
     suche_->setClearButtonEnabled(true);
     sucheText->setBuddy(suche_);
     gitter->addWidget(sucheText, 1, 0);
@@ -78,7 +79,6 @@ SpurFenster::SpurFenster(const std::vector<std::string>& gewaehlt, QWidget* elte
 
     liste_ = new QTableWidget(static_cast<int>(namen_.size()), SPALTEN, this);
     liste_->setObjectName(QString::fromLatin1(Name(SpurTeil::lstSpur)));
-    liste_->setHorizontalHeaderLabels({QStringLiteral("Punkt"), QStringLiteral("Name")});
     liste_->verticalHeader()->hide();
     liste_->setSelectionBehavior(QAbstractItemView::SelectRows);
     liste_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -113,11 +113,11 @@ SpurFenster::SpurFenster(const std::vector<std::string>& gewaehlt, QWidget* elte
                            12 * liste_->verticalHeader()->defaultSectionSize());
     gitter->addWidget(liste_, 2, 0, 1, 3);
 
-    auto* keine = new QPushButton(QStringLiteral("Keine Spur"), this);
+    auto* keine = new QPushButton(this);
     keine->setObjectName(QString::fromLatin1(Name(SpurTeil::cmdSpurKeine)));
-    auto* loeschen = new QPushButton(QStringLiteral("Spuren löschen"), this);
+    auto* loeschen = new QPushButton(this);
     loeschen->setObjectName(QString::fromLatin1(Name(SpurTeil::cmdSpurenLoeschen)));
-    auto* ende = new QPushButton(QStringLiteral("Ende"), this);
+    auto* ende = new QPushButton(this);
     ende->setObjectName(QString::fromLatin1(Name(SpurTeil::cmdEndeSpur)));
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(keine);
@@ -126,6 +126,22 @@ SpurFenster::SpurFenster(const std::vector<std::string>& gewaehlt, QWidget* elte
     knoepfe->addWidget(ende);
     gitter->addLayout(knoepfe, 3, 0, 1, 3);
     gitter->setColumnStretch(1, 1);
+    texteSetzen(*this, [=] {
+        setWindowTitle(tr("Spur"));
+        hinweis->setText(
+            tr("Die angehakten Punkte ziehen eine Spur, während eine Ecke gezogen wird."));
+        sucheText->setText(tr("Suche:"));
+        suche_->setPlaceholderText(tr("Name, Nummer oder Bereich (1-20)"));
+        liste_->setHorizontalHeaderLabels({tr("Punkt"), tr("Name")});
+        keine->setText(tr("Keine Spur"));
+        loeschen->setText(tr("Spuren löschen"));
+        ende->setText(tr("Ende"));
+        for (size_t i = 0; i < namen_.size(); ++i) {
+            QTableWidgetItem* name = liste_->item(static_cast<int>(i), NAME);
+            name->setText(anzeigename(namen_[i]));
+            name->setToolTip(name->text());
+        }
+    });
 
     connect(suche_, &QLineEdit::textChanged, this, &SpurFenster::filtern);
     connect(liste_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {

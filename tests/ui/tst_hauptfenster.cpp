@@ -115,11 +115,11 @@ class TestHauptfenster : public QObject {
             w.stellenSetzen(15);
             ecken(w, "0", "0", "7", "0", "2", "5");
             w.cmdZeichnen_Click();
-            QCOMPARE(text(w, Hauptfeld::txtRu), QStringLiteral("3.80788655293195"));
+            QCOMPARE(text(w, Hauptfeld::txtRu), QStringLiteral("3,80788655293195"));
             w.findChild<QAction*>(QStringLiteral("mnuStellen4"))->trigger();
             QCOMPARE(w.stellen(), 4);
-            QCOMPARE(text(w, Hauptfeld::txtRu), QStringLiteral("3.808"));
-            QCOMPARE(text(w, Hauptfeld::txtaa), QStringLiteral("7.07106781186548"));
+            QCOMPARE(text(w, Hauptfeld::txtRu), QStringLiteral("3,808"));
+            QCOMPARE(text(w, Hauptfeld::txtaa), QStringLiteral("7,07106781186548"));
             QVERIFY(w.findChild<QAction*>(QStringLiteral("mnuStellen4"))->isChecked());
         }
         Hauptfenster wieder(&meldungen);
@@ -268,7 +268,9 @@ class TestHauptfenster : public QObject {
             {Hauptfeld::txtRi, 1},   {Hauptfeld::txtMix, 1},   {Hauptfeld::txtSy, 1},
             {Hauptfeld::txtArea, 6}, {Hauptfeld::txtAlpha, 90}};
         for (const auto& [name, wert] : soll)
-            QVERIFY2(qAbs(QLocale::system().toDouble(text(w, name)) - wert) < 1e-9, Name(name));
+            QVERIFY2(qAbs(text(w, name).replace(QLatin1Char(','), QLatin1Char('.')).toDouble() -
+                          wert) < 1e-9,
+                     Name(name));
     }
 
     void kommaWirdRepariertUndZurueckgeschrieben() {
