@@ -155,6 +155,10 @@ QString trefferText(const char* text) {
     return QCoreApplication::translate("Treffer", text);
 }
 
+QString eckenName(const QString& n) {
+    return trefferText(QT_TRANSLATE_NOOP("Treffer", "Ecke %1")).arg(n);
+}
+
 // How the menu names an item; the result check boxes by the result they show.
 QString objektName(Kennung k) {
     switch (k) {
@@ -303,7 +307,7 @@ void Lauf::dreieck() {
     if (!t_) return;
     const std::pair<const char*, Punkt> ecken[] = {{"A", d.A}, {"B", d.B}, {"C", d.C}};
     for (const auto& [n, p] : ecken)
-        t_->punkt(trefferText(QT_TRANSLATE_NOOP("Treffer", "Ecke %1")).arg(n), p, X(p.x), Y(p.y));
+        t_->punkt(eckenName(QString::fromLatin1(n)), p, X(p.x), Y(p.y));
     const std::tuple<const char*, Punkt, Punkt> seiten[] = {
         {"a", d.B, d.C}, {"b", d.C, d.A}, {"c", d.A, d.B}};
     for (const auto& [n, p, q] : seiten) {
@@ -616,4 +620,10 @@ QImage BildRendern(const Zeichnung& zg) {
         Darstellen(f, zg);
     }
     return bild.bitmap();
+}
+
+QChar EckeDesTreffers(const QString& name) {
+    for (const QChar n : {u'A', u'B', u'C'})
+        if (name == eckenName(QString(n))) return n;
+    return QChar();
 }

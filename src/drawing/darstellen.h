@@ -16,6 +16,10 @@
 // too.
 void Darstellen(Zeichenflaeche& f, const Zeichnung& zg, Trefferliste* treffer = nullptr);
 
+// How the hit list names vertex A, B or C ("Ecke A"), in the language shown; 0 for any other
+// name.
+QChar EckeDesTreffers(const QString& name);
+
 // Where a drawing writes the names beside its points (vertices first, then the extra points) and
 // its legends, in picture coordinates with y() the lower edge: the names as the label placer
 // (drawing/beschriftung.h) set them clear of the legends, of each other and of the edges.

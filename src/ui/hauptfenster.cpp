@@ -208,7 +208,7 @@ void Hauptfenster::aufbauen() {
         std::vector<Treffer> t = bild_->treffer().nahe(p.x(), p.y());
         // A vertex under the mouse first, and never more than eight lines.
         std::stable_partition(t.begin(), t.end(), [](const Treffer& x) {
-            return x.art == TrefferArt::Punkt && x.name.startsWith(QStringLiteral("Ecke "));
+            return x.art == TrefferArt::Punkt && !EckeDesTreffers(x.name).isNull();
         });
         if (t.size() > HINWEIS_ZEILEN) t.resize(HINWEIS_ZEILEN);
         return TrefferText(t, f_.dezimal, f_.stellen);

@@ -1,5 +1,7 @@
 #include "ui/was_gilt.h"
 
+#include "drawing/darstellen.h"
+
 #include "ui/sprachwechsel.h"
 #include "ui/stil.h"
 
@@ -193,8 +195,8 @@ std::string NameDesTreffers(const Entdeckung& e, const QString& treffer, Punkt p
         const int ende = treffer.indexOf(QLatin1Char(')'));
         if (ende > 0) return treffer.left(ende + 1).toStdString();
     }
-    if (treffer.startsWith(QStringLiteral("Ecke ")) && treffer.size() == 6)
-        return treffer.right(1).toStdString();
+    if (const QChar ecke = EckeDesTreffers(treffer); !ecke.isNull())
+        return std::string(1, static_cast<char>(ecke.unicode()));
     int naechster = -1;
     double bester = std::numeric_limits<double>::infinity();
     for (size_t i = 0; i < e.orte.size(); ++i) {

@@ -195,12 +195,16 @@ class TestFensterEnglisch : public QObject {
         const QStringList treffer = namen();
         for (const char* n : {"Vertex A", "Side c", "Circumcircle", "Euler line", "Centroid"})
             QVERIFY2(treffer.contains(QString::fromUtf8(n)), n);
+        // The tooltips and the right click find the vertices by their name in either language.
+        QCOMPARE(EckeDesTreffers(QStringLiteral("Vertex B")), QChar(u'B'));
+        QVERIFY(EckeDesTreffers(QStringLiteral("Ecke B")).isNull());
 
         sprache(Sprache::Deutsch);
         QVERIFY(svg().contains(QStringLiteral("Eulersche Gerade H-F-S-M")));
         QVERIFY(svg().contains(QStringLiteral("Feuerbachkreis (9-Punkte)")));
         for (const char* n : {"Ecke A", "Seite c", "Umkreis", "Eulersche Gerade", "Schwerpunkt"})
             QVERIFY2(namen().contains(QString::fromUtf8(n)), n);
+        QCOMPARE(EckeDesTreffers(QStringLiteral("Ecke C")), QChar(u'C'));
     }
 
     void fensterZeigenEnglisch() {
