@@ -19,10 +19,6 @@
 <context>
     <name>Beziehungen</name>
     <message>
-        <source>Geraden durch %1</source>
-        <translation>line through %1</translation>
-    </message>
-    <message>
         <source>%1 gibt es in diesem Dreieck nicht.</source>
         <translation>%1 does not exist in this triangle.</translation>
     </message>
@@ -79,16 +75,16 @@
         <translation>%1 is the isogonal conjugate of %2</translation>
     </message>
     <message>
-        <source>Im gleichseitigen Dreieck fallen alle Zentren mit dem Mittelpunkt zusammen.</source>
-        <translation>In the equilateral triangle all centres coincide with the centre.</translation>
-    </message>
-    <message>
         <source>%1 gleicht keinem benannten Punkt und steht in keiner gefundenen Beziehung zu anderen Punkten.</source>
         <translation>%1 equals no named point and takes part in no relation found with other points.</translation>
     </message>
     <message>
         <source>„Gilt in jedem Dreieck“: geprüft an diesem und %1 weiteren Dreiecken.</source>
         <translation>“Holds in every triangle”: checked on this and %1 further triangles.</translation>
+    </message>
+    <message>
+        <source>Gerade durch %1</source>
+        <translation>line through %1</translation>
     </message>
 </context>
 <context>

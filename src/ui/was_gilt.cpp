@@ -1,6 +1,9 @@
 #include "ui/was_gilt.h"
 
 #include "drawing/darstellen.h"
+#include "drawing/zusatzpunkte.h"
+#include "text/meldungstext.h"
+#include "text/uebersetzung.h"
 
 #include "ui/sprachwechsel.h"
 #include "ui/stil.h"
@@ -29,29 +32,37 @@ bool nimmtTeil(const std::vector<Glied>& glieder, const std::string& wer) {
                        [&](const Glied& g) { return hat(g.namen, wer); });
 }
 
+// A name of the discovery as shown: X(n) and the program's names stay, texts are translated.
+QString t(const std::string& s) {
+    return EntdecktText(s);
+}
+
 // The others of a relation, each by the first name it holds with.
 QString andere(const std::vector<Glied>& glieder, const std::string& wer) {
     QStringList n;
     for (const Glied& g : glieder)
-        if (!hat(g.namen, wer)) n << q(g.namen.front());
+        if (!hat(g.namen, wer)) n << t(g.namen.front());
     return n.join(QStringLiteral(", "));
 }
 
 QString glied(const Glied& g, const std::string& wer) {
-    return q(hat(g.namen, wer) ? wer : g.namen.front());
+    return t(hat(g.namen, wer) ? wer : g.namen.front());
 }
 
-// A line in the dative, without its article: "Euler-Geraden", "Brocard-Achse", "Seite a",
-// "Geraden durch X(1), X(2), X(8)".
+// A line after "auf der", "zur": in German in the dative without its article ("Euler-Geraden",
+// "Brocard-Achse", "Geraden durch X(1), X(2), X(8)"); the other languages have no case to put
+// it in, and the templates carry what they need.
 QString geradeDativ(const EntdeckteGerade& g) {
+    const bool deutsch = EingesetzteSprache() == Sprache::Deutsch;
     if (g.name.empty()) {
         QStringList n;
-        for (const Glied& x : g.glieder) n << q(x.namen.front());
-        return QCoreApplication::translate("Beziehungen", "Geraden durch %1")
-            .arg(n.join(QStringLiteral(", ")));
+        for (const Glied& x : g.glieder) n << t(x.namen.front());
+        const QString alle = n.join(QStringLiteral(", "));
+        return deutsch ? QStringLiteral("Geraden durch %1").arg(alle)
+                       : QCoreApplication::translate("Beziehungen", "Gerade durch %1").arg(alle);
     }
-    QString n = q(g.name);
-    if (n.endsWith(QStringLiteral("Gerade"))) n += QLatin1Char('n');
+    QString n = t(g.name);
+    if (deutsch && n.endsWith(QStringLiteral("Gerade"))) n += QLatin1Char('n');
     return n;
 }
 
@@ -59,7 +70,7 @@ QString geradeDativ(const EntdeckteGerade& g) {
 
 Beziehungen BeziehungenVon(const Entdeckung& e, const std::string& wer) {
     Beziehungen b;
-    const QString x = q(wer);
+    const QString x = t(wer);
     const int ort = EntdeckterOrtVon(e, wer);
     if (!e.dreieck || ort < 0) {
         b.saetze << QCoreApplication::translate("Beziehungen",
@@ -97,11 +108,11 @@ Beziehungen BeziehungenVon(const Entdeckung& e, const std::string& wer) {
         // Each name's mark compares it with the place's first name.
         if (!n.nurHier && !selbst->nurHier) {
             const bool text = !n.text.empty() && n.text != n.name;
-            sagen(text ? QStringLiteral("%1 = %2 (%3)").arg(x, q(n.name), q(n.text))
-                       : QStringLiteral("%1 = %2").arg(x, q(n.name)),
+            sagen(text ? QStringLiteral("%1 = %2 (%3)").arg(x, t(n.name), t(n.text))
+                       : QStringLiteral("%1 = %2").arg(x, t(n.name)),
                   false, false, true);
         } else {
-            zusammen << q(n.name);
+            zusammen << t(n.name);
         }
     }
     // In the equilateral triangle the one sentence says it for all.
@@ -128,7 +139,7 @@ Beziehungen BeziehungenVon(const Entdeckung& e, const std::string& wer) {
                   ? QCoreApplication::translate("Beziehungen", "%1 liegt auf einem Kreis mit %2")
                         .arg(x, andere(k.glieder, wer))
                   : QCoreApplication::translate("Beziehungen", "%1 liegt auf dem %2 mit %3")
-                        .arg(x, q(k.name), andere(k.glieder, wer)),
+                        .arg(x, t(k.name), andere(k.glieder, wer)),
               k.nurHier, !k.name.empty());
     }
     for (const EntdeckteLage& l : e.lagen) {
@@ -141,7 +152,7 @@ Beziehungen BeziehungenVon(const Entdeckung& e, const std::string& wer) {
             eigene.name.empty()
                 ? QCoreApplication::translate("Beziehungen", "Gerade durch %1 und %2")
                       .arg(x, andere(eigene.glieder, wer))
-                : q(eigene.name);
+                : t(eigene.name);
         sagen((l.senkrecht
                    ? QCoreApplication::translate("Beziehungen", "Die %1 steht senkrecht auf der %2")
                    : QCoreApplication::translate("Beziehungen", "Die %1 ist parallel zur %2"))
@@ -163,13 +174,10 @@ Beziehungen BeziehungenVon(const Entdeckung& e, const std::string& wer) {
                                                 "%1 ist zu sich selbst isogonal konjugiert")
                         .arg(x)
                   : QCoreApplication::translate("Beziehungen", "%1 ist isogonal konjugiert zu %2")
-                        .arg(x, q(anderer.namen.front())),
+                        .arg(x, t(anderer.namen.front())),
               p.nurHier);
     }
-    if (e.gleichseitig)
-        b.saetze << QCoreApplication::translate(
-            "Beziehungen", "Im gleichseitigen Dreieck fallen alle Zentren mit dem "
-                           "Mittelpunkt zusammen.");
+    if (e.gleichseitig) b.saetze << KernText(ENTDECKEN_GLEICHSEITIG);
     b.saetze << gleich << benannt << immer << hier;
     if (b.saetze.isEmpty())
         b.saetze << QCoreApplication::translate(

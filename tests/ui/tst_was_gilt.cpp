@@ -3,6 +3,7 @@
 #include "fenster_aufzeichner.h"
 #include "ui/bildfeld.h"
 #include "ui/etc_fenster.h"
+#include "ui/anwendung.h"
 #include "ui/hauptfenster.h"
 #include "ui/was_gilt.h"
 
@@ -47,6 +48,32 @@ int hervorgehoben(Hauptfenster& w) {
     return n;
 }
 
+// A made-up finding: X(4) with other names, on a named and an unnamed line, the named one
+// perpendicular to another, on a circle, a midpoint and isogonal conjugates.
+Entdeckung erfundeneEntdeckung() {
+    Entdeckung e;
+    e.dreieck = true;
+    auto ort = [&](std::vector<Punktname> namen) {
+        e.orte.push_back({{}, std::move(namen), static_cast<int>(e.orte.size()), false});
+    };
+    ort({{"X(3)", "Umkreismittelpunkt", false, false}, {"Mu", "Umkreismittelpunkt"}});
+    ort({{"X(4)", "", false, false}, {"H", "Höhenschnittpunkt"}, {"X(19)", "", false, true}});
+    ort({{"X(5)", ""}});
+    ort({{"X(13)", ""}});
+    ort({{"X(14)", ""}});
+    ort({{"X(6)", ""}});
+    auto g = [](int o, std::string n) { return Glied{o, {std::move(n)}}; };
+    e.geraden = {{{g(0, "X(3)"), g(1, "X(4)"), g(2, "X(5)")}, "Euler-Gerade", false, {}, {}},
+                 {{g(1, "X(4)"), g(3, "X(13)"), g(5, "X(6)")}, "", true, {}, {}},
+                 {{g(3, "X(13)"), g(4, "X(14)"), g(5, "X(6)")}, "Brocard-Achse", true, {}, {}}};
+    e.kreise = {
+        {{g(0, "X(3)"), g(2, "X(5)"), g(3, "X(13)"), g(4, "X(14)")}, "Lester-Kreis", false, {}, 1}};
+    e.lagen = {{0, 2, true, true}};
+    e.mitten = {{g(2, "X(5)"), g(0, "X(3)"), g(1, "X(4)"), false}};
+    e.paare = {{g(0, "X(3)"), g(1, "X(4)"), false}, {g(5, "X(6)"), g(5, "X(6)"), true}};
+    return e;
+}
+
 } // namespace
 
 class TestWasGilt : public QObject {
@@ -61,29 +88,7 @@ class TestWasGilt : public QObject {
     // The sentences on a made-up finding: the datives of the names, the marks, the other
     // names of the place, a conjugate at the same place, the note on the check.
     void saetzeAusErfundenerEntdeckung() {
-        Entdeckung e;
-        e.dreieck = true;
-        auto ort = [&](std::vector<Punktname> namen) {
-            e.orte.push_back({{}, std::move(namen), static_cast<int>(e.orte.size()), false});
-        };
-        ort({{"X(3)", "Umkreismittelpunkt", false, false}, {"Mu", "Umkreismittelpunkt"}});
-        ort({{"X(4)", "", false, false}, {"H", "Höhenschnittpunkt"}, {"X(19)", "", false, true}});
-        ort({{"X(5)", ""}});
-        ort({{"X(13)", ""}});
-        ort({{"X(14)", ""}});
-        ort({{"X(6)", ""}});
-        auto g = [](int o, std::string n) { return Glied{o, {std::move(n)}}; };
-        e.geraden = {{{g(0, "X(3)"), g(1, "X(4)"), g(2, "X(5)")}, "Euler-Gerade", false, {}, {}},
-                     {{g(1, "X(4)"), g(3, "X(13)"), g(5, "X(6)")}, "", true, {}, {}},
-                     {{g(3, "X(13)"), g(4, "X(14)"), g(5, "X(6)")}, "Brocard-Achse", true, {}, {}}};
-        e.kreise = {{{g(0, "X(3)"), g(2, "X(5)"), g(3, "X(13)"), g(4, "X(14)")},
-                     "Lester-Kreis",
-                     false,
-                     {},
-                     1}};
-        e.lagen = {{0, 2, true, true}};
-        e.mitten = {{g(2, "X(5)"), g(0, "X(3)"), g(1, "X(4)"), false}};
-        e.paare = {{g(0, "X(3)"), g(1, "X(4)"), false}, {g(5, "X(6)"), g(5, "X(6)"), true}};
+        Entdeckung e = erfundeneEntdeckung();
         const QString immer = QStringLiteral(" (gilt in jedem Dreieck)");
         const QString hier = QStringLiteral(" (nur in diesem Dreieck)");
         const QString geprueft =
@@ -124,6 +129,39 @@ class TestWasGilt : public QObject {
                  (QStringList{"Im gleichseitigen Dreieck fallen alle Zentren mit dem Mittelpunkt "
                               "zusammen.",
                               "H = X(4)" + immer, geprueft}));
+    }
+
+    // In English the sentences are whole templates: no German case forms, the names translated.
+    void saetzeAufEnglisch() {
+        spracheAnwenden(Sprache::Englisch);
+        const Beziehungen b = BeziehungenVon(erfundeneEntdeckung(), "X(4)");
+        Entdeckung gleichseitig = erfundeneEntdeckung();
+        gleichseitig.gleichseitig = true;
+        const QStringList g = BeziehungenVon(gleichseitig, "H").saetze;
+        // An unnamed line after "to": the German dative "Geraden durch" must not come through.
+        Entdeckung parallel = erfundeneEntdeckung();
+        parallel.lagen = {{0, 1, false, true}};
+        const QStringList p = BeziehungenVon(parallel, "X(3)").saetze;
+        spracheAnwenden(Sprache::Deutsch);
+        const QString immer = QStringLiteral(" (holds in every triangle)");
+        const QString hier = QStringLiteral(" (only in this triangle)");
+        QCOMPARE(b.saetze.mid(0, 7),
+                 (QStringList{"X(4) = H (orthocentre)" + immer,
+                              "X(4) lies on the Euler line with X(3), X(5)" + immer,
+                              "X(5) is the midpoint of X(3) and X(4)" + immer,
+                              "X(4) is the isogonal conjugate of X(3)" + immer,
+                              "X(4) coincides here with X(19)" + hier,
+                              "X(4) lies on a line with X(13), X(6)" + hier,
+                              "The Euler line is perpendicular to the Brocard axis" + hier}));
+        QCOMPARE(
+            g.front(),
+            QStringLiteral("In an equilateral triangle all centres coincide with the centre."));
+        QVERIFY2(
+            p.contains("The Euler line is parallel to the line through X(4), X(13), X(6)" + hier),
+            qPrintable(p.join('\n')));
+        for (const QString& s : b.saetze + g + p)
+            for (const char* wort : {"Gerade", "Kreis", "liegt", "gilt", "Dreieck"})
+                QVERIFY2(!s.contains(QString::fromUtf8(wort)), qPrintable(s));
     }
 
     // Which name a hit in the picture stands for.
