@@ -1003,6 +1003,50 @@
         <source>Was gilt für %1?</source>
         <translation>What holds for %1?</translation>
     </message>
+    <message>
+        <source>ETC-Punkte</source>
+        <translation>ETC points</translation>
+    </message>
+    <message>
+        <source>Suche:</source>
+        <translation>Search:</translation>
+    </message>
+    <message>
+        <source>Nummer, Bereich (1-20) oder Name</source>
+        <translation>Number, range (1-20) or name</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Spur</source>
+        <translation>Trace</translation>
+    </message>
+    <message>
+        <source>Eine Zeile wählen: hier stehen dann ihre Beziehungen.</source>
+        <translation>Choose a row: its relations appear here.</translation>
+    </message>
+    <message>
+        <source>Beziehungen:</source>
+        <translation>Relations:</translation>
+    </message>
+    <message>
+        <source>Keinen zeichnen</source>
+        <translation>Draw none</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>im Unendlichen</source>
+        <translation>at infinity</translation>
+    </message>
 </context>
 <context>
     <name>Export</name>

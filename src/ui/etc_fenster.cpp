@@ -1,5 +1,9 @@
 #include "ui/etc_fenster.h"
 
+#include "text/meldungstext.h"
+
+#include "ui/sprachwechsel.h"
+
 #include "core/geometrie.h"
 #include "core/zahlen.h"
 #include "ui/stil.h"
@@ -74,7 +78,6 @@ const QString GROESSE_SCHLUESSEL = QStringLiteral("etcFenster/groesse");
 EtcFenster::EtcFenster(FensterVerbindung& haupt, const std::vector<int>& gewaehlt, QWidget* eltern)
     : QWidget(eltern, Qt::Window), haupt_(haupt) {
     setObjectName(QStringLiteral("frmEtc"));
-    setWindowTitle(QStringLiteral("ETC-Punkte"));
     setAttribute(Qt::WA_DeleteOnClose);
     // Without a window manager there is no close box.
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -82,10 +85,9 @@ EtcFenster::EtcFenster(FensterVerbindung& haupt, const std::vector<int>& gewaehl
     hintergrund(*this, QColor(0xE0, 0xE0, 0xE0));
 
     auto* gitter = new QGridLayout(this);
-    auto* sucheText = new QLabel(QStringLiteral("Suche:"), this);
+    auto* sucheText = new QLabel(this);
     suche_ = new QLineEdit(this);
     suche_->setObjectName(QString::fromLatin1(Name(EtcTeil::txtEtcSuche)));
-    suche_->setPlaceholderText(QStringLiteral("Nummer, Bereich (1-20) oder Name"));
     suche_->setClearButtonEnabled(true);
     sucheText->setBuddy(suche_);
     gitter->addWidget(sucheText, 0, 0);
@@ -93,9 +95,6 @@ EtcFenster::EtcFenster(FensterVerbindung& haupt, const std::vector<int>& gewaehl
 
     liste_ = new QTableWidget(ETC_ANZAHL, SPALTEN, this);
     liste_->setObjectName(QString::fromLatin1(Name(EtcTeil::lstEtc)));
-    liste_->setHorizontalHeaderLabels({QStringLiteral("Nr."), QStringLiteral("Name"),
-                                       QStringLiteral("x"), QStringLiteral("y"),
-                                       QStringLiteral("Spur")});
     liste_->verticalHeader()->hide();
     liste_->setSelectionBehavior(QAbstractItemView::SelectRows);
     liste_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -159,14 +158,13 @@ EtcFenster::EtcFenster(FensterVerbindung& haupt, const std::vector<int>& gewaehl
     beziehungen_ = new QPlainTextEdit(this);
     beziehungen_->setObjectName(QString::fromLatin1(Name(EtcTeil::txtEtcBeziehungen)));
     beziehungen_->setReadOnly(true);
-    beziehungen_->setPlaceholderText(
-        QStringLiteral("Eine Zeile wählen: hier stehen dann ihre Beziehungen."));
     beziehungen_->setMinimumHeight(3 * fontMetrics().lineSpacing() + 8);
     // The relations pane can be made larger at the list's expense.
     auto* unten = new QWidget(this);
     auto* untenSpalte = new QVBoxLayout(unten);
     untenSpalte->setContentsMargins(0, 0, 0, 0);
-    untenSpalte->addWidget(new QLabel(QStringLiteral("Beziehungen:"), unten));
+    auto* beziehungenText = new QLabel(unten);
+    untenSpalte->addWidget(beziehungenText);
     untenSpalte->addWidget(beziehungen_);
     teiler_ = new QSplitter(Qt::Vertical, this);
     teiler_->setObjectName(QStringLiteral("etcTeiler"));
@@ -177,13 +175,25 @@ EtcFenster::EtcFenster(FensterVerbindung& haupt, const std::vector<int>& gewaehl
     teiler_->setStretchFactor(1, 1);
     gitter->addWidget(teiler_, 1, 0, 3, 3);
 
-    auto* keine = new QPushButton(QStringLiteral("Keinen zeichnen"), this);
+    auto* keine = new QPushButton(this);
     keine->setObjectName(QString::fromLatin1(Name(EtcTeil::cmdEtcKeine)));
-    auto* ende = new QPushButton(QStringLiteral("Ende"), this);
+    auto* ende = new QPushButton(this);
     ende->setObjectName(QString::fromLatin1(Name(EtcTeil::cmdEndeEtc)));
     gitter->addWidget(keine, 4, 0, 1, 2, Qt::AlignLeft);
     gitter->addWidget(ende, 4, 2, Qt::AlignRight);
     gitter->setColumnStretch(1, 1);
+    texteSetzen(*this, [this, sucheText, beziehungenText, keine, ende] {
+        setWindowTitle(tr("ETC-Punkte"));
+        sucheText->setText(tr("Suche:"));
+        suche_->setPlaceholderText(tr("Nummer, Bereich (1-20) oder Name"));
+        liste_->setHorizontalHeaderLabels(
+            {tr("Nr."), tr("Name"), QStringLiteral("x"), QStringLiteral("y"), tr("Spur")});
+        beziehungen_->setPlaceholderText(
+            tr("Eine Zeile wählen: hier stehen dann ihre Beziehungen."));
+        beziehungenText->setText(tr("Beziehungen:"));
+        keine->setText(tr("Keinen zeichnen"));
+        ende->setText(tr("Ende"));
+    });
 
     connect(suche_, &QLineEdit::textChanged, this, &EtcFenster::filtern);
     connect(liste_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
@@ -231,8 +241,7 @@ void EtcFenster::aktualisieren() {
             x = text(w.p.x);
             y = text(w.p.y);
         } else if (dreieck) {
-            x = w.lage == EtcLage::Unendlich ? QStringLiteral("im Unendlichen")
-                                             : QString::fromLatin1(UNDEFINIERT);
+            x = w.lage == EtcLage::Unendlich ? tr("im Unendlichen") : KernText(UNDEFINIERT);
         }
         // Unchanged cells stay untouched: a drag sends many drawings.
         if (liste_->item(i, X)->text() != x) liste_->item(i, X)->setText(x);

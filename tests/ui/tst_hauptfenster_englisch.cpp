@@ -4,6 +4,7 @@
 #include "fenster_aufzeichner.h"
 #include "test_dateien.h"
 #include "ui/anwendung.h"
+#include "ui/etc_fenster.h"
 #include "ui/hauptfenster.h"
 #include "ui/ortskurve_fenster.h"
 #include "ui/spur_fenster.h"
@@ -99,6 +100,29 @@ class TestHauptfensterEnglisch : public QObject {
         QCOMPARE(knopf->text(), QStringLiteral("Draw"));
         QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblRu"))->text(),
                  QStringLiteral("Circumradius"));
+    }
+
+    // The ETC window: its captions, headers and the encyclopedia's own names.
+    void etcFensterOhneDeutsch() {
+        Hauptfenster w(&meldungen);
+        dreieck(w, "4", "3");
+        w.menueKlick(Kennung::mnuEtcPunkte);
+        const EtcFenster* etc = w.etcFenster();
+        QVERIFY(etc);
+        keinDeutsch(*etc);
+        const QStringList t = texte(*etc);
+        QVERIFY2(t.contains(QStringLiteral("Trace")), qPrintable(t.join(QLatin1Char('|'))));
+        const auto* liste = etc->findChild<QTableWidget*>();
+        QVERIFY(liste);
+        bool umkreis = false;
+        for (int z = 0; z < liste->rowCount(); ++z)
+            for (int s = 0; s < liste->columnCount(); ++s)
+                if (const QTableWidgetItem* e = liste->item(z, s)) {
+                    umkreis = umkreis || e->text().contains(QStringLiteral("CIRCUMCENTER"));
+                    QVERIFY2(!e->text().contains(QStringLiteral("mittelpunkt")),
+                             qPrintable(e->text()));
+                }
+        QVERIFY(umkreis);
     }
 
     void meldungenUndSchritteAufEnglisch() {
