@@ -280,10 +280,6 @@ namespace tol {
 // Relative to the sum of the barycentrics' magnitudes: a sum this small is rounding of 0, and
 // the centre lies at infinity.
 constexpr double UNENDLICH = 1e-12;
-// Relative to the distances involved: three centres this close to one line are collinear, two
-// this close are one point. Far above the rounding of the formulas (about 1e-13), far below
-// any true distance of distinct centres in a generic triangle.
-constexpr double KOLLINEAR = 1e-9;
 // In an equilateral triangle every defined centre is the centroid: barycentrics that differ by
 // more than this share are rounding noise of a centre the triangle does not allow.
 constexpr double GLEICHSEITIG = 1e-6;
