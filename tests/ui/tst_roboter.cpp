@@ -467,6 +467,10 @@ class TestRoboter : public QObject {
 };
 
 int main(int argc, char** argv) {
+    // The robot clicks the language menu and the recent files: settings of its own, so that the
+    // user's (or another test's) never steer the run, and the run never changes them.
+    QTemporaryDir einstellungen;
+    qputenv("XDG_CONFIG_HOME", einstellungen.path().toLocal8Bit());
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     TestRoboter t;
