@@ -83,10 +83,10 @@ void maus(QWidget* ziel, QEvent::Type art, QPointF ort, Qt::MouseButtons tasten)
     QApplication::sendEvent(ziel, &e);
 }
 
-// `dazu`: what the figure shows besides; false when it could not be set.
-void ziehenMessen(benchmark::State& state, const std::function<bool(Hauptfenster&)>& dazu) {
-    Stumm stumm;
-    Hauptfenster w(&stumm);
+// The window with everything on, three ETC centres and `dazu` (what the figure shows besides),
+// B pressed and the drag begun at `b`. False, with the reason given to `state`, where that fails.
+bool ziehenBeginnen(benchmark::State& state, Hauptfenster& w,
+                    const std::function<bool(Hauptfenster&)>& dazu, QPointF& b) {
     w.resize(1366, 768);
     w.show();
     QCoreApplication::processEvents();
@@ -95,21 +95,29 @@ void ziehenMessen(benchmark::State& state, const std::function<bool(Hauptfenster
     eckenZeichnen(w, ecken);
     if (!etcWaehlen(w, {1, 4, 20})) {
         state.SkipWithError("Das ETC-Fenster zeigt die Zentren nicht.");
-        return;
+        return false;
     }
     if (dazu && !dazu(w)) {
         state.SkipWithError("Die Figur nimmt den Zusatz nicht an.");
-        return;
+        return false;
     }
     QCoreApplication::processEvents();
-
-    QWidget* bild = bildWidget(w);
-    const QPointF b = zeigeort(w, ecken[1]);
-    maus(bild, QEvent::MouseButtonPress, b, Qt::LeftButton);
+    b = zeigeort(w, ecken[1]);
+    maus(bildWidget(w), QEvent::MouseButtonPress, b, Qt::LeftButton);
     if (!zieht(w)) {
         state.SkipWithError("Der Druck auf B beginnt kein Ziehen.");
-        return;
+        return false;
     }
+    return true;
+}
+
+// `dazu`: what the figure shows besides; false when it could not be set.
+void ziehenMessen(benchmark::State& state, const std::function<bool(Hauptfenster&)>& dazu) {
+    Stumm stumm;
+    Hauptfenster w(&stumm);
+    QPointF b;
+    if (!ziehenBeginnen(state, w, dazu, b)) return;
+    QWidget* bild = bildWidget(w);
     // Two places in turn, so that every step moves the vertex.
     const QPointF orte[2] = {b + QPointF(6, -4), b + QPointF(11, -9)};
     const QString vorher = xB(w);
@@ -153,26 +161,13 @@ BENCHMARK(BM_FensterZiehenOrtskurven)->Unit(benchmark::kMicrosecond);
 void BM_FensterZiehenSpuren(benchmark::State& state) {
     Stumm stumm;
     Hauptfenster w(&stumm);
-    w.resize(1366, 768);
-    w.show();
-    QCoreApplication::processEvents();
-    allesWaehlen(w);
-    const Punkt ecken[3] = {{0.3, -0.2}, {7.1, 0.4}, {2.2, 5.3}};
-    eckenZeichnen(w, ecken);
-    if (!etcWaehlen(w, {1, 4, 20})) {
-        state.SkipWithError("Das ETC-Fenster zeigt die Zentren nicht.");
-        return;
-    }
-    if (state.range(0) == 5) spurenWaehlen(w, {"H", "S", "FeuerbachM", "NagelPunkt", "X(20)"});
-    QCoreApplication::processEvents();
-
+    const auto spuren = [&state](Hauptfenster& f) {
+        if (state.range(0) == 5) spurenWaehlen(f, {"H", "S", "FeuerbachM", "NagelPunkt", "X(20)"});
+        return true;
+    };
+    QPointF b;
+    if (!ziehenBeginnen(state, w, spuren, b)) return;
     QWidget* bild = bildWidget(w);
-    const QPointF b = zeigeort(w, ecken[1]);
-    maus(bild, QEvent::MouseButtonPress, b, Qt::LeftButton);
-    if (!zieht(w)) {
-        state.SkipWithError("Der Druck auf B beginnt kein Ziehen.");
-        return;
-    }
     constexpr int ORTE = 97;
     std::vector<QPointF> orte;
     for (int k = 0; k < ORTE; ++k) {
